@@ -1,0 +1,49 @@
+#pragma once
+// The key-value preference store: 32-bit integers, 32-bit floats and texts
+// by name, like a phone engine's player preferences.
+//
+// Desktop: one SQLite file in the data folder (WAL, synchronous FULL). Every
+// Set/Delete is durable when it returns, so a kill at any moment loses no
+// completed write and never corrupts the store. Save() exists for callers
+// that batch; it is cheap when nothing is pending.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace Tamarind::Platform {
+
+using PrefValue = std::variant<std::int32_t, float, std::string>;
+
+class Preferences {
+public:
+    virtual ~Preferences() = default;
+
+    virtual bool HasKey(const std::string& key) const = 0;
+    virtual std::optional<PrefValue> Get(const std::string& key) const = 0;
+    // Reads of a missing key or of another type give the fallback.
+    std::int32_t GetInt(const std::string& key, std::int32_t fallback = 0) const;
+    float GetFloat(const std::string& key, float fallback = 0) const;
+    std::string GetString(const std::string& key, const std::string& fallback = {}) const;
+
+    virtual void SetInt(const std::string& key, std::int32_t value) = 0;
+    virtual void SetFloat(const std::string& key, float value) = 0;
+    virtual void SetString(const std::string& key, const std::string& value) = 0;
+    virtual void DeleteKey(const std::string& key) = 0;
+    virtual void DeleteAll() = 0;
+    virtual void Save() = 0;
+
+    // Everything, for the driver's "prefs" and the admin panel.
+    virtual std::map<std::string, PrefValue> All() const = 0;
+};
+
+// Opens (creating when needed) the store in the data folder; throws on an
+// unusable file.
+std::unique_ptr<Preferences> OpenPreferences(const std::string& dataDir);
+// A store in memory only, for tests.
+std::unique_ptr<Preferences> MemoryPreferences();
+
+} // namespace Tamarind::Platform
