@@ -33,7 +33,7 @@ public:
     FillMethod GetFillMethod() const { return fillMethod; }
     void SetFillMethod(FillMethod m) { fillMethod = m; MarkDirty(); }
     float FillAmount() const { return fillAmount; }
-    void SetFillAmount(float amount);
+    void SetFillAmount(float amount) { fillAmount = Clamp01(amount); MarkDirty(); }
     // 0 left/bottom/top(radial) origin, 1 the other side; radial goes clockwise when set.
     int FillOrigin() const { return fillOrigin; }
     void SetFillOrigin(int origin) { fillOrigin = origin; MarkDirty(); }
