@@ -16,6 +16,7 @@
 #include "engine/Clock.h"
 #include "engine/Node.h"
 #include "engine/Routine.h"
+#include "engine/Screen.h"
 
 #include <functional>
 #include <memory>
@@ -51,6 +52,9 @@ public:
     // The canvas: reference size and the size the root currently has.
     Vec2 CanvasSize() const { return canvasSize; }
     void SetCanvasSize(Vec2 size);
+    // The window's pixels and their mapping to the canvas; sets the canvas size.
+    const ScreenMetrics& Metrics() const { return metrics; }
+    void SetMetrics(const ScreenMetrics& m) { metrics = m; SetCanvasSize(m.canvas); }
 
     void AddSystem(ScenePhase phase, std::shared_ptr<SceneSystem> system);
     template <class T>
@@ -87,6 +91,7 @@ private:
     RoutineScheduler routines;
     std::unique_ptr<Node> root;
     Vec2 canvasSize{1125, 2436};
+    ScreenMetrics metrics;
     struct SystemEntry { ScenePhase phase; std::shared_ptr<SceneSystem> system; };
     std::vector<SystemEntry> systems;
     std::vector<Ref<Node>> pendingDestroy;

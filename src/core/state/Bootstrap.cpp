@@ -1,0 +1,41 @@
+#include "core/state/Bootstrap.h"
+
+#include "core/navigation/UINavigation.h"
+
+#include <fmt/format.h>
+
+namespace Tamarind {
+
+bool Bootstrap::IsGameplay()
+{
+    if (IsLevelFinished) return false;
+    auto* nav = UI::UINavigation::Exists() ? UI::UINavigation::Instance() : nullptr;
+    return nav && nav->IsGamePlay();
+}
+
+std::string Bootstrap::CurrentLevelHash()
+{
+    return fmt::format("{}_{}", LanguageName(CurrentLanguage), CurrentLevel);
+}
+
+void Bootstrap::LockGameplay()
+{
+    IsGameplayLocked = true;
+    // An unlock still pending would otherwise open input under a popup.
+    ++lockGeneration;
+}
+
+void Bootstrap::UnlockGameplay()
+{
+    auto* host = Instance();
+    if (!host) return;
+    host->StartRoutine(Unlock(lockGeneration));
+}
+
+Routine Bootstrap::Unlock(std::uint64_t generation)
+{
+    co_await Engine::Seconds{UnlockDelay};
+    if (generation == lockGeneration) IsGameplayLocked = false;
+}
+
+} // namespace Tamarind

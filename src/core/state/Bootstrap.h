@@ -1,0 +1,46 @@
+#pragma once
+// Bootstrap: the game being played — its mode, the crossword controller, the
+// level, whether it is finished and whether gameplay input is locked. The
+// state is static and lives for the run; the scene object only hosts the
+// unlock routine. Main thread only.
+
+#include "core/component/TamSingleton.h"
+#include "core/state/AppState.h"
+
+#include <string>
+
+namespace Tamarind {
+
+class GameBroker;        // the crossword board's controller
+class CrosswordPuzzle;   // the puzzle in play
+struct GameplayColorMap; // colours of the location in play
+
+class Bootstrap : public TamSingleton<Bootstrap> {
+public:
+    static constexpr float UnlockDelay = 0.2f;
+
+    static inline bool IsGameplayLocked = false;
+    static inline ::Tamarind::GameMode GameMode = ::Tamarind::GameMode::SinglePlayer;
+    static inline GameBroker* CurrentBroker = nullptr;
+    static inline bool IsLevelFinished = false;
+    static inline int CurrentLevel = 0;
+    static inline ::Tamarind::Language CurrentLanguage = ::Tamarind::Language::AZ;
+
+    static bool IsSinglePlayer() { return GameMode == ::Tamarind::GameMode::SinglePlayer; }
+    static bool IsMultiplayer() { return GameMode == ::Tamarind::GameMode::MultiPlayer; }
+    static bool IsMiniGame() { return GameMode == ::Tamarind::GameMode::MiniGame; }
+    // False when the level is finished; else no popup open and the crossword screen current.
+    static bool IsGameplay();
+    // "EN_12": the blocks level in play.
+    static std::string CurrentLevelHash();
+
+    static void LockGameplay();
+    // Clears the lock 0.2 s later; a lock in between cancels the pending unlock.
+    static void UnlockGameplay();
+
+private:
+    static Routine Unlock(std::uint64_t generation);
+    static inline std::uint64_t lockGeneration = 0;
+};
+
+} // namespace Tamarind

@@ -1,0 +1,61 @@
+#pragma once
+// The look of the game in one place: colours, type sizes, sprites and
+// timings that every screen and popup takes from here.
+
+#include "engine/Math.h"
+#include "engine/ui/Label.h"
+
+namespace Tamarind::Theme {
+
+using Engine::Color;
+
+// Palette: warm cream cards and tiles on an evening sky, dark cocoa text,
+// orange for selection and emphasis, green for the main action.
+inline constexpr Color Cream = Color::Rgb(0xFBF5E9);
+inline constexpr Color CreamShade = Color::Rgb(0xEFE3CC);
+inline constexpr Color Cocoa = Color::Rgb(0x3B2A20);
+inline constexpr Color CocoaSoft = Color::Rgb(0x7A6452);
+inline constexpr Color Orange = Color::Rgb(0xF6A524);
+inline constexpr Color OrangeDeep = Color::Rgb(0xE8831A);
+inline constexpr Color Green = Color::Rgb(0x4DBA3A);
+inline constexpr Color GreenDeep = Color::Rgb(0x37962A);
+inline constexpr Color Navy = Color::Rgb(0x1E2E52);
+inline constexpr Color NavyPill = Color::Rgb(0x1E2E52, 0.72f);
+inline constexpr Color White = Color::White();
+inline constexpr Color Shade = Color::Rgb(0x0B1020, 1);
+inline constexpr Color ToastBackground = Color::Rgb(0x1E2E52, 0.92f);
+inline constexpr Color Disabled = Color::Rgb(0xBDB3A3);
+
+// Type sizes in canvas units (1125 wide reference).
+inline constexpr float TitleSize = 84;
+inline constexpr float HeaderSize = 72;
+inline constexpr float ButtonTextSize = 64;
+inline constexpr float BodySize = 54;
+inline constexpr float SmallSize = 42;
+
+// Metrics.
+inline constexpr float CardWidth = 900;
+inline constexpr float CardPadding = 64;
+inline constexpr float CardGap = 40;
+inline constexpr float ButtonHeight = 150;
+inline constexpr float ButtonWidth = 560;
+inline constexpr float CloseButtonSize = 120;
+inline constexpr float HeaderHeight = 170;
+
+// Sprites built by the content pipeline (white, tinted by the colours above).
+inline constexpr const char* CardSprite = "UI/Art/card";
+inline constexpr const char* ButtonSprite = "UI/Art/button";
+inline constexpr const char* PillSprite = "UI/Art/pill";
+inline constexpr const char* ShadowSprite = "UI/Art/shadow";
+inline constexpr const char* CircleSprite = "UI/Art/circle";
+inline constexpr const char* SliderTrackSprite = "UI/Art/slider-track";
+inline constexpr const char* AppBackground = "UI/Art/app-background";
+inline constexpr const char* CloseIcon = "UI/Icons/close";
+inline constexpr const char* BackIcon = "UI/Icons/back";
+inline constexpr const char* GemIcon = "UI/Icons/gem";
+inline constexpr const char* CheckIcon = "UI/Icons/check";
+
+inline constexpr Engine::FontWeight TitleWeight = Engine::FontWeight::ExtraBold;
+inline constexpr Engine::FontWeight BodyWeight = Engine::FontWeight::Bold;
+
+} // namespace Tamarind::Theme

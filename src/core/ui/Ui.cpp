@@ -1,0 +1,198 @@
+#include "core/ui/Ui.h"
+
+#include "core/ui/Theme.h"
+#include "engine/Node.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Toggle.h"
+
+#include <fmt/format.h>
+
+namespace Tamarind::Ui {
+
+using namespace Engine;
+
+namespace {
+constexpr float ShadowSpread = 36;
+constexpr Vec2 ShadowOffset{0, -14};
+constexpr float BadgeHeight = 110;
+constexpr float BadgeIconSize = 80;
+
+Image& SlicedImage(Node& node, const std::string& sprite, Color color)
+{
+    auto& image = node.AddComponent<Image>();
+    image.SetSprite(sprite);
+    image.SetType(ImageType::Sliced);
+    image.SetColor(color);
+    return image;
+}
+
+Node& Shadow(Node& parent, const std::string& sprite)
+{
+    auto& shadow = parent.AddChild("shadow");
+    shadow.Rect().Stretch(-ShadowSpread).SetAnchoredPosition(ShadowOffset);
+    auto& image = SlicedImage(shadow, sprite, Color::Rgb(0x000000, 0.28f));
+    image.SetRaycastTarget(false);
+    return shadow;
+}
+
+Label& ButtonLabel(Node& button, const std::string& text, Color color)
+{
+    auto& node = button.AddChild("label");
+    node.Rect().Stretch(24);
+    auto& label = node.AddComponent<Label>();
+    label.SetText(text);
+    label.SetFontSize(Theme::ButtonTextSize);
+    label.SetWeight(Theme::TitleWeight);
+    label.SetColor(color);
+    label.SetAutoSize(true, Theme::SmallSize * 0.7f, Theme::ButtonTextSize);
+    label.SetWrap(false);
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+Button& MakeButton(Node& parent, const std::string& name, const std::string& text, Vec2 position, Vec2 size,
+                   Color fill, Color textColor)
+{
+    if (size.x <= 0) size = {Theme::ButtonWidth, Theme::ButtonHeight};
+    auto& node = parent.AddChild(name);
+    node.Rect().Place({0.5f, 0.5f}, size, position);
+    Shadow(node, Theme::ButtonSprite).SetSiblingIndex(0);
+    SlicedImage(node, Theme::ButtonSprite, fill);
+    auto& button = node.AddComponent<Button>();
+    ButtonLabel(node, text, textColor);
+    return button;
+}
+} // namespace
+
+Node& Card(Node& parent, Vec2 size, const std::string& name)
+{
+    auto& card = parent.AddChild(name);
+    card.Rect().Place({0.5f, 0.5f}, size);
+    card.AddComponent<CanvasGroup>();
+    Shadow(card, Theme::CardSprite);
+    auto& face = card.AddChild("face");
+    face.Rect().Stretch();
+    SlicedImage(face, Theme::CardSprite, Theme::Cream);
+    return card;
+}
+
+Label& Title(Node& parent, const std::string& text, float topOffset)
+{
+    auto& node = parent.AddChild("title");
+    node.Rect().SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({-2 * Theme::CardPadding, 110});
+    node.Rect().SetAnchoredPosition({0, -topOffset + 55});
+    auto& label = node.AddComponent<Label>();
+    label.SetText(text);
+    label.SetFontSize(Theme::TitleSize);
+    label.SetWeight(Theme::TitleWeight);
+    label.SetColor(Theme::Cocoa);
+    label.SetAutoSize(true, Theme::BodySize * 0.8f, Theme::TitleSize);
+    label.SetWrap(false);
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+Label& Text(Node& parent, const std::string& name, const std::string& text, float size, Vec2 boxSize, Vec2 position)
+{
+    auto& node = parent.AddChild(name);
+    node.Rect().Place({0.5f, 0.5f}, boxSize, position);
+    auto& label = node.AddComponent<Label>();
+    label.SetText(text);
+    label.SetFontSize(size);
+    label.SetWeight(Theme::BodyWeight);
+    label.SetColor(Theme::Cocoa);
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+Button& PrimaryButton(Node& parent, const std::string& name, const std::string& text, Vec2 position, Vec2 size)
+{
+    return MakeButton(parent, name, text, position, size, Theme::Green, Theme::White);
+}
+
+Button& SecondaryButton(Node& parent, const std::string& name, const std::string& text, Vec2 position, Vec2 size)
+{
+    return MakeButton(parent, name, text, position, size, Theme::CreamShade, Theme::Cocoa);
+}
+
+Button& CloseButton(Node& parent, const std::string& name)
+{
+    auto& node = parent.AddChild(name);
+    float s = Theme::CloseButtonSize;
+    node.Rect().Place({1, 1}, {s, s}, {-s * 0.2f, -s * 0.2f});
+    auto& back = node.AddComponent<Image>();
+    back.SetSprite(Theme::CircleSprite);
+    back.SetColor(Theme::OrangeDeep);
+    auto& button = node.AddComponent<Button>();
+    auto& icon = node.AddChild("icon");
+    icon.Rect().Stretch(s * 0.26f);
+    auto& glyph = icon.AddComponent<Image>();
+    glyph.SetSprite(Theme::CloseIcon);
+    glyph.SetColor(Theme::White);
+    glyph.SetPreserveAspect(true);
+    glyph.SetRaycastTarget(false);
+    return button;
+}
+
+Node& Badge(Node& parent, const std::string& name, const std::string& icon, const std::string& text, Vec2 position)
+{
+    auto& node = parent.AddChild(name);
+    node.Rect().Place({0.5f, 0.5f}, {300, BadgeHeight}, position);
+    SlicedImage(node, Theme::PillSprite, Theme::NavyPill).SetRaycastTarget(false);
+    Icon(node, "icon", icon, {BadgeIconSize, BadgeIconSize}, {-150 + BadgeHeight / 2 + 6, 0});
+    auto& amount = Text(node, "amountText", text, Theme::BodySize, {190, BadgeHeight}, {40, 0});
+    amount.SetColor(Theme::White);
+    amount.SetWrap(false);
+    amount.SetAutoSize(true, Theme::SmallSize * 0.7f, Theme::BodySize);
+    return node;
+}
+
+Image& Icon(Node& parent, const std::string& name, const std::string& path, Vec2 size, Vec2 position)
+{
+    auto& node = parent.AddChild(name);
+    node.Rect().Place({0.5f, 0.5f}, size, position);
+    auto& image = node.AddComponent<Image>();
+    image.SetSprite(path);
+    image.SetPreserveAspect(true);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+Toggle& ChoiceToggle(Node& parent, const std::string& name, const std::string& text, const std::string& icon,
+                     Vec2 size, Vec2 position)
+{
+    auto& node = parent.AddChild(name);
+    node.Rect().Place({0.5f, 0.5f}, size, position);
+    SlicedImage(node, Theme::ButtonSprite, Theme::CreamShade);
+    auto& on = node.AddChild("selected");
+    on.Rect().Stretch();
+    SlicedImage(on, Theme::ButtonSprite, Theme::Orange).SetRaycastTarget(false);
+    float iconSize = size.y * 0.66f;
+    if (!icon.empty()) Icon(node, "flag", icon, {iconSize, iconSize}, {-size.x / 2 + iconSize / 2 + 24, 0});
+    auto& label = Text(node, "label", text, Theme::BodySize * 0.82f, {size.x - iconSize - 72, size.y - 16},
+                       {iconSize / 2 + 12, 0});
+    label.SetWrap(false);
+    label.SetAlignment(TextAlign::Left);
+    label.SetAutoSize(true, Theme::SmallSize * 0.6f, Theme::BodySize * 0.82f);
+    auto& toggle = node.AddComponent<Toggle>();
+    toggle.SetGraphic(&on);
+    return toggle;
+}
+
+std::string GroupedNumber(long long value)
+{
+    auto digits = std::to_string(value < 0 ? -value : value);
+    std::string out;
+    int count = 0;
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (count && count % 3 == 0) out.insert(out.begin(), ' ');
+        out.insert(out.begin(), *it);
+        ++count;
+    }
+    return value < 0 ? "-" + out : out;
+}
+
+} // namespace Tamarind::Ui

@@ -1,0 +1,48 @@
+#pragma once
+// The standard widgets, built from the theme: cards, titles, labels,
+// buttons, badges, the close button and toggles. Screens and popups build
+// their look from these and nothing else, so the game looks like one game.
+
+#include "engine/Math.h"
+
+#include <string>
+
+namespace Tamarind::Engine {
+class Node;
+class Label;
+class Image;
+class Button;
+class Toggle;
+} // namespace Tamarind::Engine
+
+namespace Tamarind::Ui {
+
+using Engine::Node;
+using Engine::Vec2;
+
+// A cream rounded card with a soft shadow, centred in its parent.
+// Its node carries a CanvasGroup so popups can fade it.
+Node& Card(Node& parent, Vec2 size, const std::string& name = "Content");
+// A title line at the top of a card (y from the card's top edge).
+Engine::Label& Title(Node& parent, const std::string& text, float topOffset = 90);
+Engine::Label& Text(Node& parent, const std::string& name, const std::string& text, float size, Vec2 boxSize,
+                    Vec2 position = {});
+// Green main action and cream secondary action.
+Engine::Button& PrimaryButton(Node& parent, const std::string& name, const std::string& text, Vec2 position,
+                              Vec2 size = {0, 0});
+Engine::Button& SecondaryButton(Node& parent, const std::string& name, const std::string& text, Vec2 position,
+                                Vec2 size = {0, 0});
+// The round X at a card's top-right corner.
+Engine::Button& CloseButton(Node& parent, const std::string& name = "closeButton");
+// A navy pill with an icon and a number ("1 250").
+Node& Badge(Node& parent, const std::string& name, const std::string& icon, const std::string& text, Vec2 position);
+// A picture by resource path, placed centred at position with a size.
+Engine::Image& Icon(Node& parent, const std::string& name, const std::string& path, Vec2 size, Vec2 position = {});
+// A selectable row: a rounded cream tile that turns orange when on.
+Engine::Toggle& ChoiceToggle(Node& parent, const std::string& name, const std::string& text, const std::string& icon,
+                             Vec2 size, Vec2 position);
+
+// Thousands grouped with a thin space, as the header shows gems: "1 250".
+std::string GroupedNumber(long long value);
+
+} // namespace Tamarind::Ui
