@@ -1,0 +1,33 @@
+#pragma once
+// Driver: the game steered by JSON commands, one object a line in and one a
+// line out. Every command answers {"ok": true, ...} or {"ok": false,
+// "error": "..."} and the driver goes on. The scene starts with the first
+// command that runs a frame, so "prefs", "cloud" and "fault" can prepare a
+// state first.
+
+#include <memory>
+#include <string>
+
+namespace Tamarind::App {
+
+class GameApp;
+
+class Driver {
+public:
+    static constexpr float FrameSeconds = 1.0f / 60;
+    // "wait" runs at most this long of game time in one command.
+    static constexpr double MaxWaitSeconds = 3600;
+
+    explicit Driver(GameApp& app);
+    ~Driver();
+
+    // One command line in, one reply line out (no newline).
+    std::string Handle(const std::string& line);
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+    GameApp& app;
+};
+
+} // namespace Tamarind::App

@@ -1,0 +1,96 @@
+#include "app/DriverLook.h"
+
+#include "app/GameApp.h"
+#include "core/navigation/UINavigation.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/render/Visibility.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/input/EventSystem.h"
+#include "platform/Analytics.h"
+#include "platform/Services.h"
+#include "platform/UrlOpener.h"
+
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+
+namespace Tamarind::App {
+
+using json = nlohmann::json;
+using namespace Engine;
+
+namespace {
+bool Overlaps(const PixelRect& a, float width, float height)
+{
+    return a.x + a.w > 0 && a.y + a.h > 0 && a.x < width && a.y < height;
+}
+
+std::optional<json> NodeJson(Node& node, GameApp& app)
+{
+    if (!node.ActiveInHierarchy() || Visibility::IsFullyTransparent(node) || Visibility::IsScaledToNothing(node))
+        return std::nullopt;
+    const auto& metrics = app.Scene().Metrics();
+    auto rect = Visibility::DrawnRect(node, metrics);
+    if (!Overlaps(rect, metrics.pixels.x, metrics.pixels.y)) return std::nullopt;
+    if (auto clip = Visibility::MaskClip(node, metrics)) {
+        bool inside = rect.x + rect.w > clip->x && rect.y + rect.h > clip->y && rect.x < clip->x + clip->w &&
+                      rect.y < clip->y + clip->h;
+        if (!inside) return std::nullopt;
+    }
+    json types = json::array();
+    for (auto& c : node.Components())
+        if (!c->IsDestroyed()) types.push_back(c->TypeName());
+    json out = {{"name", node.Name()},
+                {"types", std::move(types)},
+                {"rect", {std::round(rect.x), std::round(rect.y), std::round(rect.w), std::round(rect.h)}}};
+    if (auto* label = node.GetComponent<Label>(); label && label->IsActive()) {
+        out["text"] = label->PlainText();
+        if (label->IsClipped()) out["clipped"] = true;
+    }
+    if (app.Events().IsTappable(node)) out["tappable"] = true;
+    json children = json::array();
+    for (std::size_t i = 0; i < node.Children().size(); ++i)
+        if (auto child = NodeJson(*node.Children()[i], app)) children.push_back(std::move(*child));
+    out["children"] = std::move(children);
+    return out;
+}
+} // namespace
+
+json Look(GameApp& app)
+{
+    json out;
+    auto* nav = app.Started() ? app.Navigation() : nullptr;
+    auto* screen = nav ? nav->CurrentScreen() : nullptr;
+    out["screen"] = screen ? json(screen->ViewId()) : json(nullptr);
+    out["popups"] = nav ? json(nav->PopupIds()) : json::array();
+    json nodes = json::array();
+    if (app.Started()) {
+        auto& root = app.Scene().Root();
+        for (std::size_t i = 0; i < root.Children().size(); ++i)
+            if (auto n = NodeJson(*root.Children()[i], app)) nodes.push_back(std::move(*n));
+    }
+    out["nodes"] = std::move(nodes);
+    return out;
+}
+
+json ServiceLog(GameApp& app)
+{
+    json out;
+    out["sounds"] = app.Audio().TakePlayed();
+    json events = json::array();
+    for (auto& e : app.Services().Analytics->TakeNew())
+        events.push_back({{"sink", e.sink}, {"name", e.name}, {"params", e.params}});
+    out["events"] = std::move(events);
+    out["urls"] = app.Services().Urls->TakeOpened();
+    out["notifications"] = json::array();
+    return out;
+}
+
+json CloudCommand(GameApp&, const json&)
+{
+    throw std::runtime_error("this build has no cloud service to read");
+}
+
+} // namespace Tamarind::App

@@ -1,0 +1,143 @@
+#include "app/GameApp.h"
+
+#include "app/SceneBuilder.h"
+#include "core/navigation/BackKey.h"
+#include "core/navigation/PopupMotion.h"
+#include "core/navigation/UINavigation.h"
+#include "core/setup/GameLoader.h"
+#include "core/state/AppState.h"
+#include "core/state/Bootstrap.h"
+#include "core/common/Common.h"
+#include "core/storage/LocalStorageManager.h"
+#include "core/workers/WorkerPool.h"
+#include "engine/Assets.h"
+#include "engine/Log.h"
+#include "engine/MainThread.h"
+#include "engine/Scene.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/render/Renderer.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/input/EventSystem.h"
+#include "meta/rewards/RewardPopups.h"
+#include "platform/Preferences.h"
+#include "platform/Services.h"
+
+#include <random>
+#include <stdexcept>
+
+namespace Tamarind::App {
+
+using namespace Engine;
+
+struct GameApp::Connections {
+    std::vector<ScopedConnection> scoped;
+    BuiltScene built;
+};
+
+GameApp::GameApp(GameOptions o) : options(std::move(o)), connections(std::make_unique<Connections>())
+{
+    if (options.dataDir.empty()) throw std::runtime_error("no data folder given (--data-dir)");
+    MainThread::Bind();
+    WallTime start = options.now.value_or(std::chrono::system_clock::now());
+    if (options.headless || options.now) {
+        auto v = std::make_unique<VirtualClock>(start);
+        virtualClock = v.get();
+        clock = std::move(v);
+    } else {
+        clock = std::make_unique<SystemClock>();
+    }
+
+    std::error_code ec;
+    if (!std::filesystem::is_directory(options.resources, ec))
+        throw std::runtime_error("the game's resources are missing at " + options.resources.string() +
+                                 " (build them with ./play)");
+    Assets::SetRoot(options.resources);
+
+    services = Platform::Services::CreateDesktop(options.dataDir, *clock);
+    services->Preferences = Platform::OpenPreferences(options.dataDir.string());
+    Platform::Services::Install(services.get());
+    LocalStorageManager::SetStore(services->Preferences.get());
+    LocalStorageManager::SetClock(clock.get());
+    Common::Seed(options.seed.value_or(std::random_device{}()));
+
+    scene = std::make_unique<Engine::Scene>(*clock);
+    events = &EventSystem::Install(*scene);
+    renderer = options.headless ? Renderer::CreateHeadless(options.width, options.height)
+                                : Renderer::CreateWindowed("Tamarind", options.width, options.height);
+    audio = options.headless ? AudioDevice::CreateSilent() : AudioDevice::Create();
+    Resized();
+}
+
+GameApp::~GameApp()
+{
+    WorkerPool::StopAll();
+    scene.reset();
+    Platform::Services::Install(nullptr);
+    LocalStorageManager::SetStore(nullptr);
+}
+
+UI::UINavigation* GameApp::Navigation() const { return connections->built.navigation.Get(); }
+
+void GameApp::Resized()
+{
+    renderer->SyncSize();
+    scene->SetMetrics(renderer->Metrics());
+    events->SetScreenMetrics(renderer->Metrics());
+    scene->MarkDirty();
+}
+
+void GameApp::SetPaused(bool paused) { scene->SetPaused(paused); }
+
+void GameApp::Start()
+{
+    started = true;
+    connections->built = BuildScene(*scene);
+    ConnectHooks();
+}
+
+void GameApp::ConnectHooks()
+{
+    auto& c = *connections;
+    c.scoped.push_back(UI::PopupMotion::SoundRequested().ConnectScoped(
+        [this](std::string_view id) { audio->Play(std::string(id)); }));
+    c.scoped.push_back(events->OnBack.ConnectScoped([this] {
+        if (auto* nav = Navigation()) UI::BackKey::Press(*nav);
+    }));
+    if (auto* loader = c.built.loader.Get()) {
+        auto& hooks = loader->hooks;
+        hooks.play = [this] {
+            auto* nav = Navigation();
+            if (!nav) return;
+            Bootstrap::GameMode = GameMode::SinglePlayer;
+            nav->CloseAllPopups();
+            nav->ToScreenByName("WordBlocksGameView");
+        };
+        hooks.luckyWheelPopup = [this](Node* button) {
+            auto* nav = Navigation();
+            if (!nav) return;
+            UI::LuckyWheelPopupView::Button = button ? button->Weak() : Ref<Node>{};
+            nav->CloseAllPopups();
+            nav->OpenPopupByName("LuckyWheelPopupView", nullptr, false);
+        };
+    }
+}
+
+void GameApp::Frame(float dt)
+{
+    if (!started) Start();
+    if (virtualClock) {
+        virtualClock->Advance(std::chrono::duration_cast<Duration>(std::chrono::duration<float>(dt)));
+        WorkerPool::WaitUntilSettled();
+    }
+    scene->Step(dt);
+}
+
+bool GameApp::DrawIfDirty() { return renderer->DrawIfDirty(*scene); }
+
+bool GameApp::SaveShot(const std::filesystem::path& file)
+{
+    renderer->Draw(*scene);
+    return renderer->SaveScreenshot(file.string());
+}
+
+} // namespace Tamarind::App

@@ -1,0 +1,233 @@
+#include "app/SceneBuilder.h"
+
+#include "core/background/BackgroundView.h"
+#include "core/background/CanvasService.h"
+#include "core/navigation/GameScreen.h"
+#include "core/navigation/UINavigation.h"
+#include "core/setup/GameLoader.h"
+#include "core/state/Bootstrap.h"
+#include "core/toast/ToastMessageGlobal.h"
+#include "core/toast/ToastMessageService.h"
+#include "core/ui/Theme.h"
+#include "core/ui/Ui.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+#include "engine/ui/Blur.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Slider.h"
+#include "gameplay/blocks/WordBlocksGameView.h"
+#include "gameplay/crossword/GameplayView.h"
+#include "meta/menu/MainView.h"
+#include "meta/rewards/RewardPopups.h"
+#include "meta/settings/LanguagePopupView.h"
+
+namespace Tamarind::App {
+
+using namespace Engine;
+
+namespace {
+constexpr float ProgressBarWidth = 720;
+constexpr float ProgressBarHeight = 40;
+constexpr float ProgressBarBottom = 260;
+constexpr float ScreenFadeSeconds = 0.3f;
+constexpr Vec2 ToastSize{900, 150};
+
+BackgroundAnimation& Layer(Node& parent, const std::string& name)
+{
+    auto& node = parent.AddChild(name);
+    node.Rect().Stretch();
+    auto& picture = node.AddChild("image1");
+    picture.Rect().Place({0.5f, 0.5f}, {CanvasService::ImageWidth, CanvasService::ImageHeight});
+    auto& image = picture.AddComponent<RawImage>();
+    image.SetRaycastTarget(false);
+    auto& layer = node.AddComponent<BackgroundAnimation>();
+    layer.image1 = image.Weak<RawImage>();
+    return layer;
+}
+
+void BuildBackground(Node& canvas)
+{
+    auto& node = canvas.AddChild("Background");
+    auto& view = node.AddComponent<BackgroundView>();
+    node.Rect().Stretch();
+    auto& first = Layer(node, "firstLayer");
+    auto& second = Layer(node, "secondLayer");
+    second.SetTexture(Theme::AppBackground);
+    auto& third = Layer(node, "thirdLayer");
+    third.GetNode().SetActive(false);
+    auto& backdrop = node.AddChild("mainPageAnimation");
+    backdrop.Rect().Stretch();
+    auto& backdropGroup = backdrop.AddComponent<CanvasGroup>();
+    backdropGroup.SetBlocksRaycasts(false);
+    auto& glow = backdrop.AddChild("glow");
+    glow.Rect().SetAnchors({0, 0.45f}, {1, 1}).SetSizeDelta({});
+    auto& glowImage = glow.AddComponent<Image>();
+    glowImage.SetSprite("UI/Art/glow");
+    glowImage.SetRaycastTarget(false);
+    view.firstLayer = first.Weak<BackgroundAnimation>();
+    view.secondLayer = second.Weak<BackgroundAnimation>();
+    view.thirdLayer = third.Weak<BackgroundAnimation>();
+    view.mainPageAnimationCanvas = backdropGroup.Weak<CanvasGroup>();
+    view.mainPageAnimationMaterial1 = glowImage.Weak<Graphic>();
+}
+
+void BuildBlurLayer(Node& canvas, BackgroundView& view)
+{
+    auto& layer = canvas.AddChild("BlurLayer");
+    layer.Rect().Stretch();
+    auto& blur = layer.AddChild("blur");
+    blur.Rect().Stretch();
+    auto& blurImage = blur.AddComponent<BlurImage>();
+    blurImage.SetRaycastTarget(false);
+    auto& shade = layer.AddChild("shade");
+    shade.Rect().Stretch();
+    auto& shadeImage = shade.AddComponent<RawImage>();
+    shadeImage.SetColor(Theme::Shade.WithAlpha(0));
+    // The shade stops taps reaching the screen under a popup.
+    auto& overlay = layer.AddChild("animationOverlay");
+    overlay.Rect().Stretch();
+    auto& overlayGroup = overlay.AddComponent<CanvasGroup>();
+    overlayGroup.SetBlocksRaycasts(false);
+    view.blurSource = blurImage.Weak<BlurImage>();
+    view.shade = shadeImage.Weak<RawImage>();
+    view.animationCanvasGroup = overlayGroup.Weak<CanvasGroup>();
+}
+
+template <class View>
+View& Screen(Node& root, const std::string& name)
+{
+    auto& node = root.AddChild(name);
+    node.Rect().Stretch();
+    node.AddComponent<CanvasGroup>();
+    auto& screen = node.AddComponent<UI::GameScreen>();
+    for (auto* t : {&screen.showTransition, &screen.hideTransition}) {
+        t->animate = true;
+        t->animationType = UI::TransitionInfo::AnimationType::Fade;
+        t->animationDuration = ScreenFadeSeconds;
+    }
+    return node.AddComponent<View>();
+}
+
+template <class View>
+View& Popup(Node& root, const std::string& name)
+{
+    auto& node = root.AddChild(name);
+    node.SetActive(false);
+    node.Rect().Stretch();
+    auto& view = node.AddComponent<View>();
+    view.Build();
+    return view;
+}
+
+ToastMessageGlobal& MakeToast(Node& parent)
+{
+    auto& node = parent.AddChild("toast");
+    node.Rect().Place({0.5f, 0.5f}, ToastSize);
+    auto& background = node.AddComponent<Image>();
+    background.SetSprite(Theme::PillSprite);
+    background.SetType(ImageType::Sliced);
+    background.SetColor(Theme::ToastBackground);
+    background.SetRaycastTarget(false);
+    auto& textNode = node.AddChild("text");
+    textNode.Rect().Stretch(28);
+    auto& label = textNode.AddComponent<Label>();
+    label.SetFontSize(Theme::BodySize);
+    label.SetColor(Theme::White);
+    label.SetAutoSize(true, Theme::SmallSize * 0.7f, Theme::BodySize);
+    label.SetRaycastTarget(false);
+    auto& toast = node.AddComponent<ToastMessageGlobal>();
+    toast.image = background.Weak<Graphic>();
+    toast.text = label.Weak<Label>();
+    return toast;
+}
+} // namespace
+
+BuiltScene BuildScene(Scene& scene)
+{
+    BuiltScene built;
+    // Everything is built inactive and switched on at the end, so each
+    // component's creation callback sees its settings in place.
+    auto& game = scene.Root().AddChild("Game");
+    game.SetActive(false);
+    game.Rect().Stretch();
+
+    auto& services = game.AddChild("Services");
+    services.AddComponent<Bootstrap>();
+    auto& nav = services.AddComponent<UI::UINavigation>();
+    auto& canvasService = services.AddComponent<CanvasService>();
+    auto& toasts = services.AddComponent<ToastMessageService>();
+
+    auto& canvas = game.AddChild("DefaultCanvas");
+    canvas.Rect().Stretch();
+    BuildBackground(canvas);
+
+    auto& screens = canvas.AddChild("Screens");
+    screens.Rect().Stretch();
+    Screen<UI::MainView>(screens, "MainView");
+    Screen<Blocks::WordBlocksGameView>(screens, "WordBlocksGameView");
+    Screen<Gameplay::GameplayView>(screens, "GameplayView");
+    Screen<UI::RequireInternetConnectionView>(screens, "RequireInternetConnectionView");
+
+    BuildBlurLayer(canvas, *canvas.Find("Background")->GetComponent<BackgroundView>());
+
+    auto& popups = canvas.AddChild("Popups");
+    popups.Rect().Stretch();
+    Popup<UI::LanguagePopupView>(popups, "LanguagePopupView");
+    Popup<UI::DailyGiftPopupView>(popups, "DailyGiftPopupView");
+    Popup<UI::LuckyWheelPopupView>(popups, "LuckyWheelPopupView");
+    Popup<UI::HundoRewardedPopupView>(popups, "HundoRewardedPopupView");
+
+    auto& closeHolder = canvas.AddChild("GeneralClose");
+    closeHolder.Rect().Stretch(24);
+    auto& close = Ui::CloseButton(closeHolder, "generalCloseButton");
+    close.GetNode().SetActive(false);
+    nav.SetGeneralCloseButtonNode(&close.GetNode());
+
+    auto& loading = canvas.AddChild("Loading");
+    loading.Rect().Stretch();
+    auto& bar = loading.AddChild("progress");
+    bar.Rect().Place({0.5f, 0}, {ProgressBarWidth, ProgressBarHeight}, {0, ProgressBarBottom});
+    auto& barGroup = bar.AddComponent<CanvasGroup>();
+    barGroup.SetAlpha(0);
+    barGroup.SetBlocksRaycasts(false);
+    auto& track = bar.AddComponent<Image>();
+    track.SetSprite(Theme::SliderTrackSprite);
+    track.SetType(ImageType::Sliced);
+    track.SetColor(Theme::NavyPill);
+    auto& fill = bar.AddChild("fill");
+    fill.Rect().Stretch(6);
+    auto& fillImage = fill.AddComponent<Image>();
+    fillImage.SetSprite(Theme::SliderTrackSprite);
+    fillImage.SetType(ImageType::Sliced);
+    fillImage.SetColor(Theme::Orange);
+    auto& slider = bar.AddComponent<Slider>();
+    slider.SetFillRect(&fill);
+    slider.SetInteractable(false);
+
+    auto& uiCanvas = game.AddChild("UICanvas");
+    uiCanvas.Rect().Stretch();
+
+    canvasService.DefaultCanvas = canvas.Weak();
+    canvasService.UICanvas = uiCanvas.Weak();
+    toasts.uiCanvas = uiCanvas.Weak();
+    toasts.toastTemplate = [](Node& parent) -> ToastMessageGlobal& { return MakeToast(parent); };
+
+    auto& loaderNode = game.AddChild("GameLoader");
+    auto& loader = loaderNode.AddComponent<Setup::GameLoader>();
+    loader.progress = slider.Weak<Slider>();
+    loader.progressAlpha = barGroup.Weak<CanvasGroup>();
+    loader.screensContainer = {screens.Weak(), popups.Weak()};
+
+    game.SetActive(true);
+
+    built.defaultCanvas = canvas.Weak();
+    built.uiCanvas = uiCanvas.Weak();
+    built.navigation = nav.Weak<UI::UINavigation>();
+    built.loader = loader.Weak<Setup::GameLoader>();
+    return built;
+}
+
+} // namespace Tamarind::App

@@ -1,0 +1,97 @@
+#include "app/WindowLoop.h"
+
+#include "app/GameApp.h"
+#include "engine/FramePacing.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/input/EventSystem.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace Tamarind::App {
+
+using namespace Engine;
+
+namespace {
+constexpr int DefaultFrameRate = 60;
+constexpr float LongestFrame = 0.1f; // a stall is not replayed as a jump
+constexpr int TouchPointerBase = 1;  // the mouse is pointer 0
+
+void HandleEvent(const SDL_Event& e, GameApp& app, bool& quit, bool& paused)
+{
+    auto& events = app.Events();
+    switch (e.type) {
+    case SDL_QUIT: quit = true; break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+            events.PointerDown(0, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+        break;
+    case SDL_MOUSEMOTION:
+        if (e.motion.which != SDL_TOUCH_MOUSEID && (e.motion.state & SDL_BUTTON_LMASK))
+            events.PointerMove(0, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+            events.PointerUp(0, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        auto px = app.Renderer().Metrics().pixels;
+        Vec2 at{e.tfinger.x * px.x, e.tfinger.y * px.y};
+        int id = TouchPointerBase + static_cast<int>(e.tfinger.fingerId % 1000);
+        if (e.type == SDL_FINGERDOWN) events.PointerDown(id, at);
+        else if (e.type == SDL_FINGERMOTION) events.PointerMove(id, at);
+        else events.PointerUp(id, at);
+        break;
+    }
+    case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) events.BackKey();
+        else if (e.key.keysym.sym == SDLK_BACKSPACE) events.TextInput("\b");
+        break;
+    case SDL_TEXTINPUT: events.TextInput(e.text.text); break;
+    case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: app.Resized(); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            if (!paused) { paused = true; app.SetPaused(true); }
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+            if (paused) { paused = false; app.SetPaused(false); }
+            app.Resized();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED: app.Resized(); break;
+        default: break;
+        }
+        break;
+    default: break;
+    }
+}
+} // namespace
+
+int RunWindowLoop(GameApp& app)
+{
+    using clock = std::chrono::steady_clock;
+    SDL_StartTextInput();
+    bool quit = false, paused = false;
+    auto last = clock::now();
+    while (!quit) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) HandleEvent(e, app, quit, paused);
+        auto now = clock::now();
+        float dt = std::min(LongestFrame, std::chrono::duration<float>(now - last).count());
+        last = now;
+        app.Frame(dt);
+        app.DrawIfDirty();
+        int rate = FramePacing::TargetFrameRate > 0 ? FramePacing::TargetFrameRate : DefaultFrameRate;
+        auto next = now + std::chrono::microseconds(1000000 / rate);
+        std::this_thread::sleep_until(next);
+    }
+    return 0;
+}
+
+} // namespace Tamarind::App

@@ -1,0 +1,1 @@
+#include "gameplay/blocks/WordBlocksGameView.h"

@@ -1,0 +1,1 @@
+#include "meta/menu/MainView.h"

@@ -1,0 +1,65 @@
+#include "core/setup/GameLoader.h"
+#include "core/state/Bootstrap.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+
+#include <gtest/gtest.h>
+
+using namespace Tamarind;
+using namespace Tamarind::Engine;
+
+namespace {
+class StateTest : public ::testing::Test {
+protected:
+    VirtualClock clock{WallTime{}};
+    Scene scene{clock};
+    void Run(float seconds)
+    {
+        for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5f); i < n; ++i) {
+            clock.Advance(std::chrono::microseconds(16667));
+            scene.Step(1.0f / 60);
+        }
+    }
+};
+} // namespace
+
+TEST_F(StateTest, ALockCancelsAnUnlockStillPending)
+{
+    scene.Root().AddChild("Bootstrap").AddComponent<Bootstrap>();
+    Bootstrap::LockGameplay();
+    Bootstrap::UnlockGameplay();
+    Run(0.1f);
+    Bootstrap::LockGameplay();
+    Run(0.3f);
+    EXPECT_TRUE(Bootstrap::IsGameplayLocked);
+    Bootstrap::UnlockGameplay();
+    Run(0.25f);
+    EXPECT_FALSE(Bootstrap::IsGameplayLocked);
+}
+
+TEST_F(StateTest, UnlockWithoutTheSceneObjectKeepsTheLock)
+{
+    Bootstrap::LockGameplay();
+    Bootstrap::UnlockGameplay();
+    Run(0.5f);
+    EXPECT_TRUE(Bootstrap::IsGameplayLocked);
+    Bootstrap::IsGameplayLocked = false;
+}
+
+TEST_F(StateTest, LevelHashBeforeAnyLevelIsAZ0)
+{
+    EXPECT_EQ(Bootstrap::CurrentLevelHash(), "AZ_0");
+}
+
+TEST(GameLoaderRules, DailyGiftIsDueOnceACalendarDay)
+{
+    auto at = [](int day, int hour, int minute) { return FromLocal({2026, 3, day, hour, minute, 0}); };
+    struct Case { bool ever; WallTime last; WallTime now; bool due; };
+    const Case cases[] = {
+        {false, WallTime{}, at(10, 9, 0), true},          // never given
+        {true, at(9, 23, 59), at(10, 0, 1), true},       // yesterday late, just after midnight
+        {true, at(10, 0, 30), at(10, 23, 0), false},     // earlier today
+        {true, at(12, 8, 0), at(10, 9, 0), false},       // clock set back: the wheel path
+    };
+    for (const auto& c : cases) EXPECT_EQ(Setup::GameLoader::DailyGiftDue(c.last, c.ever, c.now), c.due);
+}
