@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <stop_token>
 #include <string>
 
 namespace Tamarind::Engine {
@@ -27,6 +28,13 @@ public:
     virtual WallTime WallNow() const = 0;
     // Blocks the calling thread for d of this clock's time.
     virtual void SleepFor(Duration d) = 0;
+    // The same, but returns early once stop is requested, so a sleeping
+    // worker can be ended at once. True when the whole time passed.
+    virtual bool InterruptibleSleep(Duration d, std::stop_token stop)
+    {
+        SleepFor(d);
+        return !stop.stop_requested();
+    }
 
     double MonotonicSeconds() const { return std::chrono::duration<double>(Monotonic()).count(); }
 };
@@ -37,6 +45,7 @@ public:
     Duration Monotonic() const override;
     WallTime WallNow() const override;
     void SleepFor(Duration d) override;
+    bool InterruptibleSleep(Duration d, std::stop_token stop) override;
 
 private:
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
@@ -50,6 +59,7 @@ public:
     Duration Monotonic() const override;
     WallTime WallNow() const override;
     void SleepFor(Duration d) override;
+    bool InterruptibleSleep(Duration d, std::stop_token stop) override;
 
     void Advance(Duration d);
     void SetWall(WallTime now);
@@ -58,7 +68,7 @@ public:
 
 private:
     mutable std::mutex mutex;
-    std::condition_variable changed;
+    std::condition_variable_any changed;
     Duration monotonic{0};
     WallTime wall;
     int sleepers = 0;
