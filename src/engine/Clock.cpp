@@ -10,12 +10,12 @@ Duration SystemClock::Monotonic() const { return std::chrono::steady_clock::now(
 WallTime SystemClock::WallNow() const { return std::chrono::system_clock::now(); }
 void SystemClock::SleepFor(Duration d) { std::this_thread::sleep_for(d); }
 
-bool SystemClock::InterruptibleSleep(Duration d, std::stop_token stop)
+bool SystemClock::SleepUntil(Duration deadline, std::stop_token stop)
 {
     std::mutex m;
     std::condition_variable_any cv;
     std::unique_lock lock(m);
-    cv.wait_for(lock, stop, d, [] { return false; });
+    cv.wait_until(lock, stop, start + deadline, [] { return false; });
     return !stop.stop_requested();
 }
 
@@ -43,10 +43,9 @@ void VirtualClock::SleepFor(Duration d)
     --sleepers;
 }
 
-bool VirtualClock::InterruptibleSleep(Duration d, std::stop_token stop)
+bool VirtualClock::SleepUntil(Duration deadline, std::stop_token stop)
 {
     std::unique_lock lock(mutex);
-    auto deadline = monotonic + d;
     ++sleepers;
     changed.notify_all();
     bool slept = changed.wait(lock, stop, [&] { return monotonic >= deadline; });

@@ -28,11 +28,14 @@ public:
     virtual WallTime WallNow() const = 0;
     // Blocks the calling thread for d of this clock's time.
     virtual void SleepFor(Duration d) = 0;
-    // The same, but returns early once stop is requested, so a sleeping
-    // worker can be ended at once. True when the whole time passed.
-    virtual bool InterruptibleSleep(Duration d, std::stop_token stop)
+    // Blocks until Monotonic() reaches deadline, or returns early once stop
+    // is requested (so a sleeping worker can be ended at once). An absolute
+    // deadline lets others tell exactly when the sleeper is due. True when
+    // the deadline was reached.
+    virtual bool SleepUntil(Duration deadline, std::stop_token stop)
     {
-        SleepFor(d);
+        auto now = Monotonic();
+        if (deadline > now) SleepFor(deadline - now);
         return !stop.stop_requested();
     }
 
@@ -45,7 +48,7 @@ public:
     Duration Monotonic() const override;
     WallTime WallNow() const override;
     void SleepFor(Duration d) override;
-    bool InterruptibleSleep(Duration d, std::stop_token stop) override;
+    bool SleepUntil(Duration deadline, std::stop_token stop) override;
 
 private:
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
@@ -59,7 +62,7 @@ public:
     Duration Monotonic() const override;
     WallTime WallNow() const override;
     void SleepFor(Duration d) override;
-    bool InterruptibleSleep(Duration d, std::stop_token stop) override;
+    bool SleepUntil(Duration deadline, std::stop_token stop) override;
 
     void Advance(Duration d);
     void SetWall(WallTime now);
