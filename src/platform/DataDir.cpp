@@ -59,7 +59,8 @@ fs::path DataDir::Resolve(std::string_view relative) const
     std::error_code ec;
     // weakly_canonical follows links of the parts that exist, so a link that
     // points out of the folder is caught as well.
-    fs::path full = fs::weakly_canonical(root / rel, ec);
+    fs::path full = fs::weakly_canonical(root / rel, ec).lexically_normal();
+    if (!full.has_filename()) full = full.parent_path(); // "a/.." leaves a trailing slash
     if (ec || !IsInside(root, full))
         throw DataPathError(fmt::format("\"{}\" leads outside the data folder.", relative));
     return full;
