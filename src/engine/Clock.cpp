@@ -10,6 +10,15 @@ Duration SystemClock::Monotonic() const { return std::chrono::steady_clock::now(
 WallTime SystemClock::WallNow() const { return std::chrono::system_clock::now(); }
 void SystemClock::SleepFor(Duration d) { std::this_thread::sleep_for(d); }
 
+bool SystemClock::SleepUntil(Duration deadline, std::stop_token stop)
+{
+    std::mutex m;
+    std::condition_variable_any cv;
+    std::unique_lock lock(m);
+    cv.wait_until(lock, stop, start + deadline, [] { return false; });
+    return !stop.stop_requested();
+}
+
 VirtualClock::VirtualClock(WallTime wallStart) : wall(wallStart) {}
 
 Duration VirtualClock::Monotonic() const
@@ -32,6 +41,16 @@ void VirtualClock::SleepFor(Duration d)
     changed.notify_all();
     changed.wait(lock, [&] { return monotonic >= deadline; });
     --sleepers;
+}
+
+bool VirtualClock::SleepUntil(Duration deadline, std::stop_token stop)
+{
+    std::unique_lock lock(mutex);
+    ++sleepers;
+    changed.notify_all();
+    bool slept = changed.wait(lock, stop, [&] { return monotonic >= deadline; });
+    --sleepers;
+    return slept;
 }
 
 void VirtualClock::Advance(Duration d)

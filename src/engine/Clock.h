@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <stop_token>
 #include <string>
 
 namespace Tamarind::Engine {
@@ -27,6 +28,16 @@ public:
     virtual WallTime WallNow() const = 0;
     // Blocks the calling thread for d of this clock's time.
     virtual void SleepFor(Duration d) = 0;
+    // Blocks until Monotonic() reaches deadline, or returns early once stop
+    // is requested (so a sleeping worker can be ended at once). An absolute
+    // deadline lets others tell exactly when the sleeper is due. True when
+    // the deadline was reached.
+    virtual bool SleepUntil(Duration deadline, std::stop_token stop)
+    {
+        auto now = Monotonic();
+        if (deadline > now) SleepFor(deadline - now);
+        return !stop.stop_requested();
+    }
 
     double MonotonicSeconds() const { return std::chrono::duration<double>(Monotonic()).count(); }
 };
@@ -37,6 +48,7 @@ public:
     Duration Monotonic() const override;
     WallTime WallNow() const override;
     void SleepFor(Duration d) override;
+    bool SleepUntil(Duration deadline, std::stop_token stop) override;
 
 private:
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
@@ -50,6 +62,7 @@ public:
     Duration Monotonic() const override;
     WallTime WallNow() const override;
     void SleepFor(Duration d) override;
+    bool SleepUntil(Duration deadline, std::stop_token stop) override;
 
     void Advance(Duration d);
     void SetWall(WallTime now);
@@ -58,7 +71,7 @@ public:
 
 private:
     mutable std::mutex mutex;
-    std::condition_variable changed;
+    std::condition_variable_any changed;
     Duration monotonic{0};
     WallTime wall;
     int sleepers = 0;

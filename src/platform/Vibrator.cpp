@@ -1,0 +1,17 @@
+#include "platform/Vibrator.h"
+
+#include "engine/Log.h"
+
+#include <algorithm>
+
+namespace Tamarind::Platform {
+
+void LoggingVibrator::Vibrate(std::int64_t milliseconds)
+{
+    milliseconds = std::max<std::int64_t>(milliseconds, 0);
+    last = milliseconds;
+    ++count;
+    Engine::Log::Info("Vibrate {} ms", milliseconds);
+}
+
+} // namespace Tamarind::Platform
