@@ -84,18 +84,24 @@ public:
     // The first column of the first row as text ("" when there is none).
     std::string Text(const char* sql) const
     {
-        Statement s(db, sql, path);
-        int rc = sqlite3_step(*s);
+        sqlite3_stmt* s = nullptr;
+        int rc = sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_step(s);
+        std::string result;
         if (rc == SQLITE_ROW) {
-            auto* t = sqlite3_column_text(*s, 0);
-            return t ? reinterpret_cast<const char*>(t) : "";
+            auto* t = sqlite3_column_text(s, 0);
+            result = t ? reinterpret_cast<const char*>(t) : "";
         }
-        if (rc != SQLITE_DONE) throw PreferencesError(path, Explain(sqlite3_errmsg(db)));
-        return {};
+        std::string reason = sqlite3_errmsg(db);
+        int code = sqlite3_errcode(db);
+        sqlite3_finalize(s);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) throw PreferencesError(path, Explain(reason, code));
+        return result;
     }
-    std::string Explain(const std::string& reason) const
+    std::string Explain(const std::string& reason) const { return Explain(reason, sqlite3_errcode(db)); }
+    static std::string Explain(const std::string& reason, int code)
     {
-        int code = sqlite3_errcode(db) & 0xff;
+        code &= 0xff;
         if (code == SQLITE_NOTADB) return "not a preference store (" + reason + ")";
         if (code == SQLITE_CORRUPT) return "damaged (" + reason + ")";
         return reason;
