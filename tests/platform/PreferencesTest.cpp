@@ -144,6 +144,7 @@ struct BadFile {
     const char* name;
     std::function<void(const std::string& file)> make;
     const char* reason;
+    friend void PrintTo(const BadFile& file, std::ostream* out) { *out << file.name; }
 };
 
 class UnusableStore : public ::testing::TestWithParam<BadFile> {};

@@ -1,6 +1,5 @@
 #include "StorageFixture.h"
 
-#include "core/storage/JsonText.h"
 #include "core/storage/LS.h"
 #include "core/storage/catalogue/GameFlags.h"
 #include "core/storage/catalogue/SKe.h"
@@ -73,6 +72,12 @@ TEST_F(LocalStorage, ValuesReadBackAsWritten)
     EXPECT_EQ(LS::Get(SKe::AnsweredGrammarQuestions), std::optional(std::vector{3, 1, 4}));
     LS::Set(SKe::MultiplayerScoreNWeekly, Score{});
     EXPECT_EQ(LS::Get(SKe::MultiplayerScoreNWeekly), Score{});
+    LS::Set(SKe::MultiplayerScore, PlayerScore{});
+    EXPECT_EQ(LS::Get(SKe::MultiplayerScore), PlayerScore{});
+    LS::Set(SKe::SinglePlayerProgress, LevelSaveData{});
+    EXPECT_EQ(LS::Get(SKe::SinglePlayerProgress), LevelSaveData{});
+    LS::Set(SKe::SinglePlayerProgress, std::nullopt); // cleared after a finished level
+    EXPECT_FALSE(LS::Get(SKe::SinglePlayerProgress));
     LS::Set(SKe::UserCountry, static_cast<Countries>(99)); // no member, still kept as its number
     EXPECT_EQ(LS::Get(SKe::UserCountry), static_cast<Countries>(99));
 }
