@@ -251,7 +251,7 @@ TEST_F(LocalStorage, ChangeRecordFillsOnlyWhenAsked)
     LocalStorageManager::SetInt("GoldAmount", 11, true);
     LocalStorageManager::SetDatetime("LastSpinDate", DateTime::MaxValue(), true);
     LocalStorageManager::SetObject("Brilliance", std::optional(Score{}), true);
-    LocalStorageManager::SetObject("AuthResult", AuthResult{}, true); // not a score: not recorded
+    LocalStorageManager::SetObject("AuthResult", std::optional(AuthResult{}), true); // not a score: not recorded
     auto record = LocalStorageManager::FlushChanges();
     EXPECT_EQ(record.Integers, (std::map<std::string, std::int32_t>{{"GoldAmount", 11}}));
     EXPECT_EQ(record.Dates.at("LastSpinDate"), DateTime::MaxValue());
