@@ -52,7 +52,8 @@ public:
     }
 
     template <class T>
-    static ListenerId RegisterListenerOn(StorageKey<T>& storageKey, std::function<void(const T&)> callback)
+    static ListenerId RegisterListenerOn(StorageKey<T>& storageKey,
+                                         std::type_identity_t<std::function<void(const T&)>> callback)
     {
         return storageKey.ValueListeners.Connect(std::move(callback));
     }

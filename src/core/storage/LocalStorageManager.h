@@ -172,9 +172,10 @@ public:
     static std::vector<T> GetList(const std::string& key)
     {
         std::vector<T> list;
-        if (!Store().HasKey(key)) return list;
-        auto text = GetString(key, {});
-        std::string_view rest = text;
+        auto value = Store().Get(key);
+        auto* text = value ? std::get_if<std::string>(&*value) : nullptr;
+        if (!text) return list;
+        std::string_view rest = *text;
         for (;;) {
             auto bar = rest.find('|');
             auto item = ListItemFromText<T>(rest.substr(0, bar));

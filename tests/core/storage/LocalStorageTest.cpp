@@ -123,8 +123,8 @@ TEST_F(LocalStorage, UnreadableValuesReadAsTheDefault)
 TEST_F(LocalStorage, ListenersHearEveryWriteInOrderWithTheValuePassed)
 {
     std::vector<std::string> heard;
-    auto a = LS::RegisterListenerOn<std::int32_t>(SKe::GoldAmount, [&](int v) { heard.push_back("a" + std::to_string(v)); });
-    auto b = LS::RegisterListenerOn<std::int32_t>(SKe::GoldAmount, [&](int v) {
+    auto a = LS::RegisterListenerOn(SKe::GoldAmount, [&](int v) { heard.push_back("a" + std::to_string(v)); });
+    auto b = LS::RegisterListenerOn(SKe::GoldAmount, [&](int v) {
         heard.push_back("b" + std::to_string(v));
         EXPECT_EQ(LS::Get(SKe::GoldAmount), v) << "listeners run after the value is stored";
     });
@@ -238,6 +238,8 @@ TEST_F(LocalStorage, BarSeparatedLists)
 
     store->SetString("Ids", "1|x|2");
     EXPECT_TRUE(LocalStorageManager::GetList<int>("Ids").empty());
+    store->SetInt("Words", 4);
+    EXPECT_TRUE(LocalStorageManager::GetList<std::string>("Words").empty());
 
     LocalStorageManager::SaveList<int>("Ids", {});
     EXPECT_FALSE(store->HasKey("Ids"));
