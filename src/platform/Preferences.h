@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <variant>
 
@@ -40,9 +41,27 @@ public:
     virtual std::map<std::string, PrefValue> All() const = 0;
 };
 
-// Opens (creating when needed) the store in the data folder; throws on an
-// unusable file.
+// The store file could not be used: it is damaged, is not a store of ours, was
+// written by a newer version, or the folder cannot be written. The message
+// names the file and the reason.
+class PreferencesError : public std::runtime_error {
+public:
+    PreferencesError(const std::string& path, const std::string& reason);
+    const std::string& Path() const { return path; }
+
+private:
+    std::string path;
+};
+
+// The store's file in a data folder.
+std::string PreferencesPath(const std::string& dataDir);
+// Opens (creating when needed) the store in the data folder; throws
+// PreferencesError on an unusable file and leaves that file as it was.
 std::unique_ptr<Preferences> OpenPreferences(const std::string& dataDir);
+// Moves an unusable store file (with its journal) aside under a dated name, so
+// that the next OpenPreferences starts fresh. Logged as a warning; returns the
+// new path, or "" when there was no file.
+std::string MovePreferencesAside(const std::string& dataDir);
 // A store in memory only, for tests.
 std::unique_ptr<Preferences> MemoryPreferences();
 
