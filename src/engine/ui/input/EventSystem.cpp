@@ -167,7 +167,7 @@ void EventSystem::Up(int id, Vec2 position)
 {
     auto it = pointers.find(id);
     if (it == pointers.end()) return;
-    Move(id, position);
+    if (position != it->second.data.position) Move(id, position);
     it = pointers.find(id);
     if (it == pointers.end()) return;
     Pointer p = it->second;

@@ -37,10 +37,12 @@ void Visit(Node& node, Walk& walk, int order, GroupState group)
         group.alpha *= g->Alpha();
         group.blocks = group.blocks && g->BlocksRaycasts();
     }
-    if (!group.blocks || group.alpha <= 0) return;
     if (auto* mask = node.GetComponent<RectMask>(); mask && mask->IsEnabled() && !Contains(node, walk.point)) return;
 
+    // A blocked subtree is still walked: a group below may ignore its parents.
+    bool takesInput = group.blocks && group.alpha > 0;
     for (auto& c : node.Components()) {
+        if (!takesInput) break;
         auto* graphic = dynamic_cast<Graphic*>(c.get());
         if (!graphic || !graphic->IsActive() || !graphic->RaycastTarget()) continue;
         long index = walk.index++;
