@@ -58,6 +58,7 @@ void ScrollSnap::GoToPage(int page, bool animate)
 void ScrollSnap::OnBeginDrag(const PointerEventData&)
 {
     snapping = false;
+    dragStartTime = GetScene().Time().unscaledTime;
     if (auto* view = View()) dragStartPosition = view->HorizontalNormalizedPosition();
 }
 
@@ -68,11 +69,13 @@ void ScrollSnap::OnEndDrag(const PointerEventData&)
     if (!view || count == 0) return;
     float pages = static_cast<float>(std::max(1, count - 1));
     float moved = (view->HorizontalNormalizedPosition() - dragStartPosition) * pages; // in pages
-    // The content's speed at the release: moving it left shows the next page.
-    float speed = view->Velocity().x;
+    // The mean speed of the drag tells a flick from a slow pull.
+    double seconds = std::max(GetScene().Time().unscaledTime - dragStartTime, 1e-3);
+    float speed = std::fabs(moved) * view->Viewport()->Rect().Size().x / static_cast<float>(seconds);
+    bool turn = std::fabs(moved) > SwipeFraction || speed > SwipeSpeed;
     int page = static_cast<int>(std::lround(view->HorizontalNormalizedPosition() * pages));
-    if (moved > SwipeFraction || speed < -SwipeSpeed) page = currentPage + 1;
-    else if (moved < -SwipeFraction || speed > SwipeSpeed) page = currentPage - 1;
+    if (turn && moved > 0) page = currentPage + 1;
+    else if (turn && moved < 0) page = currentPage - 1;
     GoToPage(page);
 }
 

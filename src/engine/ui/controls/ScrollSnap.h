@@ -4,7 +4,7 @@
 // The pages are the active children of the content, one viewport wide each,
 // laid side by side. A released drag settles on the nearest page, or on the
 // next one in the drag's direction once it was pulled more than SwipeFraction
-// of a page or flicked faster than SwipeSpeed. OnPageChanged tells the page
+// of a page or flicked faster than SwipeSpeed on average. OnPageChanged tells the page
 // the view settled on.
 
 #include "engine/Component.h"
@@ -18,7 +18,7 @@ class ScrollView;
 class ScrollSnap : public Component, public IBeginDragHandler, public IEndDragHandler {
 public:
     static constexpr float SwipeFraction = 0.15f;
-    static constexpr float SwipeSpeed = 800;     // canvas units a second
+    static constexpr float SwipeSpeed = 1000;    // canvas units a second
     static constexpr float SnapDuration = 0.25f; // seconds of the glide to a page
 
     int PageCount() const;
@@ -48,6 +48,7 @@ private:
     float snapFrom = 0;
     float snapTime = 0;
     float dragStartPosition = 0;
+    double dragStartTime = 0;
 };
 
 } // namespace Tamarind::Engine

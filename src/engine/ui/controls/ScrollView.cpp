@@ -117,7 +117,8 @@ void ScrollView::OnBeginDrag(const PointerEventData& event)
     if (!content) return;
     dragging = true;
     velocity = {};
-    pointerStart = PointerInViewport(event.position);
+    // From the press, not from where the threshold was passed: the content stays under the finger.
+    pointerStart = PointerInViewport(event.pressPosition);
     contentStart = content->Rect().AnchoredPosition();
 }
 
