@@ -104,9 +104,10 @@ void HorizontalOrVerticalLayoutGroup::ArrangeAxis(LayoutPass& pass, int axis, co
     if (surplus > 0) {
         if (total.flexible == 0) position = StartOffset(axis, total.preferred - pad);
         else flexMultiplier = surplus / total.flexible;
-    } else if (total.min != total.preferred) {
-        minToPreferred = Clamp01((size - total.min) / (total.preferred - total.min));
     }
+    // Short of room the children shrink from preferred towards their minimum.
+    if (total.min != total.preferred) minToPreferred = Clamp01((size - total.min) / (total.preferred - total.min));
+    else minToPreferred = 1;
     for (auto* child : children) {
         auto s = ChildSizes(pass, *child, axis);
         float slot = Lerp(s.min, s.preferred, minToPreferred) + s.flexible * flexMultiplier;
