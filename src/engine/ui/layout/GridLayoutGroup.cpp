@@ -21,9 +21,9 @@ int GridLayoutGroup::Fits(int axis, float size) const
     return std::max(1, static_cast<int>(std::floor((size - pad + Along(spacing, axis) + 0.001f) / step)));
 }
 
-LayoutSizes GridLayoutGroup::Calculate(LayoutPass&)
+LayoutSizes GridLayoutGroup::Calculate(LayoutPass& pass)
 {
-    int n = static_cast<int>(LayoutPass::LayoutChildren(GetNode()).size());
+    int n = static_cast<int>(pass.LayoutChildren(GetNode()).size());
     int minColumns = 1, preferredColumns = 1, rows = 1;
     switch (constraint) {
     case Constraint::FixedColumnCount:
@@ -52,7 +52,7 @@ LayoutSizes GridLayoutGroup::Calculate(LayoutPass&)
 
 void GridLayoutGroup::Arrange(LayoutPass& pass)
 {
-    auto children = LayoutPass::LayoutChildren(GetNode());
+    const auto& children = pass.LayoutChildren(GetNode());
     int n = static_cast<int>(children.size());
     if (n == 0) return;
     int columns = 1, rows = 1;

@@ -38,7 +38,7 @@ AxisSizes HorizontalOrVerticalLayoutGroup::ChildSizes(LayoutPass& pass, Node& ch
 LayoutSizes HorizontalOrVerticalLayoutGroup::Calculate(LayoutPass& pass)
 {
     LayoutSizes result;
-    auto children = LayoutPass::LayoutChildren(GetNode());
+    const auto& children = pass.LayoutChildren(GetNode());
     for (int axis = 0; axis < 2; ++axis) {
         float pad = axis == 0 ? GetPadding().Horizontal() : GetPadding().Vertical();
         bool across = isVertical != (axis == 1);
@@ -74,7 +74,7 @@ void HorizontalOrVerticalLayoutGroup::Arrange(LayoutPass& pass)
 
 void HorizontalOrVerticalLayoutGroup::ArrangeAxis(LayoutPass& pass, int axis, const LayoutSizes& own)
 {
-    auto children = LayoutPass::LayoutChildren(GetNode());
+    auto children = pass.LayoutChildren(GetNode()); // a copy: it may be reversed
     if (reverse) std::reverse(children.begin(), children.end());
     float size = axis == 0 ? Rect().Size().x : Rect().Size().y;
     float pad = axis == 0 ? GetPadding().Horizontal() : GetPadding().Vertical();

@@ -14,14 +14,6 @@ namespace {
 
 float& At(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
-template <class T>
-T* Enabled(const Node& node)
-{
-    for (auto* c : node.GetComponents<T>())
-        if (c->IsEnabled()) return c;
-    return nullptr;
-}
-
 void Override(float& value, float wanted)
 {
     if (wanted >= 0) value = wanted;
@@ -29,32 +21,56 @@ void Override(float& value, float wanted)
 
 } // namespace
 
-std::vector<Node*> LayoutPass::LayoutChildren(const Node& node)
+LayoutPass::NodeInfo& LayoutPass::Info(const Node& node)
 {
+    auto [it, inserted] = infos.try_emplace(&node);
+    NodeInfo& info = it->second;
+    if (!inserted) return info;
+    for (auto& c : node.Components()) {
+        if (!c->IsEnabled() || c->IsDestroyed()) continue;
+        if (auto* g = dynamic_cast<Graphic*>(c.get())) {
+            Vec2 p = g->PreferredSize();
+            info.preferred = {std::max(info.preferred.x, p.x), std::max(info.preferred.y, p.y)};
+        } else if (auto* group = dynamic_cast<LayoutGroup*>(c.get())) {
+            if (!info.group) info.group = group;
+        } else if (auto* fitter = dynamic_cast<ContentSizeFitter*>(c.get())) {
+            if (!info.fitter) info.fitter = fitter;
+        } else if (auto* element = dynamic_cast<LayoutElement*>(c.get())) {
+            if (!info.element) info.element = element;
+        }
+    }
+    return info;
+}
+
+const std::vector<Node*>& LayoutPass::LayoutChildren(const Node& node)
+{
+    NodeInfo& info = Info(node);
+    if (info.hasChildren) return info.layoutChildren;
+    info.hasChildren = true;
     std::vector<Node*> out;
     for (auto& child : node.Children()) {
         if (!child->ActiveSelf() || child->IsDestroyed()) continue;
-        if (auto* e = Enabled<LayoutElement>(*child); e && e->IgnoreLayout()) continue;
+        if (auto* e = Info(*child).element; e && e->IgnoreLayout()) continue;
         out.push_back(child.get());
     }
-    return out;
+    // Entries of the table stay put while it grows, so info is still valid.
+    info.layoutChildren = std::move(out);
+    return info.layoutChildren;
 }
 
 const LayoutSizes& LayoutPass::Measure(Node& node)
 {
-    if (auto it = sizes.find(&node); it != sizes.end()) return it->second;
+    NodeInfo& info = Info(node);
+    if (info.measured) return info.sizes;
     LayoutSizes s;
-    if (auto* group = Enabled<LayoutGroup>(node)) {
+    LayoutElement* e = info.element;
+    if (auto* group = info.group) {
         s = group->Calculate(*this);
     } else {
-        for (auto* g : node.GetComponents<Graphic>()) {
-            if (!g->IsEnabled()) continue;
-            Vec2 preferred = g->PreferredSize();
-            s.axis[0].preferred = std::max(s.axis[0].preferred, preferred.x);
-            s.axis[1].preferred = std::max(s.axis[1].preferred, preferred.y);
-        }
+        s.axis[0].preferred = info.preferred.x;
+        s.axis[1].preferred = info.preferred.y;
     }
-    if (auto* e = Enabled<LayoutElement>(node)) {
+    if (e) {
         Override(s.axis[0].min, e->MinWidth());
         Override(s.axis[1].min, e->MinHeight());
         Override(s.axis[0].preferred, e->PreferredWidth());
@@ -63,12 +79,15 @@ const LayoutSizes& LayoutPass::Measure(Node& node)
         Override(s.axis[1].flexible, e->FlexibleHeight());
     }
     for (auto& a : s.axis) a.preferred = std::max(a.min, a.preferred);
-    return sizes.emplace(&node, s).first->second;
+    info.sizes = s;
+    info.measured = true;
+    return info.sizes;
 }
 
 void LayoutPass::Run(Node& root)
 {
-    sizes.clear();
+    infos.clear();
+    changed = false;
     Fit(root);
     Arrange(root);
 }
@@ -77,23 +96,23 @@ void LayoutPass::Fit(Node& node)
 {
     if (!node.ActiveInHierarchy()) return;
     for (auto& child : node.Children()) Fit(*child);
-    auto* fitter = Enabled<ContentSizeFitter>(node);
+    auto* fitter = Info(node).fitter;
     if (!fitter) return;
     for (int axis = 0; axis < 2; ++axis) {
         auto mode = fitter->Fit(axis);
         if (mode == ContentSizeFitter::FitMode::Unconstrained) continue;
         // A grid's height follows its width: measure again after each axis.
-        sizes.erase(&node);
+        Info(node).measured = false;
         const auto& s = Measure(node).axis[axis];
         SetSize(node, axis, mode == ContentSizeFitter::FitMode::MinSize ? s.min : s.preferred);
     }
-    sizes.erase(&node);
+    Info(node).measured = false;
 }
 
 void LayoutPass::Arrange(Node& node)
 {
     if (!node.ActiveInHierarchy()) return;
-    if (auto* group = Enabled<LayoutGroup>(node)) group->Arrange(*this);
+    if (auto* group = Info(node).group) group->Arrange(*this);
     for (auto& child : node.Children()) Arrange(*child);
 }
 

@@ -18,6 +18,10 @@ LayoutSystem& LayoutSystem::Install(Scene& scene)
     return *system;
 }
 
-void LayoutSystem::Tick(Scene& scene, float) { LayoutRebuilder::ForceRebuildImmediate(scene.Root()); }
+void LayoutSystem::Tick(Scene& scene, float)
+{
+    pass.Run(scene.Root());
+    if (pass.Changed()) scene.MarkDirty();
+}
 
 } // namespace Tamarind::Engine
