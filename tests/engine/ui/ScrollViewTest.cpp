@@ -19,7 +19,6 @@ protected:
 
     ScrollViewTest()
     {
-        viewNode.AddComponent<RectMask>();
         content.Rect().SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({0, 3000});
         view.SetContent(&content);
         view.SetHorizontal(false);

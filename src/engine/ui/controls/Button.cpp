@@ -38,6 +38,7 @@ void Button::OnUpdate(float)
     pressAmount = pressed ? std::min(1.0f, pressAmount + step) : std::max(0.0f, pressAmount - step);
     float factor = Lerp(1.0f, pressedScale, pressAmount);
     Rect().SetLocalScale(restScale * factor);
+    GetScene().MarkDirty();
 }
 
 void Button::OnHidden()

@@ -154,6 +154,7 @@ void InputField::Refresh()
             c->Rect().SetPosition(world);
         }
     }
+    if (IsActive()) GetScene().MarkDirty();
 }
 
 } // namespace Tamarind::Engine

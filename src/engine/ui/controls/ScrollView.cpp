@@ -2,6 +2,7 @@
 
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "engine/ui/Graphic.h"
 
 #include <cmath>
 
@@ -47,6 +48,18 @@ Node* ScrollView::Viewport() const
 {
     if (auto* v = viewport.Get()) return v;
     return &GetNode();
+}
+
+void ScrollView::SetViewport(Node* node)
+{
+    viewport = node ? node->Weak() : Ref<Node>();
+    if (IsActive()) EnsureMask();
+}
+
+void ScrollView::EnsureMask()
+{
+    Node* v = Viewport();
+    if (!v->GetComponent<RectMask>()) v->AddComponent<RectMask>();
 }
 
 ScrollView::Bounds ScrollView::ViewBounds() const

@@ -1,7 +1,7 @@
 #pragma once
 // ScrollView: a content node moved by dragging inside a viewport.
 //
-// The viewport (the view's own node unless set) carries a RectMask, so the
+// The viewport (the view's own node unless set) gets a RectMask, so the
 // content is clipped and only its visible part takes input. Released, the
 // content glides on (inertia, slowing by DecelerationRate each second) and,
 // when pulled past an edge, springs back (elastic; while dragging past an
@@ -36,7 +36,8 @@ public:
     Node* Content() const { return content.Get(); }
     void SetContent(Node* node) { content = node ? node->Weak() : Ref<Node>(); }
     Node* Viewport() const;
-    void SetViewport(Node* node) { viewport = node ? node->Weak() : Ref<Node>(); }
+    // The viewport is given a RectMask when it has none.
+    void SetViewport(Node* node);
 
     bool Horizontal() const { return horizontal; }
     void SetHorizontal(bool on) { horizontal = on; }
@@ -73,6 +74,7 @@ public:
     void OnBeginDrag(const PointerEventData& event) override;
     void OnDrag(const PointerEventData& event) override;
     void OnEndDrag(const PointerEventData& event) override;
+    void OnCreated() override { EnsureMask(); }
     void OnLateUpdate(float deltaTime) override;
     void OnHidden() override { dragging = false; velocity = {}; }
 
@@ -84,6 +86,7 @@ private:
     Vec2 Offset(Vec2 delta) const;
     Vec2 PointerInViewport(Vec2 canvasPoint) const;
     void SetContentPosition(Vec2 anchored);
+    void EnsureMask();
 
     Ref<Node> content;
     Ref<Node> viewport;

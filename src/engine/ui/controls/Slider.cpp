@@ -1,6 +1,7 @@
 #include "engine/ui/controls/Slider.h"
 
 #include "engine/Node.h"
+#include "engine/Scene.h"
 
 namespace Tamarind::Engine {
 
@@ -32,6 +33,7 @@ void Slider::Place()
         Vec2 pos = r.AnchoredPosition();
         r.SetAnchors(along(r.AnchorMin(), t), along(r.AnchorMax(), t)).SetAnchoredPosition(along(pos, 0));
     }
+    if (IsActive()) GetScene().MarkDirty();
 }
 
 void Slider::SetFromPointer(Vec2 canvasPoint)
