@@ -4,7 +4,6 @@
 #include "engine/ui/Graphic.h"
 
 #include <cmath>
-#include <vector>
 
 namespace Tamarind::Engine::Raycaster {
 
