@@ -4,8 +4,8 @@ screenshots: the harness of the window tests.
 
 As a library:
 
-    from run_window_test import WindowSession
-    with WindowSession(["build/release/bin/tamarind", "--data-dir", tmp], out_dir="shots") as w:
+    from run_window_test import WindowHarness
+    with WindowHarness(["build/release/bin/tamarind", "--data-dir", tmp], out_dir="shots") as w:
         w.wait_window()
         w.shot("menu.png")
         w.click(270, 700)
@@ -32,7 +32,7 @@ import sys
 import time
 
 DEFAULT_SCREEN = "1200x2100x24"
-DEFAULT_TIMEOUT = 120.0  # the whole session, in seconds
+DEFAULT_TIMEOUT = 120.0  # the whole run, in seconds
 COMMAND_TIMEOUT = 20.0  # one xdotool or import call
 QUIT_GRACE = 10.0  # from the polite request to quit to SIGKILL
 
@@ -41,7 +41,7 @@ class WindowTestError(Exception):
     pass
 
 
-class WindowSession:
+class WindowHarness:
     def __init__(self, program, out_dir=".", screen=DEFAULT_SCREEN, timeout=DEFAULT_TIMEOUT, env=None):
         self.program = list(program)
         self.out_dir = out_dir
@@ -144,7 +144,7 @@ class WindowSession:
                 return process.wait(timeout=grace)
             except subprocess.TimeoutExpired:
                 pass
-            # Whatever it started goes too: it runs in a session of its own.
+            # Whatever it started goes too: it leads a process group of its own.
             try:
                 os.killpg(process.pid, signal.SIGKILL)
             except ProcessLookupError:
@@ -230,22 +230,22 @@ class WindowSession:
         return path
 
 
-def run_steps(session, steps):
+def run_steps(harness, steps):
     for step in steps:
         kind, _, value = step.partition(":")
         if kind == "wait":
-            session.wait(float(value))
+            harness.wait(float(value))
         elif kind == "window":
-            session.wait_window(float(value) if value else 60.0)
+            harness.wait_window(float(value) if value else 60.0)
         elif kind in ("click", "press", "move", "release"):
             x, y = (int(v) for v in value.split(","))
-            getattr(session, kind)(x, y)
+            getattr(harness, kind)(x, y)
         elif kind == "key":
-            session.key(value)
+            harness.key(value)
         elif kind == "type":
-            session.type(value)
+            harness.type(value)
         elif kind == "shot":
-            print(session.shot(value))
+            print(harness.shot(value))
         else:
             raise WindowTestError(f"unknown step {step!r}")
 
@@ -268,15 +268,15 @@ def main(argv=None):
     if not program:
         parser.error("no program given (put it after --)")
     try:
-        with WindowSession(program, out_dir=args.out, screen=args.screen, timeout=args.timeout) as session:
-            session.wait_window()
-            run_steps(session, args.step)
-            status = session.stop()
+        with WindowHarness(program, out_dir=args.out, screen=args.screen, timeout=args.timeout) as harness:
+            harness.wait_window()
+            run_steps(harness, args.step)
+            status = harness.stop()
     except WindowTestError as e:
         print(f"window test: {e}", file=sys.stderr)
         return 1
     if status not in (0, None):
-        print(f"window test: {program[0]} exited with status {status} (its output: {session.log_path})",
+        print(f"window test: {program[0]} exited with status {status} (its output: {harness.log_path})",
               file=sys.stderr)
         return 1
     return 0
