@@ -67,6 +67,33 @@ tamarind_stage()
     echo "$tag: ok, $(tamarind_elapsed "$start")"
 }
 
+# tamarind_stage_deferred NAME COMMAND...: like tamarind_stage, but a failure
+# only marks the stage as failed (see tamarind_deferred_failures) and the
+# program goes on: a misformatted file should not hide a failing test.
+_tamarind_deferred=()
+tamarind_stage_deferred()
+{
+    local name="$1"
+    shift
+    _tamarind_stage_index=$((_tamarind_stage_index + 1))
+    local tag="[$_tamarind_program $_tamarind_stage_index/$_tamarind_stage_count] $name"
+    echo "$tag ..."
+    local start="$EPOCHREALTIME" status=0
+    "$@" || status=$?
+    if [[ $status -ne 0 ]]; then
+        echo "$tag: FAILED after $(tamarind_elapsed "$start"); going on, and failing at the end"
+        _tamarind_deferred+=("$name")
+    else
+        echo "$tag: ok, $(tamarind_elapsed "$start")"
+    fi
+}
+
+# True when a deferred stage failed.
+tamarind_deferred_failures()
+{
+    [[ ${#_tamarind_deferred[@]} -gt 0 ]]
+}
+
 # tamarind_skip NAME WHY: announces a stage that has nothing to do.
 tamarind_skip()
 {
