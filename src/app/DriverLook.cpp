@@ -79,11 +79,8 @@ json ServiceLog(GameApp& app)
 {
     json out;
     out["sounds"] = app.Audio().TakePlayed();
-    json events = json::array();
-    for (auto& e : app.Services().Analytics->TakeNew())
-        events.push_back({{"sink", e.sink}, {"name", e.name}, {"params", e.params}});
-    out["events"] = std::move(events);
-    out["urls"] = app.Services().Urls->TakeOpened();
+    out["events"] = app.Services().Analytics->TakeNew();
+    out["urls"] = app.Services().Urls->TakeNew();
     out["notifications"] = json::array();
     return out;
 }

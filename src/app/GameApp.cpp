@@ -9,7 +9,7 @@
 #include "core/state/Bootstrap.h"
 #include "core/common/Common.h"
 #include "core/storage/LocalStorageManager.h"
-#include "core/workers/WorkerPool.h"
+#include "core/workers/Worker.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
@@ -28,6 +28,11 @@
 namespace Tamarind::App {
 
 using namespace Engine;
+
+namespace {
+// Real time a frame may wait for workers blocked on something outside.
+constexpr std::chrono::milliseconds SettleTimeout{250};
+} // namespace
 
 struct GameApp::Connections {
     std::vector<ScopedConnection> scoped;
@@ -58,7 +63,7 @@ GameApp::GameApp(GameOptions o) : options(std::move(o)), connections(std::make_u
     Platform::Services::Install(services.get());
     LocalStorageManager::SetStore(services->Preferences.get());
     LocalStorageManager::SetClock(clock.get());
-    Common::Seed(options.seed.value_or(std::random_device{}()));
+    Common::Random().Seed(options.seed.value_or(std::random_device{}()));
 
     scene = std::make_unique<Engine::Scene>(*clock);
     events = &EventSystem::Install(*scene);
@@ -70,7 +75,7 @@ GameApp::GameApp(GameOptions o) : options(std::move(o)), connections(std::make_u
 
 GameApp::~GameApp()
 {
-    WorkerPool::StopAll();
+    if (auto* worker = Worker::Exists() ? Worker::Instance() : nullptr) worker->Pool().RequestStop();
     scene.reset();
     Platform::Services::Install(nullptr);
     LocalStorageManager::SetStore(nullptr);
@@ -127,7 +132,7 @@ void GameApp::Frame(float dt)
     if (!started) Start();
     if (virtualClock) {
         virtualClock->Advance(std::chrono::duration_cast<Duration>(std::chrono::duration<float>(dt)));
-        WorkerPool::WaitUntilSettled();
+        if (Worker::Exists()) Worker::Instance()->Pool().WaitUntilSettled(SettleTimeout);
     }
     scene->Step(dt);
 }

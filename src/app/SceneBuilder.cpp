@@ -9,6 +9,7 @@
 #include "core/toast/ToastMessageGlobal.h"
 #include "core/toast/ToastMessageService.h"
 #include "core/ui/Theme.h"
+#include "core/workers/Worker.h"
 #include "core/ui/Ui.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
@@ -65,7 +66,8 @@ void BuildBackground(Node& canvas)
     auto& glow = backdrop.AddChild("glow");
     glow.Rect().SetAnchors({0, 0.45f}, {1, 1}).SetSizeDelta({});
     auto& glowImage = glow.AddComponent<Image>();
-    glowImage.SetSprite("UI/Art/glow");
+    glowImage.SetSprite(Theme::CircleSprite);
+    glowImage.SetColor(Theme::White.WithAlpha(0.1f));
     glowImage.SetRaycastTarget(false);
     view.firstLayer = first.Weak<BackgroundAnimation>();
     view.secondLayer = second.Weak<BackgroundAnimation>();
@@ -159,6 +161,7 @@ BuiltScene BuildScene(Scene& scene)
     auto& nav = services.AddComponent<UI::UINavigation>();
     auto& canvasService = services.AddComponent<CanvasService>();
     auto& toasts = services.AddComponent<ToastMessageService>();
+    services.AddComponent<Worker>();
 
     auto& canvas = game.AddChild("DefaultCanvas");
     canvas.Rect().Stretch();

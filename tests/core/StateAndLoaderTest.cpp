@@ -53,13 +53,13 @@ TEST_F(StateTest, LevelHashBeforeAnyLevelIsAZ0)
 
 TEST(GameLoaderRules, DailyGiftIsDueOnceACalendarDay)
 {
-    auto at = [](int day, int hour, int minute) { return FromLocal({2026, 3, day, hour, minute, 0}); };
-    struct Case { bool ever; WallTime last; WallTime now; bool due; };
+    auto at = [](int day, int hour, int minute) { return DateTime::FromFields(2026, 3, day, hour, minute, 0); };
+    struct Case { DateTime last; DateTime now; bool due; };
     const Case cases[] = {
-        {false, WallTime{}, at(10, 9, 0), true},          // never given
-        {true, at(9, 23, 59), at(10, 0, 1), true},       // yesterday late, just after midnight
-        {true, at(10, 0, 30), at(10, 23, 0), false},     // earlier today
-        {true, at(12, 8, 0), at(10, 9, 0), false},       // clock set back: the wheel path
+        {DateTime::MinValue(), at(10, 9, 0), true}, // never given
+        {at(9, 23, 59), at(10, 0, 1), true},       // yesterday late, just after midnight
+        {at(10, 0, 30), at(10, 23, 0), false},     // earlier today
+        {at(12, 8, 0), at(10, 9, 0), false},       // clock set back: the wheel path
     };
-    for (const auto& c : cases) EXPECT_EQ(Setup::GameLoader::DailyGiftDue(c.last, c.ever, c.now), c.due);
+    for (const auto& c : cases) EXPECT_EQ(Setup::GameLoader::DailyGiftDue(c.last, c.now), c.due);
 }

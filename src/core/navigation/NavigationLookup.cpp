@@ -1,6 +1,7 @@
 #include "core/component/TamBehaviour.h"
 #include "core/navigation/NavigationErrors.h"
 #include "core/navigation/UINavigation.h"
+#include "core/errors/DescriptiveError.h"
 #include "engine/Scene.h"
 
 namespace Tamarind {
@@ -13,3 +14,12 @@ UI::UINavigation* TamBehaviour::Navigation()
 }
 
 } // namespace Tamarind
+
+namespace Tamarind::UI {
+
+void ReportNavigationError(const std::exception& error, const std::string& context)
+{
+    DescriptiveError::Log(error, context);
+}
+
+} // namespace Tamarind::UI

@@ -5,12 +5,13 @@
 #include "core/setup/StartupTasks.h"
 #include "core/state/AppState.h"
 #include "core/storage/LS.h"
-#include "core/storage/SKe.h"
+#include "core/storage/catalogue/SKe.h"
 #include "engine/FramePacing.h"
 #include "engine/Node.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/controls/Slider.h"
 #include "platform/CrashReporter.h"
+#include "platform/Services.h"
 
 #include <algorithm>
 
@@ -116,8 +117,10 @@ Routine GameLoader::Load()
     co_await NextFrame{};
     AS::HasGameLoaded = true;
     auto model = hooks.deviceModel();
-    Platform::CrashReporter::Log("DeviceModel: " + model);
-    Platform::CrashReporter::SetCustomKey("DeviceModel", model);
+    if (auto* services = Platform::Services::Current(); services && services->Crash) {
+        services->Crash->Log("DeviceModel: " + model);
+        services->Crash->SetCustomKey("DeviceModel", model);
+    }
     co_await Seconds{FrameRateDelay};
     UpdateFrameRate();
     ActionLogger::Log("UpdateFPS");
@@ -133,16 +136,11 @@ Routine GameLoader::Load()
     StartOffer();
 }
 
-bool GameLoader::DailyGiftDue(WallTime lastGiven, bool everGiven, WallTime now)
+bool GameLoader::DailyGiftDue(DateTime lastGiven, DateTime now)
 {
-    if (!everGiven) return true;
-    auto day = [](WallTime t) {
-        auto f = ToLocal(t);
-        return FromLocal({f.year, f.month, f.day, 12, 0, 0});
-    };
-    // Noon of each local day: a DST shift cannot move the difference past a day.
-    auto diff = std::chrono::duration_cast<std::chrono::hours>(day(now) - day(lastGiven)).count();
-    return diff >= 23;
+    if (lastGiven == DateTime::MinValue()) return true;
+    // Both are local times: whole days between their midnights.
+    return now.Ticks() / DateTime::TicksPerDay - lastGiven.Ticks() / DateTime::TicksPerDay >= 1;
 }
 
 void GameLoader::StartOffer()
@@ -151,9 +149,7 @@ void GameLoader::StartOffer()
     if (!nav) return;
     bool onMain = !nav->CurrentScreen() || nav->CurrentScreen()->ViewId() == "MainView";
     if (!onMain || nav->IsAnyPopupOpen()) return;
-    auto last = LS::Get(SKe::DailyGiftLastGiven);
-    bool ever = last != SKe::DailyGiftLastGiven.Default();
-    if (DailyGiftDue(last, ever, GetScene().GetClock().WallNow())) {
+    if (DailyGiftDue(LS::Get(SKe::DailyGiftLastGiven), DateTime::LocalNow(GetScene().GetClock()))) {
         nav->OpenPopupByName("DailyGiftPopupView", nullptr, false);
         return;
     }

@@ -10,6 +10,7 @@
 #include "core/component/TamSingleton.h"
 #include "core/language/Language.h"
 #include "core/setup/IGameTaskAsync.h"
+#include "core/time/DateTime.h"
 #include "engine/Signal.h"
 
 #include <functional>
@@ -71,7 +72,7 @@ public:
     bool IsFirstOpen() const { return isFirstOpen; }
 
     // Whether the daily gift is due: never given, or given on an earlier calendar day.
-    static bool DailyGiftDue(Engine::WallTime lastGiven, bool everGiven, Engine::WallTime now);
+    static bool DailyGiftDue(DateTime lastGiven, DateTime now);
 
 private:
     Routine RunTask(std::shared_ptr<IGameTaskAsync> task);

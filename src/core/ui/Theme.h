@@ -43,13 +43,13 @@ inline constexpr float CloseButtonSize = 120;
 inline constexpr float HeaderHeight = 170;
 
 // Sprites built by the content pipeline (white, tinted by the colours above).
-inline constexpr const char* CardSprite = "UI/Art/card";
-inline constexpr const char* ButtonSprite = "UI/Art/button";
-inline constexpr const char* PillSprite = "UI/Art/pill";
-inline constexpr const char* ShadowSprite = "UI/Art/shadow";
-inline constexpr const char* CircleSprite = "UI/Art/circle";
-inline constexpr const char* SliderTrackSprite = "UI/Art/slider-track";
-inline constexpr const char* AppBackground = "UI/Art/app-background";
+inline constexpr const char* CardSprite = "UI/Sprites/RoundedRect64";
+inline constexpr const char* ButtonSprite = "UI/Sprites/RoundedRect48";
+inline constexpr const char* PillSprite = "UI/Sprites/PillButton";
+inline constexpr const char* ShadowSprite = "UI/Sprites/Shadow";
+inline constexpr const char* CircleSprite = "UI/Sprites/Circle";
+inline constexpr const char* SliderTrackSprite = "UI/Sprites/SliderTrack";
+inline constexpr const char* AppBackground = "UI/Backgrounds/AppBackground";
 inline constexpr const char* CloseIcon = "UI/Icons/close";
 inline constexpr const char* BackIcon = "UI/Icons/back";
 inline constexpr const char* GemIcon = "UI/Icons/gem";

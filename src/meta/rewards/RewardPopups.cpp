@@ -3,7 +3,7 @@
 #include "core/localisation/Texts.h"
 #include "core/state/AppState.h"
 #include "core/storage/LS.h"
-#include "core/storage/SKe.h"
+#include "core/storage/catalogue/SKe.h"
 #include "core/ui/Theme.h"
 #include "core/ui/Ui.h"
 #include "engine/Node.h"
@@ -55,7 +55,7 @@ void DailyGiftPopupView::OnOpenStart() { Retitle(GetNode(), "BonusText"); }
 void DailyGiftPopupView::OnViewClose()
 {
     AS::ShouldGiveDaily = false;
-    LS::Set(SKe::DailyGiftLastGiven, GetScene().GetClock().WallNow());
+    LS::Set(SKe::DailyGiftLastGiven, DateTime::LocalNow(GetScene().GetClock()));
     GamePopupView<DailyGiftPopupView>::OnViewClose();
 }
 
@@ -63,7 +63,7 @@ void LuckyWheelPopupView::Build()
 {
     settings.popupSize = PopupSize::Medium;
     settings.maxScale = 1;
-    BuildOfferCard(GetNode(), "SpinnerRibbonText", "UI/Icons/wheel");
+    BuildOfferCard(GetNode(), "SpinnerRibbonText", "UI/Icons/star");
 }
 
 void LuckyWheelPopupView::OnOpenStart() { Retitle(GetNode(), "SpinnerRibbonText"); }

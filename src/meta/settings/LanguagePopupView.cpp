@@ -3,7 +3,7 @@
 #include "core/language/LanguageUtil.h"
 #include "core/localisation/Texts.h"
 #include "core/storage/LS.h"
-#include "core/storage/SKe.h"
+#include "core/storage/catalogue/SKe.h"
 #include "core/ui/Theme.h"
 #include "core/ui/Ui.h"
 #include "engine/Node.h"
@@ -76,7 +76,7 @@ void LanguagePopupView::Confirm()
     if (!picked || Closed()) return;
     AS::Language = *picked;
     LS::Set(SKe::Language, *picked);
-    LS::MarkMilestone(Milestone::FirstLanguageSelected);
+    LS::Milestone(Milestone::FirstLanguageSelected);
     if (auto* nav = Navigation()) nav->OnBackClick();
 }
 

@@ -1,4 +1,4 @@
-"""UI/LanguageFlags/: a round flag for each offered language, named after the
+"""UI/Flags/: a round flag for each offered language, named after the
 language's member name in the game."""
 
 from contentlib import svg
@@ -23,6 +23,6 @@ def build(ctx):
         language, country = item
         with open(ctx.package(PACKAGE, "flags", f"{country}.svg"), encoding="utf-8") as f:
             text = f.read()
-        svg.bake(ctx, text, SIZE, ctx.output("UI", "LanguageFlags", f"{language}.png"), language)
+        svg.bake(ctx, text, SIZE, ctx.output("UI", "Flags", f"{language}.png"), language)
 
     ctx.each(bake, sorted(FLAG_OF_LANGUAGE.items()), label="flags")
