@@ -11,18 +11,40 @@
 // its object is destroyed. Tweens of a sequence are owned by it. A tween is a
 // handle: copies refer to the same running tween; an ended one reads as not
 // active and ignores every call.
+//
+// Time is the scene's frame time (scaled; SetUnscaledTime for real time).
+// Start values are read when a tween starts (after its delay, or when its
+// sequence reaches it), so an appended tween goes on from where the one
+// before it ended. A tween of a node has the node as its target and its
+// object; a tween of a component (a Graphic, a CanvasGroup, an Image) has the
+// component as both. A sequence takes the target and object of the first
+// tween put into it that has them, unless it was given its own, so killing a
+// node's tweens also ends a sequence begun with one of them, and destroying
+// that node ends the sequence silently; a tween of another destroyed object
+// inside it just stops. Controls of a tween inside a sequence (Kill, Pause,
+// Play, Goto) are ignored: the sequence is controlled as a whole.
+//
+// Kill(target, true) and Complete() jump to the end: the values take their
+// end, the callbacks of a sequence not yet reached run, then OnComplete and
+// OnKill. A tween with infinite loops completes to the end of its current
+// loop. Infinite loops inside a sequence count as one loop. Incremental loops
+// of a sequence run as Restart.
 
 #include "engine/Math.h"
 #include "engine/Routine.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace Tamarind::Engine {
 
 class Node;
+class Component;
 class Graphic;
 class CanvasGroup;
 class Image;
@@ -34,10 +56,23 @@ enum class Ease {
     InCirc, OutCirc, InOutCirc, InElastic, OutElastic, InOutElastic, InBack, OutBack, InOutBack,
     InBounce, OutBounce, InOutBounce
 };
-// The library's default easing.
+// The library's default easing: quick at first and settling softly, which
+// suits both a value that moves and a pop-in that overshoots in two steps.
 constexpr Ease DefaultEase = Ease::OutQuad;
+// How far InBack/OutBack/InOutBack go past their ends (10% for OutBack).
 constexpr float DefaultOvershoot = 1.70158f;
+// Eased progress for t in 0..1; exactly 0 at t <= 0 and 1 at t >= 1. The
+// overshoot applies to the Back easings only.
 float Evaluate(Ease ease, float t, float overshoot = DefaultOvershoot);
+
+// The key that kill-by-target compares: the address of the whole object, so
+// a Label passed as a Graphic and as a Label is the same target.
+template <class T>
+const void* TargetKey(const T* object)
+{
+    if constexpr (std::is_polymorphic_v<T>) return object ? dynamic_cast<const void*>(object) : nullptr;
+    else return static_cast<const void*>(object);
+}
 
 enum class LoopType { Restart, Yoyo, Incremental };
 
@@ -54,6 +89,12 @@ public:
     Tween& SetUnscaledTime(bool on = true);
     // Kill-by-target key; tweens of a node get the node as target by default.
     Tween& SetTarget(const void* target);
+    template <class T>
+    Tween& SetTarget(const T* target) { return SetTarget(TargetKey(target)); }
+    // Ties the tween to an object: it ends, without callbacks, when the
+    // object is destroyed (a component also when it is removed).
+    Tween& SetLink(Node& node);
+    Tween& SetLink(Component& component);
     Tween& SetId(std::string id);
     Tween& OnStart(std::function<void()> fn);
     Tween& OnUpdate(std::function<void()> fn);
@@ -71,7 +112,9 @@ public:
 
     bool IsActive() const;
     bool IsPlaying() const;
-    bool IsComplete() const;
+    bool IsComplete() const; // ran (or was killed) to its end; stays true once ended
+    const void* Target() const;
+    const std::string& Id() const;
     float Duration() const; // one loop, without delay
     float Elapsed() const;
     // A wait for a routine: co_await tween.WaitForCompletion();
@@ -101,7 +144,8 @@ private:
     explicit Sequence(std::shared_ptr<Detail::TweenCore> c) : Tween(std::move(c)) {}
 };
 
-// Steps every tween of a scene; added to the scene as an Animate system.
+// Steps every tween of a scene; added to the scene as an Animate system
+// (engine/tween/TweenManager.h).
 class TweenManager;
 
 namespace Tweens {
@@ -123,18 +167,23 @@ Tween Scale(Node& node, float scale, float duration);
 Tween Scale(Node& node, Vec3 scale, float duration);
 Tween ScaleX(Node& node, float x, float duration);
 Tween ScaleY(Node& node, float y, float duration);
+// From the current angle to degreesZ as numbers (no wrap: 0 to 720 turns twice).
 Tween Rotate(Node& node, float degreesZ, float duration);
 Tween Size(Node& node, Vec2 sizeDelta, float duration);
-// Catmull-Rom through the points (canvas positions), starting where it is.
+// Catmull-Rom through the points (canvas positions), starting where it is,
+// at an even speed along the curve.
 Tween Path(Node& node, std::vector<Vec2> canvasPoints, float duration);
 
-// Colour and alpha.
+// Colour and alpha. Fading a graphic moves its alpha only: a change of its
+// red, green or blue by someone else during the fade stays.
 Tween Fade(CanvasGroup& group, float alpha, float duration);
 Tween Fade(Graphic& graphic, float alpha, float duration);
 Tween Colour(Graphic& graphic, Color color, float duration);
 Tween FillAmount(Image& image, float amount, float duration);
 
-// Punch: out to the punch and back, vibrating; shake: random jitter.
+// Punch: out to the punch and back, vibrating; shake: random jitter that
+// dies down, from the seeded generator. Both end where they began and ease
+// linearly unless told otherwise.
 Tween PunchScale(Node& node, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
 Tween PunchPosition(Node& node, Vec2 punch, float duration, int vibrato = 10, float elasticity = 1);
 Tween PunchRotation(Node& node, float degrees, float duration, int vibrato = 10, float elasticity = 1);
@@ -146,8 +195,17 @@ Sequence NewSequence();
 
 // Ends every tween with this target (a Node* for node tweens); returns how many.
 int Kill(const void* target, bool complete = false);
+template <class T>
+int Kill(const T* target, bool complete = false) { return Kill(TargetKey(target), complete); }
+int KillById(std::string_view id, bool complete = false);
 int KillAll(bool complete = false);
+// Running tweens (not ended, not paused), sequences counting as one.
 int PlayingCount();
+bool IsTweening(const void* target);
+template <class T>
+bool IsTweening(const T* target) { return IsTweening(TargetKey(target)); }
+// Seeds the generator of the shakes, so a seed repeats a run.
+void SetRandomSeed(std::uint32_t seed);
 
 } // namespace Tweens
 } // namespace Tamarind::Engine

@@ -60,14 +60,14 @@ public:
     const std::string& Texture() const { return texture; }
     // A resource path, or an absolute file path (downloaded pictures).
     void SetTexture(std::string path) { texture = std::move(path); MarkDirty(); }
-    Rect UvRect() const { return uv; }
-    void SetUvRect(Rect r) { uv = r; MarkDirty(); }
+    Engine::Rect UvRect() const { return uv; }
+    void SetUvRect(Engine::Rect r) { uv = r; MarkDirty(); }
     void Draw(DrawList& list) override;
     Vec2 PreferredSize() const override;
 
 private:
     std::string texture;
-    Rect uv{0, 0, 1, 1};
+    Engine::Rect uv{0, 0, 1, 1};
 };
 
 } // namespace Tamarind::Engine
