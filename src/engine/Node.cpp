@@ -186,6 +186,13 @@ void Node::RemoveComponent(Component& c)
     c.destroyed = true;
     Guard("OnDestroyed", c, [&] { c.OnDestroyed(); });
     c.life.Kill();
+    // Freed at the end of the frame: code running now may still hold it.
+    scene.ScheduleCompaction(*this);
+}
+
+void Node::CompactComponents()
+{
+    std::erase_if(components, [](const std::unique_ptr<Component>& c) { return c->destroyed; });
 }
 
 void Node::NotifyActivation(Component& c)

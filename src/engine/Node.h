@@ -79,6 +79,7 @@ private:
     friend class Scene;
     friend class Component;
     void AttachComponent(std::unique_ptr<Component> c);
+    void CompactComponents();
     void RefreshActive(bool parentActive);
     void NotifyActivation(Component& c);
     void NotifyDeactivation(Component& c);

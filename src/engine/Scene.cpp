@@ -142,6 +142,10 @@ void Scene::FlushDestroyed()
         }
         MarkDirty();
     }
+    auto compaction = std::move(pendingCompaction);
+    pendingCompaction.clear();
+    for (auto& ref : compaction)
+        if (auto* node = ref.Get()) node->CompactComponents();
 }
 
 } // namespace Tamarind::Engine

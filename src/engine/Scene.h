@@ -83,6 +83,7 @@ public:
 private:
     friend class Node;
     void ScheduleDestroy(Node& node);
+    void ScheduleCompaction(Node& node) { pendingCompaction.push_back(node.Weak()); }
     void FlushDestroyed();
     void RunSystems(ScenePhase phase, float dt);
 
@@ -95,6 +96,7 @@ private:
     struct SystemEntry { ScenePhase phase; std::shared_ptr<SceneSystem> system; };
     std::vector<SystemEntry> systems;
     std::vector<Ref<Node>> pendingDestroy;
+    std::vector<Ref<Node>> pendingCompaction;
     bool paused = false;
     bool dirty = true;
     Scene* previousCurrent = nullptr;

@@ -45,9 +45,7 @@ void GameScreen::Run(const TransitionInfo& info, bool show, bool back, bool imme
     };
     if (info.animationType == TransitionInfo::AnimationType::Fade) {
         auto& anim = UIAnimation::Alpha(GetNode(), show ? 0.0f : 1.0f, show ? 1.0f : 0.0f, duration);
-        anim.style = info.animationStyle;
-        anim.animationCurve = info.animationCurve;
-        anim.startOnFirstFrame = true;
+        anim.SetStyle(info.animationStyle).SetCurve(info.animationCurve).SetStartOnFirstFrame(true);
         anim.OnAnimationFinished.Clear();
         if (!show) anim.OnAnimationFinished.Connect(makeInvisible);
         anim.Play();
@@ -55,10 +53,8 @@ void GameScreen::Run(const TransitionInfo& info, bool show, bool back, bool imme
         float w = Rect().Size().x;
         float from = show ? (back ? -w : w) : 0.0f;
         float to = show ? 0.0f : (back ? w : -w);
-        auto& anim = UIAnimation::PositionX(Rect(), from, to, duration);
-        anim.style = info.animationStyle;
-        anim.animationCurve = info.animationCurve;
-        anim.startOnFirstFrame = true;
+        auto& anim = UIAnimation::PositionX(GetNode(), from, to, duration);
+        anim.SetStyle(info.animationStyle).SetCurve(info.animationCurve).SetStartOnFirstFrame(true);
         anim.OnAnimationFinished.Clear();
         if (!show) anim.OnAnimationFinished.Connect(makeInvisible);
         anim.Play();
