@@ -26,6 +26,7 @@ class TextureCache;
 struct TextureHandle {
     int id = 0;
     int width = 0, height = 0; // pixels of the texture
+    bool opaque = false;       // no transparent pixel: drawn without blending at full alpha
     explicit operator bool() const { return id != 0; }
     bool operator==(const TextureHandle&) const = default;
 };

@@ -174,11 +174,14 @@ FontMetrics& Metrics(FontWeight weight)
     return *slot;
 }
 
-GlyphImage Glyph(TextureCache& cache, FontWeight weight, int px, char32_t code, int outline)
+GlyphImage Glyph(TextureCache& cache, FontWeight weight, int px, char32_t code, Color color, int outline)
 {
     auto& library = TheLibrary();
     std::lock_guard lock(library.mutex);
-    auto key = fmt::format("glyph:{}:{}:{}:{:x}", static_cast<int>(weight), px, outline, static_cast<std::uint32_t>(code));
+    auto byte = [](float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)); };
+    SDL_Color fg{byte(color.r), byte(color.g), byte(color.b), 255};
+    auto key = fmt::format("glyph:{}:{}:{}:{:x}:{:02x}{:02x}{:02x}", static_cast<int>(weight), px, outline,
+                           static_cast<std::uint32_t>(code), fg.r, fg.g, fg.b);
     auto& infos = library.glyphs[weight];
     auto infoKey = GlyphKey(px, code, outline);
     if (auto found = cache.Find(key)) {
@@ -189,7 +192,7 @@ GlyphImage Glyph(TextureCache& cache, FontWeight weight, int px, char32_t code, 
     TTF_Font* font = library.Get(weight, outline).At(px);
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
     TTF_GlyphMetrics32(font, code, &minx, &maxx, &miny, &maxy, &advance);
-    SDL_Surface* surface = TTF_RenderGlyph32_Blended(font, code, SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface = TTF_RenderGlyph32_Blended(font, code, fg);
     if (!surface) return {};
     GlyphInfo info{static_cast<float>(std::min(0, minx) - outline), static_cast<float>(-outline)};
     infos[infoKey] = info;

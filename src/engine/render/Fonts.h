@@ -32,14 +32,16 @@ float PixelsPerUnit();
 // Throws AssetError when the font is missing or damaged.
 FontMetrics& Metrics(FontWeight weight);
 
-// A glyph as a white texture (tinted when drawn) and its offset from the
-// pen position at the line's top, in pixels; outline > 0 gives the outline
-// ring alone, that many pixels wide.
+// A glyph as a texture in the given colour (alpha 1) and its offset from
+// the pen position at the line's top, in pixels; outline > 0 gives the
+// outline ring alone, that many pixels wide. The colour is part of the
+// glyph, not a tint at draw time: in software an untinted copy is several
+// times faster, and a label has few colours.
 struct GlyphImage {
     TextureHandle texture;
     float offsetX = 0, offsetY = 0;
 };
-GlyphImage Glyph(TextureCache& cache, FontWeight weight, int pixelSize, char32_t code, int outline = 0);
+GlyphImage Glyph(TextureCache& cache, FontWeight weight, int pixelSize, char32_t code, Color color, int outline = 0);
 
 // Closes every font (tests, and before SDL quits).
 void Reset();

@@ -20,6 +20,8 @@ namespace Tamarind::Engine {
 namespace {
 // SDL's own pixel order for a software target: its blitters are fastest on it.
 constexpr Uint32 TargetFormat = SDL_PIXELFORMAT_ARGB8888;
+// How far a quad's size may differ from its texture's and still be drawn unscaled.
+constexpr float SnapPixels = 1.5f;
 
 bool HasRealGpu()
 {
@@ -221,12 +223,26 @@ void Renderer::Play(const DrawList& list)
             if (color.a == 0) break;
             SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
             SDL_SetTextureAlphaMod(texture, color.a);
+            // Blending an opaque picture only costs time (most of a frame
+            // for a full-screen background in software).
+            SDL_SetTextureBlendMode(texture, handle.opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_Rect src{static_cast<int>(std::lround(c.source.x * handle.width)),
                          static_cast<int>(std::lround(c.source.y * handle.height)),
                          static_cast<int>(std::lround(c.source.width * handle.width)),
                          static_cast<int>(std::lround(c.source.height * handle.height))};
             if (src.w <= 0 || src.h <= 0) break;
             SDL_FRect dst{c.destination.x, c.destination.y, c.destination.width, c.destination.height};
+            // A texture made for this size is drawn at its own size: within a
+            // pixel or so it looks the same, and an unscaled copy is several
+            // times faster than a filtered one in software.
+            if (std::fabs(dst.w - static_cast<float>(src.w)) <= SnapPixels &&
+                std::fabs(dst.h - static_cast<float>(src.h)) <= SnapPixels) {
+                float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
+                dst.w = static_cast<float>(src.w);
+                dst.h = static_cast<float>(src.h);
+                dst.x = std::round(cx - dst.w / 2);
+                dst.y = std::round(cy - dst.h / 2);
+            }
             if (c.angle == 0) {
                 SDL_RenderCopyF(r, texture, &src, &dst);
             } else {

@@ -31,6 +31,21 @@ SurfacePtr ToRgba(SDL_Surface* s)
     return converted;
 }
 
+bool IsOpaque(SDL_Surface* s)
+{
+    if (s->format->BytesPerPixel != 4 || !s->format->Amask) return !s->format->Amask;
+    const int alphaByte = s->format->Ashift / 8; // little endian: the byte of the alpha channel
+    SDL_LockSurface(s);
+    bool opaque = true;
+    for (int y = 0; y < s->h && opaque; ++y) {
+        auto* row = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w; ++x)
+            if (row[x * 4 + alphaByte] != 255) { opaque = false; break; }
+    }
+    SDL_UnlockSurface(s);
+    return opaque;
+}
+
 SurfacePtr NewRgba(int w, int h)
 {
     return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
@@ -71,6 +86,7 @@ struct TextureCache::Impl {
     SDL_Renderer* renderer = nullptr;
     std::unordered_map<std::string, Entry> byKey;
     std::unordered_map<int, std::string> keyOfId;
+    std::unordered_map<int, SDL_Texture*> textureOfId; // the renderer asks for every quad
     std::unordered_map<std::string, Vec2> sizes;
     std::unordered_set<std::string> failed;
     std::size_t bytes = 0;
@@ -86,6 +102,7 @@ struct TextureCache::Impl {
         for (auto& [key, e] : byKey) SDL_DestroyTexture(e.texture);
         byKey.clear();
         keyOfId.clear();
+        textureOfId.clear();
         bytes = 0;
     }
 
@@ -98,6 +115,13 @@ struct TextureCache::Impl {
     TextureHandle Store(const std::string& key, SDL_Surface* surface)
     {
         if (!renderer || !surface) return {};
+        // Textures keep their surface's pixel order, and in software a copy
+        // between equal orders takes the fast path: use the target's.
+        SurfacePtr converted;
+        if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+            converted.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+            if (converted) surface = converted.get();
+        }
         SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
         if (!texture) {
             Log::Error("Texture \"{}\" cannot be made: {}", key, SDL_GetError());
@@ -105,10 +129,12 @@ struct TextureCache::Impl {
         }
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-        Entry e{texture, {nextId++, surface->w, surface->h}, static_cast<std::size_t>(surface->w) * surface->h * 4, frame};
+        Entry e{texture, {nextId++, surface->w, surface->h, IsOpaque(surface)},
+                static_cast<std::size_t>(surface->w) * surface->h * 4, frame};
         if (auto old = byKey.find(key); old != byKey.end()) Drop(old);
         bytes += e.bytes;
         keyOfId[e.handle.id] = key;
+        textureOfId[e.handle.id] = texture;
         return byKey.emplace(key, e).first->second.handle;
     }
 
@@ -117,6 +143,7 @@ struct TextureCache::Impl {
         SDL_DestroyTexture(it->second.texture);
         bytes -= it->second.bytes;
         keyOfId.erase(it->second.handle.id);
+        textureOfId.erase(it->second.handle.id);
         byKey.erase(it);
     }
 
@@ -268,9 +295,8 @@ TextureHandle TextureCache::White()
 
 void* TextureCache::Native(TextureHandle handle) const
 {
-    auto key = impl->keyOfId.find(handle.id);
-    if (key == impl->keyOfId.end()) return nullptr;
-    return impl->byKey.at(key->second).texture;
+    auto it = impl->textureOfId.find(handle.id);
+    return it == impl->textureOfId.end() ? nullptr : it->second;
 }
 
 void TextureCache::EndFrame()

@@ -37,6 +37,7 @@ struct LayoutCache {
     TextLayoutResult layout;
     float boxWidth = -1, boxHeight = -1, pixelsPerUnit = 0;
     std::uint64_t generation = 0;
+    Color fillColor, outlineColor; // the colours the glyph textures were made in
     std::vector<Fonts::GlyphImage> fills, outlines;
     TextureHandle white;
 };
@@ -180,17 +181,27 @@ void Label::Draw(DrawList& list)
     auto& glyphs = c.layout.glyphs;
     int outlinePx = outlineColor.a > 0 && outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(outlineWidth * ppu))) : 0;
 
-    if (textures && c.generation != textures->Generation()) {
+    auto styleColor = [&](const LaidGlyph& g) {
+        auto& style = c.rich.styles[static_cast<std::size_t>(g.style)];
+        Color color = style.hasColor ? style.color : base;
+        if (style.hasColor) color.a *= base.a;
+        return color;
+    };
+    Color opaqueBase = base.WithAlpha(1), opaqueOutline = outlineColor.WithAlpha(1);
+    if (textures && (c.generation != textures->Generation() || c.fillColor != opaqueBase ||
+                     (outlinePx > 0 && c.outlineColor != opaqueOutline) || (outlinePx > 0) != !c.outlines.empty())) {
         c.fills.clear();
         c.outlines.clear();
         for (auto& g : glyphs) {
             bool bold = c.rich.styles[static_cast<std::size_t>(g.style)].bold;
             FontWeight w = bold ? Fonts::Heavier(weight) : weight;
-            c.fills.push_back(Fonts::Glyph(*textures, w, g.pixelSize, g.code));
-            if (outlinePx > 0) c.outlines.push_back(Fonts::Glyph(*textures, w, g.pixelSize, g.code, outlinePx));
+            c.fills.push_back(Fonts::Glyph(*textures, w, g.pixelSize, g.code, styleColor(g)));
+            if (outlinePx > 0) c.outlines.push_back(Fonts::Glyph(*textures, w, g.pixelSize, g.code, outlineColor, outlinePx));
         }
         c.white = textures->White();
         c.generation = textures->Generation();
+        c.fillColor = opaqueBase;
+        c.outlineColor = opaqueOutline;
     }
 
     auto box = GetNode().Rect().LocalRect();
@@ -212,17 +223,11 @@ void Label::Draw(DrawList& list)
         float top = box.y + box.height - (g.top + image.offsetY + dy) / ppu;
         return Engine::Rect{x, top - h, w, h};
     };
-    auto styleColor = [&](const LaidGlyph& g) {
-        auto& style = c.rich.styles[static_cast<std::size_t>(g.style)];
-        Color color = style.hasColor ? style.color : base;
-        if (style.hasColor) color.a *= base.a;
-        return color;
-    };
-
     if (outlinePx > 0 && textures) {
         for (std::size_t i = 0; i < glyphs.size() && i < c.outlines.size(); ++i) {
             if (!c.outlines[i].texture) continue;
-            Color color = outlineColor.WithAlpha(outlineColor.a * base.a);
+            // The colour is in the texture; only the alpha tints.
+            Color color = Color::White().WithAlpha(outlineColor.a * base.a);
             auto rect = place(glyphs[i], c.outlines[i], i, color);
             list.AddRect(c.outlines[i].texture, color, rect);
         }
@@ -238,6 +243,7 @@ void Label::Draw(DrawList& list)
             image.texture = {0, static_cast<int>(glyphs[i].advance), static_cast<int>(glyphs[i].height)};
         }
         Color color = styleColor(glyphs[i]);
+        if (textures) color = Color::White().WithAlpha(color.a);
         auto rect = place(glyphs[i], image, i, color);
         list.AddRect(textures ? image.texture : TextureHandle{}, color, rect);
     }
