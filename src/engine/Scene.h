@@ -79,6 +79,7 @@ public:
     // Signals to listeners that something changed that needs a redraw.
     void MarkDirty() { dirty = true; }
     bool ConsumeDirty() { bool d = dirty; dirty = false; return d; }
+    bool IsDirty() const { return dirty; }
 
 private:
     friend class Node;

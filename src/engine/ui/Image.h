@@ -41,6 +41,10 @@ public:
     void SetFillClockwise(bool on) { fillClockwise = on; MarkDirty(); }
     bool PreserveAspect() const { return preserveAspect; }
     void SetPreserveAspect(bool on) { preserveAspect = on; MarkDirty(); }
+    // A shadow picture drawn under a simple sprite, offset in canvas units and
+    // composed with it into one texture so the two fade as one.
+    void SetShadow(std::string shadowPath, Vec2 offset, Color tint = Color::White());
+    const std::string& ShadowPath() const { return shadowPath; }
 
     void Draw(DrawList& list) override;
     Vec2 PreferredSize() const override; // the sprite's size in pixels
@@ -53,6 +57,9 @@ private:
     int fillOrigin = 0;
     bool fillClockwise = true;
     bool preserveAspect = false;
+    std::string shadowPath;
+    Vec2 shadowOffset;
+    Color shadowTint;
 };
 
 class RawImage : public Graphic {

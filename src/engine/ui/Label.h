@@ -11,6 +11,7 @@
 #include "engine/Signal.h"
 #include "engine/ui/Graphic.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,13 @@ enum class TextAlign { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, 
 enum class FontWeight { Regular, Medium, Bold, ExtraBold };
 enum class TextOverflow { Overflow, Truncate, Ellipsis };
 
+struct LayoutCache; // ui/Label.cpp
+
 class Label : public Graphic {
 public:
+    Label();
+    ~Label() override;
+
     const std::string& Text() const { return text; }
     void SetText(std::string utf8);
     // The text as shown, tags removed.
@@ -65,6 +71,7 @@ public:
 
 private:
     void Invalidate();
+    LayoutCache& Layout() const;
     std::string text;
     bool richText = true;
     float fontSize = 48;
@@ -77,7 +84,7 @@ private:
     float lineSpacing = 1;
     Color outlineColor = Color::Clear();
     float outlineWidth = 0;
-    mutable struct LayoutCache* cache = nullptr; // owned, render/TextLayout.cpp
+    mutable std::unique_ptr<LayoutCache> cache;
 };
 
 } // namespace Tamarind::Engine

@@ -1,0 +1,66 @@
+#include "engine/render/Bleed.h"
+#include "engine/render/NineSlice.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace Tamarind::Engine;
+
+namespace {
+
+bool Whole(float v) { return std::fabs(v - std::round(v)) < 1e-4f; }
+
+TEST(NineSlice, EdgesAreWholePixelsAndSlicesMeet)
+{
+    // A fractional rect and a fractional border scale: every edge still lands on a pixel.
+    auto parts = NineSlice({10.3f, 20.6f, 101.7f, 55.2f}, 64, 64, {16, 16, 16, 16}, 0.77f);
+    ASSERT_EQ(parts.size(), 9u);
+    for (auto& p : parts) {
+        EXPECT_TRUE(Whole(p.destination.x) && Whole(p.destination.y)) << p.destination.x << "," << p.destination.y;
+        EXPECT_TRUE(Whole(p.destination.width) && Whole(p.destination.height));
+    }
+    // Row by row the slices tile the rect without gaps or overlaps.
+    for (int row = 0; row < 3; ++row) {
+        auto& a = parts[static_cast<std::size_t>(row * 3)];
+        auto& b = parts[static_cast<std::size_t>(row * 3 + 1)];
+        auto& c = parts[static_cast<std::size_t>(row * 3 + 2)];
+        EXPECT_EQ(a.destination.x + a.destination.width, b.destination.x);
+        EXPECT_EQ(b.destination.x + b.destination.width, c.destination.x);
+    }
+    EXPECT_EQ(parts[0].destination.x, 10);
+    EXPECT_EQ(parts[8].destination.x + parts[8].destination.width, 112); // round(10.3 + 101.7)
+    // The corner's inner edge is where it falls, rounded: 10.3 + 16 * 0.77 = 22.62 -> 23.
+    EXPECT_EQ(parts[0].destination.width, 13);
+    EXPECT_EQ(parts[0].source.width, 16);
+}
+
+TEST(NineSlice, SmallerThanItsBordersShrinksThem)
+{
+    auto parts = NineSlice({0, 0, 20, 100}, 64, 64, {16, 0, 16, 0}, 1);
+    // No middle column remains; the two sides split the width in proportion.
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_EQ(parts[0].destination.width, 10);
+    EXPECT_EQ(parts[1].destination.width, 10);
+    EXPECT_EQ(parts[1].source.x, 48);
+}
+
+TEST(Bleed, TransparentPixelsTakeTheirNeighboursColour)
+{
+    // 4 x 1: red, transparent, transparent, blue; a second pass reaches no further.
+    std::uint8_t px[16] = {255, 0, 0, 255, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 255, 255};
+    BleedTransparent(px, 4, 1, 16, 1);
+    EXPECT_EQ(px[4], 255);  // red bled right
+    EXPECT_EQ(px[7], 0);    // alpha untouched
+    EXPECT_EQ(px[10], 255); // blue bled left
+    EXPECT_EQ(px[15], 255);
+
+    // A pixel two steps away gets colour only with two passes.
+    std::uint8_t far[12] = {0, 255, 0, 255, 0, 0, 0, 0, 0, 0, 0, 0};
+    BleedTransparent(far, 3, 1, 12, 1);
+    EXPECT_EQ(far[9], 0);
+    BleedTransparent(far, 3, 1, 12, 2);
+    EXPECT_EQ(far[9], 255);
+}
+
+} // namespace
