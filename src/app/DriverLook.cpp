@@ -24,7 +24,7 @@ using namespace Engine;
 namespace {
 bool Overlaps(const PixelRect& a, float width, float height)
 {
-    return a.x + a.w > 0 && a.y + a.h > 0 && a.x < width && a.y < height;
+    return a.x + a.width > 0 && a.y + a.height > 0 && a.x < width && a.y < height;
 }
 
 std::optional<json> NodeJson(Node& node, GameApp& app)
@@ -35,8 +35,8 @@ std::optional<json> NodeJson(Node& node, GameApp& app)
     auto rect = Visibility::DrawnRect(node, metrics);
     if (!Overlaps(rect, metrics.pixels.x, metrics.pixels.y)) return std::nullopt;
     if (auto clip = Visibility::MaskClip(node, metrics)) {
-        bool inside = rect.x + rect.w > clip->x && rect.y + rect.h > clip->y && rect.x < clip->x + clip->w &&
-                      rect.y < clip->y + clip->h;
+        bool inside = rect.x + rect.width > clip->x && rect.y + rect.height > clip->y && rect.x < clip->x + clip->width &&
+                      rect.y < clip->y + clip->height;
         if (!inside) return std::nullopt;
     }
     json types = json::array();
@@ -44,7 +44,7 @@ std::optional<json> NodeJson(Node& node, GameApp& app)
         if (!c->IsDestroyed()) types.push_back(c->TypeName());
     json out = {{"name", node.Name()},
                 {"types", std::move(types)},
-                {"rect", {std::round(rect.x), std::round(rect.y), std::round(rect.w), std::round(rect.h)}}};
+                {"rect", {std::round(rect.x), std::round(rect.y), std::round(rect.width), std::round(rect.height)}}};
     if (auto* label = node.GetComponent<Label>(); label && label->IsActive()) {
         out["text"] = label->PlainText();
         if (label->IsClipped()) out["clipped"] = true;

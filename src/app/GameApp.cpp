@@ -69,7 +69,7 @@ GameApp::GameApp(GameOptions o) : options(std::move(o)), connections(std::make_u
     events = &EventSystem::Install(*scene);
     renderer = options.headless ? Renderer::CreateHeadless(options.width, options.height)
                                 : Renderer::CreateWindowed("Tamarind", options.width, options.height);
-    audio = options.headless ? AudioDevice::CreateSilent() : AudioDevice::Create();
+    audio = options.headless ? std::make_unique<NullAudioDevice>() : CreateAudioDevice();
     Resized();
 }
 
@@ -104,7 +104,7 @@ void GameApp::ConnectHooks()
 {
     auto& c = *connections;
     c.scoped.push_back(UI::PopupMotion::SoundRequested().ConnectScoped(
-        [this](std::string_view id) { audio->Play(std::string(id)); }));
+        [this](std::string_view id) { audio->PlayEffect(std::string(id)); }));
     c.scoped.push_back(events->OnBack.ConnectScoped([this] {
         if (auto* nav = Navigation()) UI::BackKey::Press(*nav);
     }));

@@ -82,8 +82,9 @@ void BuildBlurLayer(Node& canvas, BackgroundView& view)
     layer.Rect().Stretch();
     auto& blur = layer.AddChild("blur");
     blur.Rect().Stretch();
-    auto& blurImage = blur.AddComponent<BlurImage>();
+    auto& blurImage = blur.AddComponent<Blur>();
     blurImage.SetRaycastTarget(false);
+    blurImage.SetColor(Color::Clear()); // the shade below is its own layer
     auto& shade = layer.AddChild("shade");
     shade.Rect().Stretch();
     auto& shadeImage = shade.AddComponent<RawImage>();
@@ -93,7 +94,7 @@ void BuildBlurLayer(Node& canvas, BackgroundView& view)
     overlay.Rect().Stretch();
     auto& overlayGroup = overlay.AddComponent<CanvasGroup>();
     overlayGroup.SetBlocksRaycasts(false);
-    view.blurSource = blurImage.Weak<BlurImage>();
+    view.blurSource = blurImage.Weak<Blur>();
     view.shade = shadeImage.Weak<RawImage>();
     view.animationCanvasGroup = overlayGroup.Weak<CanvasGroup>();
 }
@@ -129,7 +130,7 @@ ToastMessageGlobal& MakeToast(Node& parent)
     auto& node = parent.AddChild("toast");
     node.Rect().Place({0.5f, 0.5f}, ToastSize);
     auto& background = node.AddComponent<Image>();
-    background.SetSprite(Theme::PillSprite);
+    background.SetSprite(Ui::SlicedSprite(Theme::PillSprite));
     background.SetType(ImageType::Sliced);
     background.SetColor(Theme::ToastBackground);
     background.SetRaycastTarget(false);
@@ -197,13 +198,13 @@ BuiltScene BuildScene(Scene& scene)
     barGroup.SetAlpha(0);
     barGroup.SetBlocksRaycasts(false);
     auto& track = bar.AddComponent<Image>();
-    track.SetSprite(Theme::SliderTrackSprite);
+    track.SetSprite(Ui::SlicedSprite(Theme::SliderTrackSprite));
     track.SetType(ImageType::Sliced);
     track.SetColor(Theme::NavyPill);
     auto& fill = bar.AddChild("fill");
     fill.Rect().Stretch(6);
     auto& fillImage = fill.AddComponent<Image>();
-    fillImage.SetSprite(Theme::SliderTrackSprite);
+    fillImage.SetSprite(Ui::SlicedSprite(Theme::SliderTrackSprite));
     fillImage.SetType(ImageType::Sliced);
     fillImage.SetColor(Theme::Orange);
     auto& slider = bar.AddComponent<Slider>();

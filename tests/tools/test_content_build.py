@@ -70,9 +70,9 @@ class BuildTest(unittest.TestCase):
             if "width" in entry:
                 self.assertEqual(png.image_size(path), (entry["width"], entry["height"]))
         paths = {e["path"] for e in manifest["files"]}
-        for weight in ("Regular", "Medium", "Bold", "ExtraBold"):
-            self.assertIn(f"Fonts/MPLUSRounded1c-{weight}.ttf", paths)
-        flags = [e for e in manifest["files"] if e["path"].startswith("UI/LanguageFlags/")]
+        for weight in ("400Regular", "500Medium", "700Bold", "800ExtraBold"):
+            self.assertIn(f"Fonts/MPLUSRounded1c_{weight}.ttf", paths)
+        flags = [e for e in manifest["files"] if e["path"].startswith("UI/Flags/")]
         self.assertEqual(len(flags), 28)
         self.assertTrue(all((e["width"], e["height"]) == (128, 128) for e in flags))
         # Every nine-slice border leaves a centre to stretch.
@@ -88,7 +88,7 @@ class BuildTest(unittest.TestCase):
 
         # A file lost from the build folder comes back from the cache, and a
         # file that an earlier build made but this one does not is removed.
-        lost = os.path.join(self.out, "UI", "LanguageFlags", "EN.png")
+        lost = os.path.join(self.out, "UI", "Flags", "EN.png")
         os.remove(lost)
         stale = os.path.join(self.out, "UI", "Icons", "retired.png")
         with open(stale, "wb") as f:

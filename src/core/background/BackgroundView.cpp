@@ -48,7 +48,7 @@ void BackgroundView::Blur(std::function<void()> onComplete)
     ResetBlur();
     if (auto* s = shade.Get()) s->GetNode().SetActive(true);
     auto* b = blurSource.Get();
-    Ref<BlurImage> weakBlur = blurSource;
+    Ref<Engine::Blur> weakBlur = blurSource;
     blurring.Append(Tweens::To([weakBlur] { return weakBlur ? weakBlur->Strength() : 0.0f; },
                                [weakBlur](float v) { if (auto* x = weakBlur.Get()) x->SetStrength(v); },
                                BlurStrength, BlurDuration)
@@ -62,7 +62,7 @@ void BackgroundView::Unblur()
 {
     ResetBlur();
     auto* b = blurSource.Get();
-    Ref<BlurImage> weakBlur = blurSource;
+    Ref<Engine::Blur> weakBlur = blurSource;
     blurring.Append(Tweens::To([weakBlur] { return weakBlur ? weakBlur->Strength() : 0.0f; },
                                [weakBlur](float v) { if (auto* x = weakBlur.Get()) x->SetStrength(v); }, 0.0f,
                                BlurDuration)

@@ -13,7 +13,7 @@ namespace Tamarind::Engine {
 class CanvasGroup;
 class Graphic;
 class RawImage;
-class BlurImage;
+class Blur;
 } // namespace Tamarind::Engine
 
 namespace Tamarind {
@@ -28,7 +28,7 @@ public:
     Engine::Ref<Engine::CanvasGroup> mainPageAnimationCanvas;
     Engine::Ref<Engine::Graphic> mainPageAnimationMaterial1;
     Engine::Ref<BackgroundAnimation> firstLayer, secondLayer, thirdLayer;
-    Engine::Ref<Engine::BlurImage> blurSource;
+    Engine::Ref<Engine::Blur> blurSource;
     Engine::Ref<Engine::RawImage> shade;
     Engine::Ref<Engine::CanvasGroup> animationCanvasGroup;
 

@@ -4,6 +4,7 @@
 // ToastMessageGlobal2 is kept by a view and shown again and again.
 
 #include "core/component/TamBehaviour.h"
+#include "engine/Math.h"
 
 #include <functional>
 #include <string>

@@ -8,14 +8,20 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Toggle.h"
 
+#include "engine/Assets.h"
+#include "engine/Log.h"
+
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <map>
 
 namespace Tamarind::Ui {
 
 using namespace Engine;
 
 namespace {
-constexpr float ShadowSpread = 36;
+constexpr float ShadowSpread = 48;
 constexpr Vec2 ShadowOffset{0, -14};
 constexpr float BadgeHeight = 110;
 constexpr float BadgeIconSize = 80;
@@ -23,7 +29,7 @@ constexpr float BadgeIconSize = 80;
 Image& SlicedImage(Node& node, const std::string& sprite, Color color)
 {
     auto& image = node.AddComponent<Image>();
-    image.SetSprite(sprite);
+    image.SetSprite(SlicedSprite(sprite));
     image.SetType(ImageType::Sliced);
     image.SetColor(color);
     return image;
@@ -33,7 +39,7 @@ Node& Shadow(Node& parent, const std::string& sprite)
 {
     auto& shadow = parent.AddChild("shadow");
     shadow.Rect().Stretch(-ShadowSpread).SetAnchoredPosition(ShadowOffset);
-    auto& image = SlicedImage(shadow, sprite, Color::Rgb(0x000000, 0.28f));
+    auto& image = SlicedImage(shadow, Theme::ShadowSprite, Color::White().WithAlpha(0.5f));
     image.SetRaycastTarget(false);
     return shadow;
 }
@@ -122,7 +128,7 @@ Button& CloseButton(Node& parent, const std::string& name)
 {
     auto& node = parent.AddChild(name);
     float s = Theme::CloseButtonSize;
-    node.Rect().Place({1, 1}, {s, s}, {-s * 0.2f, -s * 0.2f});
+    node.Rect().Place({1, 1}, {s, s}, {-s * 0.6f, -s * 0.6f});
     auto& back = node.AddComponent<Image>();
     back.SetSprite(Theme::CircleSprite);
     back.SetColor(Theme::OrangeDeep);
@@ -180,6 +186,24 @@ Toggle& ChoiceToggle(Node& parent, const std::string& name, const std::string& t
     auto& toggle = node.AddComponent<Toggle>();
     toggle.SetGraphic(&on);
     return toggle;
+}
+
+Sprite SlicedSprite(const std::string& path)
+{
+    static std::map<std::string, Sprite> cache;
+    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    Sprite sprite{path};
+    try {
+        auto meta = nlohmann::json::parse(Assets::ReadText(path + ".json"));
+        const auto& border = meta.at("border");
+        sprite.borderLeft = border.value("left", 0.0f);
+        sprite.borderBottom = border.value("bottom", 0.0f);
+        sprite.borderRight = border.value("right", 0.0f);
+        sprite.borderTop = border.value("top", 0.0f);
+    } catch (const std::exception& e) {
+        Log::Error("[Ui] the border of {} could not be read: {}", path, e.what());
+    }
+    return cache.emplace(path, sprite).first->second;
 }
 
 std::string GroupedNumber(long long value)

@@ -8,6 +8,7 @@
 #include <string>
 
 namespace Tamarind::Engine {
+struct Sprite;
 class Node;
 class Label;
 class Image;
@@ -41,6 +42,10 @@ Engine::Image& Icon(Node& parent, const std::string& name, const std::string& pa
 // A selectable row: a rounded cream tile that turns orange when on.
 Engine::Toggle& ChoiceToggle(Node& parent, const std::string& name, const std::string& text, const std::string& icon,
                              Vec2 size, Vec2 position);
+
+// A nine-slice sprite with the border its content build wrote beside it
+// ("<path>.json"); read once per path.
+Engine::Sprite SlicedSprite(const std::string& path);
 
 // Thousands grouped with a thin space, as the header shows gems: "1 250".
 std::string GroupedNumber(long long value);

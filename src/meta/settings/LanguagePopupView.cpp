@@ -17,9 +17,9 @@ using namespace Engine;
 
 namespace {
 constexpr Vec2 CardSize{1000, 2150};
-constexpr Vec2 RowSize{430, 112};
-constexpr float RowGap = 16;
-constexpr float ListTop = 760;
+constexpr Vec2 RowSize{430, 104};
+constexpr float RowGap = 14;
+constexpr float ListTop = 800;
 } // namespace
 
 void LanguagePopupView::Build()
@@ -48,7 +48,7 @@ void LanguagePopupView::Build()
         ++index;
     }
     auto& confirm = Ui::PrimaryButton(card, "confirmButton", Texts::Get("ConfirmText", Language::EN),
-                                      {0, -CardSize.y / 2 + 150});
+                                      {0, -CardSize.y / 2 + 135});
     confirmButton = confirm.Weak<Button>();
     confirmLabel = confirm.GetNode().Find("label")->GetComponent<Label>()->Weak<Label>();
     confirm.OnClick.Connect([this] { Confirm(); });

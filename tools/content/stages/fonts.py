@@ -20,7 +20,7 @@ WEIGHTS = {
 
 
 def build(ctx):
-    for weight, folder in WEIGHTS.items():
+    for folder in WEIGHTS.values():
         source = ctx.package(PACKAGE, folder, f"MPLUSRounded1c_{folder}.ttf")
-        shutil.copyfile(source, ctx.output("Fonts", f"MPLUSRounded1c-{weight}.ttf"))
+        shutil.copyfile(source, ctx.output("Fonts", f"MPLUSRounded1c_{folder}.ttf"))
     ctx.log(f"{len(WEIGHTS)} weights")
