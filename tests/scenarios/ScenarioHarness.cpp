@@ -1,0 +1,56 @@
+#include "ScenarioHarness.h"
+
+#include <gtest/gtest.h>
+
+namespace Tamarind::Scenarios {
+
+using json = nlohmann::json;
+
+Harness::Harness(const std::string& name, std::string cloud)
+{
+    dataDir = std::filesystem::path(::testing::TempDir()) / ("tamarind-" + name);
+    std::filesystem::remove_all(dataDir);
+    App::GameOptions options;
+    options.dataDir = dataDir;
+    options.headless = true;
+    options.seed = 7;
+    options.cloud = std::move(cloud);
+    options.resources = TAMARIND_RESOURCES;
+    app = std::make_unique<App::GameApp>(options);
+    driver = std::make_unique<App::Driver>(*app);
+}
+
+Harness::~Harness()
+{
+    driver.reset();
+    app.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir, ec);
+}
+
+json Harness::Do(const json& command) { return json::parse(driver->Handle(command.dump())); }
+
+const json* Harness::Find(const json& look, const std::string& name)
+{
+    const json* found = nullptr;
+    auto visit = [&](auto&& self, const json& node) -> void {
+        if (found) return;
+        if (node.value("name", "") == name) { found = &node; return; }
+        for (const auto& child : node["children"]) self(self, child);
+    };
+    for (const auto& node : look["nodes"]) visit(visit, node);
+    return found;
+}
+
+void Harness::Tap(const std::string& nodeName)
+{
+    auto look = Look();
+    const json* node = Find(look, nodeName);
+    ASSERT_NE(node, nullptr) << nodeName << " is not on screen";
+    auto r = (*node)["rect"];
+    double x = r[0].get<double>() + r[2].get<double>() / 2, y = r[1].get<double>() + r[3].get<double>() / 2;
+    Do({{"do", "press"}, {"x", x}, {"y", y}});
+    Do({{"do", "release"}, {"x", x}, {"y", y}});
+}
+
+} // namespace Tamarind::Scenarios

@@ -1,0 +1,39 @@
+#pragma once
+// Plays the whole game in process through the driver's commands, exactly as
+// an outside check does through tamarind-drive's standard input.
+
+#include "app/Driver.h"
+#include "app/GameApp.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace Tamarind::Scenarios {
+
+class Harness {
+public:
+    // A fresh data folder under the test's temporary folder.
+    explicit Harness(const std::string& name, std::string cloud = {});
+    ~Harness();
+
+    nlohmann::json Do(const nlohmann::json& command);
+    nlohmann::json Wait(double seconds) { return Do({{"do", "wait"}, {"seconds", seconds}}); }
+    nlohmann::json Look() { return Do({{"do", "look"}}); }
+    // Presses and releases at the centre of the first visible node of that name.
+    void Tap(const std::string& nodeName);
+    // The first node of that name in the last look, or null.
+    static const nlohmann::json* Find(const nlohmann::json& look, const std::string& name);
+
+    App::GameApp& App() { return *app; }
+    const std::filesystem::path& DataDir() const { return dataDir; }
+
+private:
+    std::filesystem::path dataDir;
+    std::unique_ptr<App::GameApp> app;
+    std::unique_ptr<App::Driver> driver;
+};
+
+} // namespace Tamarind::Scenarios
