@@ -15,6 +15,8 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/TreeWalk.h"
 
 #include <SDL.h>
 
@@ -72,7 +74,7 @@ fs::path MakeResources(const fs::path& fonts)
 }
 
 struct Frames {
-    std::vector<double> update, draw, total;
+    std::vector<double> update, draw, total, walk;
 };
 
 Frames Run(Engine::Renderer& renderer, int frames, bool tintAll = false)
@@ -89,7 +91,14 @@ Frames Run(Engine::Renderer& renderer, int frames, bool tintAll = false)
         double t1 = NowMs();
         renderer.DrawIfDirty(scene);
         double t2 = NowMs();
+        // The walk alone (building the draw list), to split draw time
+        // between the engine and SDL's blitting.
+        Engine::DrawList list(renderer.Metrics(), &renderer.Textures(), 0);
+        double w0 = NowMs();
+        Engine::BuildDrawList(scene, list);
+        double w1 = NowMs();
         if (i < WarmUpFrames) continue;
+        out.walk.push_back(w1 - w0);
         out.update.push_back(t1 - t0);
         out.draw.push_back(t2 - t1);
         out.total.push_back(t2 - t0);
@@ -99,9 +108,10 @@ Frames Run(Engine::Renderer& renderer, int frames, bool tintAll = false)
 
 void Print(const char* what, const Frames& f)
 {
-    std::printf("%-34s update median %.2f ms p99 %.2f | draw median %.2f p99 %.2f | total median %.2f ms p99 %.2f ms\n", what,
-                Percentile(f.update, 0.5), Percentile(f.update, 0.99), Percentile(f.draw, 0.5), Percentile(f.draw, 0.99),
-                Percentile(f.total, 0.5), Percentile(f.total, 0.99));
+    std::printf("%-30s update %.2f / %.2f ms | draw %.2f / %.2f (of which the walk %.2f) | total %.2f / %.2f ms"
+                "  (median / p99)\n",
+                what, Percentile(f.update, 0.5), Percentile(f.update, 0.99), Percentile(f.draw, 0.5), Percentile(f.draw, 0.99),
+                Percentile(f.walk, 0.5), Percentile(f.total, 0.5), Percentile(f.total, 0.99));
 }
 
 // Child modes: draw one frame, then print the monotonic time in ns.

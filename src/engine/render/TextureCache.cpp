@@ -285,6 +285,23 @@ TextureHandle TextureCache::Find(const std::string& key)
     return {};
 }
 
+TextureHandle TextureCache::RenderTarget(const std::string& key, int width, int height, bool& created)
+{
+    created = false;
+    if (auto found = Find(key)) return found;
+    if (!impl->renderer || width <= 0 || height <= 0) return {};
+    SDL_Texture* texture = SDL_CreateTexture(impl->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!texture) return {};
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    Impl::Entry e{texture, {impl->nextId++, width, height, false}, static_cast<std::size_t>(width) * height * 4, impl->frame};
+    impl->bytes += e.bytes;
+    impl->keyOfId[e.handle.id] = key;
+    impl->textureOfId[e.handle.id] = texture;
+    created = true;
+    return impl->byKey.emplace(key, e).first->second.handle;
+}
+
 TextureHandle TextureCache::White()
 {
     static const std::string key = "#white";

@@ -57,6 +57,9 @@ public:
     // under key. Pinned textures (glyphs: small, used by handle) stay until Clear.
     TextureHandle FromSurface(const std::string& key, void* sdlSurface, bool pinned = false);
     TextureHandle Find(const std::string& key);
+    // A texture the renderer draws into (transparent at first); created is
+    // set when it is new and must be drawn.
+    TextureHandle RenderTarget(const std::string& key, int width, int height, bool& created);
     // A white pixel for plain colour quads.
     TextureHandle White();
 
