@@ -109,3 +109,43 @@ TEST_F(RendererTest, MissingPictureDrawsNothingInsteadOfAWhiteBox)
 }
 
 } // namespace
+
+namespace {
+
+// A 90 degree turn must land where the unturned quad does not: checks the
+// kept turned pictures of the software renderer against plain geometry.
+TEST_F(RendererTest, TurnedPicturesLandWhereTheyShould)
+{
+    WritePicture(root / "UI/bar.png", 16, 16, 0xffffffff);
+    WritePicture(root / "UI/panel.png", 48, 48, 0xffffffff);
+    auto& r = Headless(1125 / 5, 2436 / 5); // a fifth of a pixel a unit
+    for (auto type : {ImageType::Simple, ImageType::Sliced}) {
+        scene = std::make_unique<Scene>(clock);
+        auto& n = scene->Root().AddChild("bar");
+        n.Rect().Place({0.5f, 0.5f}, {500, 100}); // 100 x 20 pixels, centred
+        auto& image = n.AddComponent<Image>();
+        if (type == ImageType::Sliced) {
+            image.SetSprite(Sprite{"UI/panel", 8, 8, 8, 8, 1});
+            image.SetType(ImageType::Sliced);
+        } else {
+            image.SetSprite("UI/bar");
+        }
+        n.Rect().SetLocalRotationZ(90);
+        r.Draw(*scene);
+        auto file = root / "turned.png";
+        ASSERT_TRUE(r.SaveScreenshot(file.string()));
+        SDL_Surface* png = IMG_Load(file.string().c_str());
+        ASSERT_NE(png, nullptr);
+        SDL_Surface* rgb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
+        int cx = rgb->w / 2, cy = rgb->h / 2;
+        // Upright now: 20 wide, 100 high about the centre.
+        EXPECT_EQ(PixelAt(rgb, cx, cy - 40), 0xffffffu) << static_cast<int>(type);
+        EXPECT_EQ(PixelAt(rgb, cx, cy + 40), 0xffffffu) << static_cast<int>(type);
+        EXPECT_EQ(PixelAt(rgb, cx - 40, cy), 0x000000u) << static_cast<int>(type);
+        EXPECT_EQ(PixelAt(rgb, cx + 40, cy), 0x000000u) << static_cast<int>(type);
+        SDL_FreeSurface(rgb);
+        SDL_FreeSurface(png);
+    }
+}
+
+} // namespace
