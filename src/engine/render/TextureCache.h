@@ -40,8 +40,9 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
 
     // The picture at a size in pixels (0 x 0: its own size). Sizes above
-    // QuantiseAbove round to QuantiseStep so an animated scale makes few
-    // textures. An empty handle when the picture is missing or damaged;
+    // QuantiseAbove round up to QuantiseStep, so a large picture whose size
+    // is animated makes fewer textures; smaller ones are exact, so they copy
+    // unscaled at rest. An empty handle when the picture is missing or damaged;
     // that is logged once per path.
     TextureHandle Picture(std::string_view path, int width = 0, int height = 0);
     // The picture's own size in pixels, if it can be read.
@@ -78,7 +79,7 @@ public:
 
     static std::string Key(std::string_view path, int width, int height);
     static int QuantiseSize(int pixels);
-    static constexpr int QuantiseAbove = 64;
+    static constexpr int QuantiseAbove = 256;
     static constexpr int QuantiseStep = 4;
     static constexpr std::size_t DefaultBudgetBytes = 48u << 20;
 

@@ -55,6 +55,14 @@ TEST_F(RendererTest, UnchangedFramesAreNotDrawnAgain)
     image.SetColor(Color::Rgb(0x123456));
     EXPECT_TRUE(r.DrawIfDirty(*scene));
     EXPECT_FALSE(r.DrawIfDirty(*scene));
+    // Moving, reordering or adding is a change too.
+    n.Rect().SetAnchoredPosition({10, 0});
+    EXPECT_TRUE(r.DrawIfDirty(*scene));
+    scene->Root().AddChild("other");
+    EXPECT_TRUE(r.DrawIfDirty(*scene));
+    n.SetAsLastSibling();
+    EXPECT_TRUE(r.DrawIfDirty(*scene));
+    EXPECT_FALSE(r.DrawIfDirty(*scene));
     // A new size is a new frame, with new metrics for the scene.
     ScreenMetrics seen;
     r.OnResized.Connect([&](const ScreenMetrics& m) { seen = m; });
