@@ -17,6 +17,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/TreeWalk.h"
+#include "engine/ui/Blur.h"
 
 #include <SDL.h>
 
@@ -77,12 +78,20 @@ struct Frames {
     std::vector<double> update, draw, total, walk;
 };
 
-Frames Run(Engine::Renderer& renderer, int frames, bool tintAll = false)
+Frames Run(Engine::Renderer& renderer, int frames, bool tintAll = false, bool blur = false)
 {
     Engine::VirtualClock clock{Engine::WallTime{}};
     Engine::Scene scene(clock);
     scene.SetCanvasSize(renderer.Metrics().canvas);
     Bench::StressScene stress(scene, tintAll);
+    if (blur) {
+        // A popup's blur over the whole board.
+        auto& node = scene.Root().AddChild("blur");
+        node.Rect().Stretch();
+        auto& b = node.AddComponent<Engine::Blur>();
+        b.SetStrength(42);
+        b.SetColor(Engine::Color::Black().WithAlpha(0.5f));
+    }
     Frames out;
     for (int i = 0; i < WarmUpFrames + frames; ++i) {
         double t0 = NowMs();
@@ -211,6 +220,7 @@ int main(int argc, char** argv)
         auto renderer = Engine::Renderer::CreateHeadless(Width, Height);
         Print("headless software", Run(*renderer, frames));
         Print("headless software, all tints", Run(*renderer, frames, true));
+        Print("headless software, with blur", Run(*renderer, frames, false, true));
         renderer->SaveScreenshot((fs::temp_directory_path() / "tamarind-bench.png").string());
     }
     std::printf("peak RSS after headless run: %.1f MB\n", PeakRssKb() / 1024.0);

@@ -337,7 +337,7 @@ void Renderer::Play(const DrawList& list)
             break;
         }
         case DrawKind::Blur:
-            impl->blur.Play(r, c);
+            impl->blur.Play(r, c, HashCommands(list.Commands(), static_cast<std::size_t>(&c - list.Commands().data())));
             if (currentClip) {
                 SDL_Rect rect = ClipToInt(*currentClip);
                 SDL_RenderSetClipRect(r, &rect);

@@ -157,3 +157,43 @@ TEST_F(RendererTest, TurnedPicturesLandWhereTheyShould)
 }
 
 } // namespace
+
+namespace {
+
+// The blurred picture is kept while what lies under it stays the same; a
+// change under it must show through on the next frame.
+TEST_F(RendererTest, BlurFollowsWhatIsUnderIt)
+{
+    auto& r = Headless(120, 240);
+    auto& back = scene->Root().AddChild("back");
+    back.Rect().Stretch();
+    auto& image = back.AddComponent<Image>();
+    image.SetColor(Color::Rgb(0xff0000));
+    auto& blurNode = scene->Root().AddChild("blur");
+    blurNode.Rect().Stretch();
+    auto& blur = blurNode.AddComponent<Blur>();
+    blur.SetStrength(16);
+    blur.SetColor(Color::Black().WithAlpha(0.25f));
+    auto centre = [&] {
+        auto file = root / "b.png";
+        EXPECT_TRUE(r.SaveScreenshot(file.string()));
+        SDL_Surface* png = IMG_Load(file.string().c_str());
+        SDL_Surface* rgb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
+        auto p = PixelAt(rgb, 60, 120);
+        SDL_FreeSurface(rgb);
+        SDL_FreeSurface(png);
+        return p;
+    };
+    r.Draw(*scene);
+    auto red = centre();
+    EXPECT_NEAR(static_cast<int>(red >> 16), 191, 3); // three quarters of red
+    r.Draw(*scene);
+    EXPECT_EQ(centre(), red);
+    image.SetColor(Color::Rgb(0x0000ff));
+    r.Draw(*scene);
+    auto blue = centre();
+    EXPECT_EQ(blue >> 16, 0u);
+    EXPECT_NEAR(static_cast<int>(blue & 0xff), 191, 3);
+}
+
+} // namespace
