@@ -206,6 +206,7 @@ bool Renderer::SyncSize()
     bool changed = pixels != metrics.pixels || forceRedraw;
     // The desktop has no notch: the safe area is the whole window.
     metrics = ScreenMetrics::ForWindow(pixels);
+    Fonts::SetPixelsPerUnit(metrics.scale);
     forceRedraw = true;
     if (changed) OnResized(metrics);
     return changed;

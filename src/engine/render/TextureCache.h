@@ -54,9 +54,8 @@ public:
 
     // A texture from RGBA pixels (4 bytes each, tightly packed).
     TextureHandle FromPixels(const std::string& key, const std::uint8_t* rgba, int width, int height);
-    // A texture made by the caller from an SDL_Surface* (taken over), cached
-    // under key. Pinned textures (glyphs: small, used by handle) stay until Clear.
-    TextureHandle FromSurface(const std::string& key, void* sdlSurface, bool pinned = false);
+    // A texture made by the caller from an SDL_Surface* (taken over), cached under key.
+    TextureHandle FromSurface(const std::string& key, void* sdlSurface);
     TextureHandle Find(const std::string& key);
     // A texture the renderer draws into (transparent at first); created is
     // set when it is new and must be drawn.
@@ -64,8 +63,8 @@ public:
     // A white pixel for plain colour quads.
     TextureHandle White();
 
-    // The SDL_Texture* of a handle (null when unknown).
-    void* Native(TextureHandle handle) const;
+    // The SDL_Texture* of a handle (null when unknown); counts as a use.
+    void* Native(TextureHandle handle);
 
     // Marks the end of a frame and drops the least recently used textures
     // above the budget.
@@ -73,7 +72,8 @@ public:
     void SetBudgetBytes(std::size_t bytes);
     std::size_t BytesUsed() const;
     int Count() const;
-    // Differs between caches, so a handle kept by a widget can tell it is stale.
+    // Changes whenever a texture is dropped, and differs between caches, so a
+    // widget that keeps handles across frames can tell when to ask again.
     std::uint64_t Generation() const;
     void Clear();
 
