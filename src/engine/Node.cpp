@@ -76,6 +76,7 @@ Node& Node::AddChild(std::string childName)
     Node& child = *children.back();
     child.parent = this;
     child.RefreshActive(activeInHierarchy);
+    scene.MarkDirty();
     return child;
 }
 
@@ -92,6 +93,7 @@ void Node::SetParent(Node& newParent, int index)
     if (index < 0 || index > static_cast<int>(target.size())) target.push_back(std::move(self));
     else target.insert(target.begin() + index, std::move(self));
     RefreshActive(newParent.activeInHierarchy);
+    scene.MarkDirty();
 }
 
 int Node::SiblingIndex() const
@@ -113,6 +115,7 @@ void Node::SetSiblingIndex(int index)
     auto self = std::move(s[static_cast<std::size_t>(from)]);
     s.erase(s.begin() + from);
     s.insert(s.begin() + index, std::move(self));
+    scene.MarkDirty(); // drawing follows sibling order
 }
 
 void Node::SetAsLastSibling() { if (parent) SetSiblingIndex(parent->ChildCount() - 1); }
@@ -177,6 +180,7 @@ void Node::AttachComponent(std::unique_ptr<Component> c)
     c->node = this;
     components.push_back(std::move(c));
     if (activeInHierarchy) NotifyActivation(*components.back());
+    scene.MarkDirty();
 }
 
 void Node::RemoveComponent(Component& c)

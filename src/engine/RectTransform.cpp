@@ -1,6 +1,7 @@
 #include "engine/RectTransform.h"
 
 #include "engine/Node.h"
+#include "engine/Scene.h"
 
 #include <cmath>
 
@@ -17,12 +18,15 @@ float Affine::ScaleX() const { return std::sqrt(a * a + b * b); }
 float Affine::ScaleY() const { return std::sqrt(c * c + d * d); }
 float Affine::RotationDegrees() const { return std::atan2(b, a) * 180.0f / Pi; }
 
+void RectTransform::Changed() { node.GetScene().MarkDirty(); }
+
 RectTransform& RectTransform::Stretch(float inset)
 {
     anchorMin = {0, 0};
     anchorMax = {1, 1};
     anchoredPosition = {};
     sizeDelta = {-2 * inset, -2 * inset};
+    Changed();
     return *this;
 }
 
@@ -32,6 +36,7 @@ RectTransform& RectTransform::Place(Vec2 anchor, Vec2 size, Vec2 position, Vec2 
     sizeDelta = size;
     anchoredPosition = position;
     pivot = pv;
+    Changed();
     return *this;
 }
 
@@ -46,6 +51,7 @@ RectTransform& RectTransform::SetSize(Vec2 size)
     auto p = ParentRect(node);
     Vec2 span{(anchorMax.x - anchorMin.x) * p.width, (anchorMax.y - anchorMin.y) * p.height};
     sizeDelta = size - span;
+    Changed();
     return *this;
 }
 
@@ -89,6 +95,7 @@ void RectTransform::SetPosition(Vec2 canvasPoint)
     auto* parent = node.Parent();
     Vec2 target = parent ? parent->Rect().WorldToLocal(canvasPoint) : canvasPoint;
     anchoredPosition += target - LocalPosition();
+    Changed();
 }
 
 Vec2 RectTransform::WorldToLocal(Vec2 canvasPoint) const { return WorldMatrix().Inverse().Apply(canvasPoint); }

@@ -196,7 +196,7 @@ GlyphImage Glyph(TextureCache& cache, FontWeight weight, int px, char32_t code, 
     if (!surface) return {};
     GlyphInfo info{static_cast<float>(std::min(0, minx) - outline), static_cast<float>(-outline)};
     infos[infoKey] = info;
-    return {cache.FromSurface(key, surface, true), info.offsetX, info.offsetY};
+    return {cache.FromSurface(key, surface), info.offsetX, info.offsetY};
 }
 
 void Reset()

@@ -75,18 +75,23 @@ SurfacePtr Scaled(SDL_Surface* source, int w, int h)
 }
 } // namespace
 
+std::uint64_t NextGeneration()
+{
+    static std::atomic<std::uint64_t> generations{0};
+    return ++generations;
+}
+
 struct TextureCache::Impl {
     struct Entry {
         SDL_Texture* texture = nullptr;
         TextureHandle handle;
         std::size_t bytes = 0;
         std::int64_t lastUsed = 0;
-        bool pinned = false;
     };
     SDL_Renderer* renderer = nullptr;
     std::unordered_map<std::string, Entry> byKey;
     std::unordered_map<int, std::string> keyOfId;
-    std::unordered_map<int, SDL_Texture*> textureOfId; // the renderer asks for every quad
+    std::unordered_map<int, Entry*> entryOfId; // the renderer asks for every quad; map nodes stay put
     std::unordered_map<std::string, Vec2> sizes;
     std::unordered_set<std::string> failed;
     std::size_t bytes = 0;
@@ -102,8 +107,9 @@ struct TextureCache::Impl {
         for (auto& [key, e] : byKey) SDL_DestroyTexture(e.texture);
         byKey.clear();
         keyOfId.clear();
-        textureOfId.clear();
+        entryOfId.clear();
         bytes = 0;
+        generation = NextGeneration();
     }
 
     TextureHandle Touch(Entry& e)
@@ -134,8 +140,9 @@ struct TextureCache::Impl {
         if (auto old = byKey.find(key); old != byKey.end()) Drop(old);
         bytes += e.bytes;
         keyOfId[e.handle.id] = key;
-        textureOfId[e.handle.id] = texture;
-        return byKey.emplace(key, e).first->second.handle;
+        auto& stored = byKey.emplace(key, e).first->second;
+        entryOfId[e.handle.id] = &stored;
+        return stored.handle;
     }
 
     void Drop(std::unordered_map<std::string, Entry>::iterator it)
@@ -143,8 +150,9 @@ struct TextureCache::Impl {
         SDL_DestroyTexture(it->second.texture);
         bytes -= it->second.bytes;
         keyOfId.erase(it->second.handle.id);
-        textureOfId.erase(it->second.handle.id);
+        entryOfId.erase(it->second.handle.id);
         byKey.erase(it);
+        generation = NextGeneration();
     }
 
     SurfacePtr Load(std::string_view path)
@@ -171,8 +179,7 @@ struct TextureCache::Impl {
 TextureCache::TextureCache(void* sdlRenderer) : impl(std::make_unique<Impl>())
 {
     impl->renderer = static_cast<SDL_Renderer*>(sdlRenderer);
-    static std::atomic<std::uint64_t> generations{0};
-    impl->generation = ++generations;
+    impl->generation = NextGeneration();
 }
 
 std::uint64_t TextureCache::Generation() const { return impl->generation; }
@@ -271,18 +278,34 @@ TextureHandle TextureCache::FromPixels(const std::string& key, const std::uint8_
     return impl->Store(key, surface.get());
 }
 
-TextureHandle TextureCache::FromSurface(const std::string& key, void* sdlSurface, bool pinned)
+TextureHandle TextureCache::FromSurface(const std::string& key, void* sdlSurface)
 {
     SurfacePtr surface(static_cast<SDL_Surface*>(sdlSurface));
-    auto handle = impl->Store(key, surface.get());
-    if (handle && pinned) impl->byKey[key].pinned = true;
-    return handle;
+    return impl->Store(key, surface.get());
 }
 
 TextureHandle TextureCache::Find(const std::string& key)
 {
     if (auto it = impl->byKey.find(key); it != impl->byKey.end()) return impl->Touch(it->second);
     return {};
+}
+
+TextureHandle TextureCache::RenderTarget(const std::string& key, int width, int height, bool& created)
+{
+    created = false;
+    if (auto found = Find(key)) return found;
+    if (!impl->renderer || width <= 0 || height <= 0) return {};
+    SDL_Texture* texture = SDL_CreateTexture(impl->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!texture) return {};
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    Impl::Entry e{texture, {impl->nextId++, width, height, false}, static_cast<std::size_t>(width) * height * 4, impl->frame};
+    impl->bytes += e.bytes;
+    impl->keyOfId[e.handle.id] = key;
+    auto& stored = impl->byKey.emplace(key, e).first->second;
+    impl->entryOfId[e.handle.id] = &stored;
+    created = true;
+    return stored.handle;
 }
 
 TextureHandle TextureCache::White()
@@ -293,10 +316,12 @@ TextureHandle TextureCache::White()
     return FromPixels(key, pixel, 1, 1);
 }
 
-void* TextureCache::Native(TextureHandle handle) const
+void* TextureCache::Native(TextureHandle handle)
 {
-    auto it = impl->textureOfId.find(handle.id);
-    return it == impl->textureOfId.end() ? nullptr : it->second;
+    auto it = impl->entryOfId.find(handle.id);
+    if (it == impl->entryOfId.end()) return nullptr;
+    it->second->lastUsed = impl->frame;
+    return it->second->texture;
 }
 
 void TextureCache::EndFrame()
@@ -305,7 +330,7 @@ void TextureCache::EndFrame()
     if (impl->bytes <= impl->budget) return;
     std::vector<std::pair<std::int64_t, std::string>> order;
     for (auto& [key, e] : impl->byKey)
-        if (!e.pinned && e.lastUsed < impl->frame - 1) order.emplace_back(e.lastUsed, key);
+        if (e.lastUsed < impl->frame - 1) order.emplace_back(e.lastUsed, key);
     std::sort(order.begin(), order.end());
     for (auto& [used, key] : order) {
         if (impl->bytes <= impl->budget) break;

@@ -132,3 +132,29 @@ TEST_F(LabelTest, MissingFontIsAClearError)
 }
 
 } // namespace
+
+namespace {
+
+// Glyph textures are dropped like any other when the cache is over its
+// budget; a label that kept their handles must ask again, not draw holes.
+TEST_F(LabelTest, GlyphsComeBackAfterTheCacheDroppedThem)
+{
+    ASSERT_NO_FATAL_FAILURE(RequireFonts());
+    auto& r = Headless(270, 480);
+    r.Textures().SetBudgetBytes(0);
+    auto& label = Make("abc", {600, 200});
+    auto drawnGlyphs = [&] {
+        r.Draw(*scene);
+        int n = 0;
+        for (auto& c : r.LastFrame().Commands()) n += c.texture && r.Textures().Native(c.texture) ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(drawnGlyphs(), 3);
+    label.GetNode().SetActive(false);
+    EXPECT_EQ(drawnGlyphs(), 0);
+    EXPECT_EQ(drawnGlyphs(), 0); // unused for a frame: dropped
+    label.GetNode().SetActive(true);
+    EXPECT_EQ(drawnGlyphs(), 3);
+}
+
+} // namespace
