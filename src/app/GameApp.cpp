@@ -15,6 +15,7 @@
 #include "engine/MainThread.h"
 #include "engine/Scene.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/render/Fonts.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/input/EventSystem.h"
@@ -88,6 +89,8 @@ void GameApp::Resized()
     renderer->SyncSize();
     scene->SetMetrics(renderer->Metrics());
     events->SetScreenMetrics(renderer->Metrics());
+    // Text is laid out at the pixel size it is drawn at, also before the first draw.
+    Fonts::SetPixelsPerUnit(renderer->Metrics().scale);
     scene->MarkDirty();
 }
 

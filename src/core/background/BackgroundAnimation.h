@@ -27,6 +27,7 @@ public:
     void SetTexture(const std::string& picture, float width, float height, float x, float y, float alpha);
     void SetAlpha(float alpha);
     void SwitchAlpha(float alpha, float duration);
+    using TamBehaviour::Appear;
     void Appear(float duration);
     void Remove(float duration);
     void SwitchTo(const std::string& picture, float duration);
