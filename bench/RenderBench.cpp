@@ -119,8 +119,8 @@ void Print(const char* what, const Frames& f)
 {
     std::printf("%-30s update %.2f / %.2f ms | draw %.2f / %.2f (of which the walk %.2f) | total %.2f / %.2f ms"
                 "  (median / p99)\n",
-                what, Percentile(f.update, 0.5), Percentile(f.update, 0.99), Percentile(f.draw, 0.5), Percentile(f.draw, 0.99),
-                Percentile(f.walk, 0.5), Percentile(f.total, 0.5), Percentile(f.total, 0.99));
+                what, Percentile(f.update, 0.5), Percentile(f.update, 0.99), Percentile(f.draw, 0.5),
+                Percentile(f.draw, 0.99), Percentile(f.walk, 0.5), Percentile(f.total, 0.5), Percentile(f.total, 0.99));
 }
 
 // Child modes: draw one frame, then print the monotonic time in ns.
@@ -147,8 +147,9 @@ int ChildFirstFrame(const std::string& mode, const fs::path& resources)
         return 0;
     }
     Engine::Assets::SetRoot(resources);
-    auto renderer = mode == "window" ? Engine::Renderer::CreateWindowed("bench", Width, Height, Engine::RendererBackend::Software)
-                                     : Engine::Renderer::CreateHeadless(Width, Height);
+    auto renderer = mode == "window"
+                        ? Engine::Renderer::CreateWindowed("bench", Width, Height, Engine::RendererBackend::Software)
+                        : Engine::Renderer::CreateHeadless(Width, Height);
     Engine::VirtualClock clock{Engine::WallTime{}};
     Engine::Scene scene(clock);
     scene.SetCanvasSize(renderer->Metrics().canvas);
@@ -214,8 +215,8 @@ int main(int argc, char** argv)
     Engine::Log::SetEchoToStderr(true);
     auto resources = MakeResources(fonts);
     Engine::Assets::SetRoot(resources);
-    std::printf("stress scene: %d nodes, %dx%d, %d frames\n", Bench::StressScene::Columns * Bench::StressScene::Rows * 2 + 3,
-                Width, Height, frames);
+    std::printf("stress scene: %d nodes, %dx%d, %d frames\n",
+                Bench::StressScene::Columns * Bench::StressScene::Rows * 2 + 3, Width, Height, frames);
     {
         auto renderer = Engine::Renderer::CreateHeadless(Width, Height);
         Print("headless software", Run(*renderer, frames));
@@ -224,7 +225,8 @@ int main(int argc, char** argv)
         renderer->SaveScreenshot((fs::temp_directory_path() / "tamarind-bench.png").string());
     }
     std::printf("peak RSS after headless run: %.1f MB\n", PeakRssKb() / 1024.0);
-    std::printf("exec to first frame, headless: %.1f ms (median of %d)\n", StartUp("headless", resources), StartSamples);
+    std::printf("exec to first frame, headless: %.1f ms (median of %d)\n", StartUp("headless", resources),
+                StartSamples);
     if (window) {
         {
             auto renderer = Engine::Renderer::CreateWindowed("bench", Width, Height, Engine::RendererBackend::Software);

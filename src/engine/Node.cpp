@@ -82,7 +82,10 @@ Node& Node::AddChild(std::string childName)
 
 void Node::SetParent(Node& newParent, int index)
 {
-    if (&newParent == parent && index < 0) { SetAsLastSibling(); return; }
+    if (&newParent == parent && index < 0) {
+        SetAsLastSibling();
+        return;
+    }
     if (newParent.IsChildOf(*this) || &newParent == this || !parent) return;
     auto& siblings = parent->children;
     auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == this; });
@@ -118,7 +121,10 @@ void Node::SetSiblingIndex(int index)
     scene.MarkDirty(); // drawing follows sibling order
 }
 
-void Node::SetAsLastSibling() { if (parent) SetSiblingIndex(parent->ChildCount() - 1); }
+void Node::SetAsLastSibling()
+{
+    if (parent) SetSiblingIndex(parent->ChildCount() - 1);
+}
 void Node::SetAsFirstSibling() { SetSiblingIndex(0); }
 
 Node* Node::Find(std::string_view path) const
@@ -129,7 +135,10 @@ Node* Node::Find(std::string_view path) const
         auto part = path.substr(0, slash);
         const Node* next = nullptr;
         for (auto& c : current->children)
-            if (c->name == part && !c->destroyRequested) { next = c.get(); break; }
+            if (c->name == part && !c->destroyRequested) {
+                next = c.get();
+                break;
+            }
         current = next;
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     }

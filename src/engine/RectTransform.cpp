@@ -59,7 +59,8 @@ Rect RectTransform::LocalRect() const
 {
     if (isRoot) return {-pivot.x * rootRect.width, -pivot.y * rootRect.height, rootRect.width, rootRect.height};
     auto p = ParentRect(node);
-    Vec2 size{(anchorMax.x - anchorMin.x) * p.width + sizeDelta.x, (anchorMax.y - anchorMin.y) * p.height + sizeDelta.y};
+    Vec2 size{(anchorMax.x - anchorMin.x) * p.width + sizeDelta.x,
+              (anchorMax.y - anchorMin.y) * p.height + sizeDelta.y};
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
@@ -108,8 +109,10 @@ Rect RectTransform::WorldBounds() const
                        m.Apply({r.x + r.width, r.y + r.height})};
     float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
     for (auto& c : corners) {
-        x0 = std::min(x0, c.x); x1 = std::max(x1, c.x);
-        y0 = std::min(y0, c.y); y1 = std::max(y1, c.y);
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
     }
     return {x0, y0, x1 - x0, y1 - y0};
 }

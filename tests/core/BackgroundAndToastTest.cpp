@@ -67,7 +67,8 @@ TEST_F(SceneTest, SingletonsRegisterOnceAndWarnAsTheyShould)
     hidden.AddComponent<Lonely>();
     auto warn = Capture([] { EXPECT_EQ(Lonely::Instance(), nullptr); });
     ASSERT_FALSE(warn.empty());
-    EXPECT_NE(warn.back().find("[SingletonComponent] Returning null instance for component of type"), std::string::npos);
+    EXPECT_NE(warn.back().find("[SingletonComponent] Returning null instance for component of type"),
+              std::string::npos);
 
     auto& first = scene.Root().AddChild("first").AddComponent<Twin>();
     auto dup = Capture([&] { scene.Root().AddChild("second").AddComponent<Twin>(); });

@@ -46,15 +46,16 @@ TEST_F(StateTest, UnlockWithoutTheSceneObjectKeepsTheLock)
     Bootstrap::IsGameplayLocked = false;
 }
 
-TEST_F(StateTest, LevelHashBeforeAnyLevelIsAZ0)
-{
-    EXPECT_EQ(Bootstrap::CurrentLevelHash(), "AZ_0");
-}
+TEST_F(StateTest, LevelHashBeforeAnyLevelIsAZ0) { EXPECT_EQ(Bootstrap::CurrentLevelHash(), "AZ_0"); }
 
 TEST(GameLoaderRules, DailyGiftIsDueOnceACalendarDay)
 {
     auto at = [](int day, int hour, int minute) { return DateTime::FromFields(2026, 3, day, hour, minute, 0); };
-    struct Case { DateTime last; DateTime now; bool due; };
+    struct Case {
+        DateTime last;
+        DateTime now;
+        bool due;
+    };
     const Case cases[] = {
         {DateTime::MinValue(), at(10, 9, 0), true}, // never given
         {at(9, 23, 59), at(10, 0, 1), true},       // yesterday late, just after midnight

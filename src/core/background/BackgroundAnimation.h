@@ -9,7 +9,9 @@
 
 #include <string>
 
-namespace Tamarind::Engine { class RawImage; }
+namespace Tamarind::Engine {
+class RawImage;
+}
 
 namespace Tamarind {
 

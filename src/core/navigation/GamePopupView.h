@@ -54,7 +54,10 @@ public:
     // pop-in of a "Content" child, which animated popups never use.
 #pragma clang diagnostic push
 #pragma clang diagnostic ignored "-Woverloaded-virtual"
-    virtual void Appear() { motion.Open([this] { OnOpenEnd(); }); }
+    virtual void Appear()
+    {
+        motion.Open([this] { OnOpenEnd(); });
+    }
     virtual void Disappear(bool force)
     {
         auto* nav = this->Navigation();

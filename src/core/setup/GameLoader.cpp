@@ -97,9 +97,12 @@ Routine GameLoader::Load()
         co_await Seconds{LanguagePopupDelay};
         if (auto* nav = Navigation()) {
             Ref<GameLoader> self = Weak<GameLoader>();
-            nav->OpenPopupByName("LanguagePopupView", [self] {
-                if (auto* loader = self.Get()) loader->Restart();
-            }, true);
+            nav->OpenPopupByName(
+                "LanguagePopupView",
+                [self] {
+                    if (auto* loader = self.Get()) loader->Restart();
+                },
+                true);
         }
         co_return;
     }

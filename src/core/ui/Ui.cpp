@@ -59,8 +59,8 @@ Label& ButtonLabel(Node& button, const std::string& text, Color color)
     return label;
 }
 
-Button& MakeButton(Node& parent, const std::string& name, const std::string& text, Vec2 position, Vec2 size,
-                   Color fill, Color textColor)
+Button& MakeButton(Node& parent, const std::string& name, const std::string& text, Vec2 position, Vec2 size, Color fill,
+                   Color textColor)
 {
     if (size.x <= 0) size = {Theme::ButtonWidth, Theme::ButtonHeight};
     auto& node = parent.AddChild(name);
@@ -167,8 +167,8 @@ Image& Icon(Node& parent, const std::string& name, const std::string& path, Vec2
     return image;
 }
 
-Toggle& ChoiceToggle(Node& parent, const std::string& name, const std::string& text, const std::string& icon,
-                     Vec2 size, Vec2 position)
+Toggle& ChoiceToggle(Node& parent, const std::string& name, const std::string& text, const std::string& icon, Vec2 size,
+                     Vec2 position)
 {
     auto& node = parent.AddChild(name);
     node.Rect().Place({0.5f, 0.5f}, size, position);

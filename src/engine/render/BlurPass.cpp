@@ -18,7 +18,10 @@ void BoxLine(const std::uint32_t* in, std::uint32_t* out, int n, int stride, int
     for (int i = 0; i < total; ++i) {
         std::uint32_t p = in[std::clamp(i - radius, 0, n - 1) * stride];
         int* d = padded.data() + i * 4;
-        d[0] = p & 0xff; d[1] = (p >> 8) & 0xff; d[2] = (p >> 16) & 0xff; d[3] = p >> 24;
+        d[0] = p & 0xff;
+        d[1] = (p >> 8) & 0xff;
+        d[2] = (p >> 16) & 0xff;
+        d[3] = p >> 24;
     }
     int window = 2 * radius + 1;
     int sum[4] = {0, 0, 0, 0};
@@ -102,7 +105,8 @@ void BlurPass::Play(SDL_Renderer* renderer, const DrawCommand& command, std::uin
         SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(full.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
         SDL_Surface* mid = SDL_CreateRGBSurfaceWithFormatFrom(half.data(), std::max(1, w / 2), std::max(1, h / 2), 32,
                                                               std::max(1, w / 2) * 4, SDL_PIXELFORMAT_ARGB8888);
-        SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(small.data(), sw, sh, 32, sw * 4, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* to =
+            SDL_CreateRGBSurfaceWithFormatFrom(small.data(), sw, sh, 32, sw * 4, SDL_PIXELFORMAT_ARGB8888);
         bool ok = from && mid && to && SDL_SoftStretchLinear(from, nullptr, mid, nullptr) == 0 &&
                   SDL_SoftStretchLinear(mid, nullptr, to, nullptr) == 0;
         SDL_FreeSurface(from);

@@ -31,7 +31,6 @@ public:
     // without reading the frame back (a popup over a still board).
     void Play(SDL_Renderer* renderer, const DrawCommand& command, std::uint64_t contentHash);
 
-
 private:
     SDL_Texture* texture = nullptr;
     int textureWidth = 0, textureHeight = 0;

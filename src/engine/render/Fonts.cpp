@@ -32,10 +32,16 @@ struct Face {
     TTF_Font* font = nullptr;
     int size = 0;
     int outline = 0;
-    ~Face() { if (font) TTF_CloseFont(font); }
+    ~Face()
+    {
+        if (font) TTF_CloseFont(font);
+    }
     TTF_Font* At(int px)
     {
-        if (px != size) { TTF_SetFontSize(font, px); size = px; }
+        if (px != size) {
+            TTF_SetFontSize(font, px);
+            size = px;
+        }
         return font;
     }
 };

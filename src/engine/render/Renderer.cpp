@@ -57,7 +57,8 @@ bool CoversTarget(const DrawList& list, const ScreenMetrics& metrics)
     auto& c = list.Commands().front();
     return c.kind == DrawKind::Quad && c.texture.opaque && c.color.a >= 1 && c.angle == 0 && !c.clip &&
            c.source == PixelRect{0, 0, 1, 1} && c.destination.x <= 0 && c.destination.y <= 0 &&
-           c.destination.x + c.destination.width >= metrics.pixels.x && c.destination.y + c.destination.height >= metrics.pixels.y;
+           c.destination.x + c.destination.width >= metrics.pixels.x &&
+           c.destination.y + c.destination.height >= metrics.pixels.y;
 }
 
 SDL_Color ToSdl(Color c)
@@ -87,7 +88,8 @@ struct Renderer::Impl {
     bool CopyTurned(SDL_Texture* texture, TextureHandle handle, const SDL_Rect& src, const SDL_FRect& dst, float angle,
                     SDL_FPoint centre, SDL_Color color, const std::optional<PixelRect>& clip)
     {
-        if (std::fabs(dst.w - static_cast<float>(src.w)) > 0.01f || std::fabs(dst.h - static_cast<float>(src.h)) > 0.01f)
+        if (std::fabs(dst.w - static_cast<float>(src.w)) > 0.01f ||
+            std::fabs(dst.h - static_cast<float>(src.h)) > 0.01f)
             return false;
         float step = std::round(angle / RotationStep);
         float turned = step * RotationStep;
@@ -125,7 +127,8 @@ struct Renderer::Impl {
         SDL_SetTextureColorMod(targetTexture, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(targetTexture, color.a);
         SDL_Rect all{0, 0, w, h};
-        SDL_FRect out{std::round(cx - w / 2.0f), std::round(cy - h / 2.0f), static_cast<float>(w), static_cast<float>(h)};
+        SDL_FRect out{std::round(cx - w / 2.0f), std::round(cy - h / 2.0f), static_cast<float>(w),
+                      static_cast<float>(h)};
         SDL_RenderCopyF(renderer, targetTexture, &all, &out);
         return true;
     }
@@ -296,7 +299,8 @@ void Renderer::Play(const DrawList& list)
             SDL_SetTextureAlphaMod(texture, color.a);
             // Blending an opaque picture only costs time (most of a frame
             // for a full-screen background in software).
-            SDL_SetTextureBlendMode(texture, handle.opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetTextureBlendMode(texture,
+                                    handle.opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_Rect src{static_cast<int>(std::lround(c.source.x * handle.width)),
                          static_cast<int>(std::lround(c.source.y * handle.height)),
                          static_cast<int>(std::lround(c.source.width * handle.width)),
@@ -319,7 +323,8 @@ void Renderer::Play(const DrawList& list)
             } else {
                 SDL_FPoint centre{dst.w / 2, dst.h / 2};
                 if (c.centre) centre = {c.centre->x - dst.x, c.centre->y - dst.y};
-                if (!impl->software || !impl->CopyTurned(texture, handle, src, dst, c.angle, centre, color, currentClip))
+                if (!impl->software ||
+                    !impl->CopyTurned(texture, handle, src, dst, c.angle, centre, color, currentClip))
                     SDL_RenderCopyExF(r, texture, &src, &dst, c.angle, &centre, SDL_FLIP_NONE);
             }
             break;

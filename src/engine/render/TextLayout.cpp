@@ -58,7 +58,10 @@ bool BreakLines(const RichText& text, FontMetrics& font, int base, const TextLay
             }
             lines.emplace_back(std::move(carry));
             x = 0;
-            for (auto& c : lines.back()) { c.x = x; x += c.advance; }
+            for (auto& c : lines.back()) {
+                c.x = x;
+                x += c.advance;
+            }
             lastSpace = -1;
         }
         g.x = x;
@@ -79,7 +82,8 @@ float LineWidth(const std::vector<LaidGlyph>& line)
 }
 
 // Cuts the line to fit width, ending it with an ellipsis when asked.
-void CutLine(std::vector<LaidGlyph>& line, FontMetrics& font, float width, bool ellipsis, const RichText& text, int basePx)
+void CutLine(std::vector<LaidGlyph>& line, FontMetrics& font, float width, bool ellipsis, const RichText& text,
+             int basePx)
 {
     if (!ellipsis) {
         while (!line.empty() && line.back().x + line.back().advance > width + 0.01f) line.pop_back();
@@ -91,7 +95,8 @@ void CutLine(std::vector<LaidGlyph>& line, FontMetrics& font, float width, bool 
     char32_t mark = font.HasGlyph(Ellipsis, bold) ? Ellipsis : U'.';
     int count = mark == Ellipsis ? 1 : 3;
     float markWidth = font.Advance(mark, px, bold) * count;
-    while (!line.empty() && (line.back().x + line.back().advance + markWidth > width + 0.01f || line.back().code == U' '))
+    while (!line.empty() &&
+           (line.back().x + line.back().advance + markWidth > width + 0.01f || line.back().code == U' '))
         line.pop_back();
     float x = line.empty() ? 0 : line.back().x + line.back().advance;
     LaidGlyph g;
@@ -125,7 +130,10 @@ TextLayoutResult LayoutAt(const RichText& text, FontMetrics& font, const TextLay
         LaidLine m;
         m.height = baseHeight;
         m.baseline = baseAscent;
-        for (auto& g : line) { m.height = std::max(m.height, g.height); m.baseline = std::max(m.baseline, g.baseline); }
+        for (auto& g : line) {
+            m.height = std::max(m.height, g.height);
+            m.baseline = std::max(m.baseline, g.baseline);
+        }
         m.top = y;
         y += m.height * o.lineSpacing;
         metrics.push_back(m);
@@ -188,8 +196,10 @@ TextLayoutResult LayoutText(const RichText& text, FontMetrics& font, const TextL
     while (lo <= hi) {
         int mid = (lo + hi) / 2;
         auto r = LayoutAt(text, font, o, mid);
-        if (!r.clipped) { found = std::move(r); lo = mid + 1; }
-        else hi = mid - 1;
+        if (!r.clipped) {
+            found = std::move(r);
+            lo = mid + 1;
+        } else hi = mid - 1;
     }
     if (found) return std::move(*found);
     return LayoutAt(text, font, o, minPx); // still too big at the minimum: clipped

@@ -40,7 +40,10 @@ bool IsOpaque(SDL_Surface* s)
     for (int y = 0; y < s->h && opaque; ++y) {
         auto* row = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch;
         for (int x = 0; x < s->w; ++x)
-            if (row[x * 4 + alphaByte] != 255) { opaque = false; break; }
+            if (row[x * 4 + alphaByte] != 255) {
+                opaque = false;
+                break;
+            }
     }
     SDL_UnlockSurface(s);
     return opaque;
@@ -70,7 +73,8 @@ SurfacePtr Scaled(SDL_Surface* source, int w, int h)
     auto out = NewRgba(w, h);
     if (!out) return nullptr;
     SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
-    if (SDL_SoftStretchLinear(from, nullptr, out.get(), nullptr) != 0) SDL_BlitScaled(from, nullptr, out.get(), nullptr);
+    if (SDL_SoftStretchLinear(from, nullptr, out.get(), nullptr) != 0)
+        SDL_BlitScaled(from, nullptr, out.get(), nullptr);
     return out;
 }
 } // namespace
@@ -135,8 +139,10 @@ struct TextureCache::Impl {
         }
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-        Entry e{texture, {nextId++, surface->w, surface->h, IsOpaque(surface)},
-                static_cast<std::size_t>(surface->w) * surface->h * 4, frame};
+        Entry e{texture,
+                {nextId++, surface->w, surface->h, IsOpaque(surface)},
+                static_cast<std::size_t>(surface->w) * surface->h * 4,
+                frame};
         if (auto old = byKey.find(key); old != byKey.end()) Drop(old);
         bytes += e.bytes;
         keyOfId[e.handle.id] = key;
@@ -207,7 +213,10 @@ TextureHandle TextureCache::Picture(std::string_view path, int width, int height
     if (!impl->renderer) return {};
     auto source = impl->Load(path);
     if (!source) return {};
-    if (width <= 0 || height <= 0) { width = source->w; height = source->h; }
+    if (width <= 0 || height <= 0) {
+        width = source->w;
+        height = source->h;
+    }
     auto scaled = Scaled(source.get(), width, height);
     if (!scaled) return {};
     SDL_LockSurface(scaled.get());
@@ -240,7 +249,8 @@ std::optional<Vec2> ReadPictureSize(std::string_view path)
     return size;
 }
 
-TextureHandle TextureCache::Composed(const std::string& key, int width, int height, std::span<const ComposeLayer> layers)
+TextureHandle TextureCache::Composed(const std::string& key, int width, int height,
+                                     std::span<const ComposeLayer> layers)
 {
     if (auto it = impl->byKey.find(key); it != impl->byKey.end()) return impl->Touch(it->second);
     if (!impl->renderer || width <= 0 || height <= 0) return {};
@@ -254,8 +264,8 @@ TextureHandle TextureCache::Composed(const std::string& key, int width, int heig
         int h = std::max(1, static_cast<int>(std::lround(layer.rect.height)));
         auto scaled = Scaled(source.get(), w, h);
         if (!scaled) continue;
-        SDL_SetSurfaceColorMod(scaled.get(), static_cast<Uint8>(layer.tint.r * 255), static_cast<Uint8>(layer.tint.g * 255),
-                               static_cast<Uint8>(layer.tint.b * 255));
+        SDL_SetSurfaceColorMod(scaled.get(), static_cast<Uint8>(layer.tint.r * 255),
+                               static_cast<Uint8>(layer.tint.g * 255), static_cast<Uint8>(layer.tint.b * 255));
         SDL_SetSurfaceAlphaMod(scaled.get(), static_cast<Uint8>(Clamp01(layer.tint.a) * 255));
         SDL_SetSurfaceBlendMode(scaled.get(), SDL_BLENDMODE_BLEND);
         SDL_Rect at{static_cast<int>(std::lround(layer.rect.x)), static_cast<int>(std::lround(layer.rect.y)), w, h};
@@ -295,11 +305,13 @@ TextureHandle TextureCache::RenderTarget(const std::string& key, int width, int 
     created = false;
     if (auto found = Find(key)) return found;
     if (!impl->renderer || width <= 0 || height <= 0) return {};
-    SDL_Texture* texture = SDL_CreateTexture(impl->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_Texture* texture =
+        SDL_CreateTexture(impl->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!texture) return {};
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    Impl::Entry e{texture, {impl->nextId++, width, height, false}, static_cast<std::size_t>(width) * height * 4, impl->frame};
+    Impl::Entry e{
+        texture, {impl->nextId++, width, height, false}, static_cast<std::size_t>(width) * height * 4, impl->frame};
     impl->bytes += e.bytes;
     impl->keyOfId[e.handle.id] = key;
     auto& stored = impl->byKey.emplace(key, e).first->second;

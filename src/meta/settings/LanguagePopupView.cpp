@@ -47,8 +47,8 @@ void LanguagePopupView::Build()
         });
         ++index;
     }
-    auto& confirm = Ui::PrimaryButton(card, "confirmButton", Texts::Get("ConfirmText", Language::EN),
-                                      {0, -CardSize.y / 2 + 135});
+    auto& confirm =
+        Ui::PrimaryButton(card, "confirmButton", Texts::Get("ConfirmText", Language::EN), {0, -CardSize.y / 2 + 135});
     confirmButton = confirm.Weak<Button>();
     confirmLabel = confirm.GetNode().Find("label")->GetComponent<Label>()->Weak<Label>();
     confirm.OnClick.Connect([this] { Confirm(); });

@@ -100,7 +100,8 @@ TEST_F(LabelTest, DrawsGlyphTexturesAndUnderline)
     int glyphs = 0, plain = 0;
     for (auto& c : r.LastFrame().Commands()) {
         ASSERT_TRUE(c.texture);
-        if (c.texture.width > 1) ++glyphs; else ++plain;
+        if (c.texture.width > 1) ++glyphs;
+        else ++plain;
     }
     EXPECT_EQ(glyphs, 6); // three letters, each with its outline
     EXPECT_EQ(plain, 1);  // one underline under "ab"

@@ -47,7 +47,12 @@ using Strings = std::vector<std::string>;
 TEST(TextLayout, Wrapping)
 {
     MonoFont font;
-    struct Case { const char* text; float width; Strings lines; bool clipped; };
+    struct Case {
+        const char* text;
+        float width;
+        Strings lines;
+        bool clipped;
+    };
     const Case cases[] = {
         {"one two three", 1000, {"one two three"}, false},
         {"one two three", 40, {"one two", "three"}, false},      // 7 letters = 35 px fit in 40
