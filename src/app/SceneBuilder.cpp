@@ -17,6 +17,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ParticleEmitter.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "gameplay/blocks/WordBlocksGameView.h"
@@ -35,6 +36,7 @@ constexpr float ProgressBarHeight = 40;
 constexpr float ProgressBarBottom = 260;
 constexpr float ScreenFadeSeconds = 0.3f;
 constexpr Vec2 ToastSize{900, 150};
+constexpr float BackdropLightsPerSecond = 1.2f;
 
 BackgroundAnimation& Layer(Node& parent, const std::string& name)
 {
@@ -63,17 +65,33 @@ void BuildBackground(Node& canvas)
     backdrop.Rect().Stretch();
     auto& backdropGroup = backdrop.AddComponent<CanvasGroup>();
     backdropGroup.SetBlocksRaycasts(false);
-    auto& glow = backdrop.AddChild("glow");
-    glow.Rect().SetAnchors({0, 0.45f}, {1, 1}).SetSizeDelta({});
-    auto& glowImage = glow.AddComponent<Image>();
-    glowImage.SetSprite(Theme::CircleSprite);
-    glowImage.SetColor(Theme::White.WithAlpha(0.1f));
-    glowImage.SetRaycastTarget(false);
+    // Soft lights drifting up over the menu picture.
+    auto& lights = backdrop.AddChild("lights");
+    lights.Rect().Place({0.5f, 0}, {10, 10}, {0, -80});
+    auto& emitter = lights.AddComponent<ParticleEmitter>();
+    ParticleSettings drift;
+    drift.sprite = Theme::CircleSprite;
+    drift.rate = BackdropLightsPerSecond;
+    drift.lifetime = 16;
+    drift.lifetimeSpread = 4;
+    drift.speed = 150;
+    drift.speedSpread = 60;
+    drift.direction = 90;
+    drift.spread = 80;
+    drift.gravity = {0, 0};
+    drift.startSize = 40;
+    drift.endSize = 110;
+    drift.startColor = Theme::White.WithAlpha(0.22f);
+    drift.endColor = Theme::White.WithAlpha(0);
+    drift.maxParticles = 40;
+    emitter.SetSettings(drift);
+    emitter.SetEmitting(true);
+    emitter.SetRaycastTarget(false);
     view.firstLayer = first.Weak<BackgroundAnimation>();
     view.secondLayer = second.Weak<BackgroundAnimation>();
     view.thirdLayer = third.Weak<BackgroundAnimation>();
     view.mainPageAnimationCanvas = backdropGroup.Weak<CanvasGroup>();
-    view.mainPageAnimationMaterial1 = glowImage.Weak<Graphic>();
+    view.mainPageAnimationMaterial1 = emitter.Weak<Graphic>();
 }
 
 void BuildBlurLayer(Node& canvas, BackgroundView& view)

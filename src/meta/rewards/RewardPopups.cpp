@@ -48,9 +48,19 @@ void DailyGiftPopupView::Build()
     settings.popupSize = PopupSize::Medium;
     settings.maxScale = 1;
     BuildOfferCard(GetNode(), "BonusText", "UI/Icons/gift");
+    auto& claim = Ui::PrimaryButton(*GetNode().Find("Content"), "claimButton", Texts::Get("ClaimText", Language::EN),
+                                    {0, -OfferCardSize.y / 2 + 140});
+    claim.OnClick.Connect([this] {
+        if (!Closed()) OnBackClick();
+    });
 }
 
-void DailyGiftPopupView::OnOpenStart() { Retitle(GetNode(), "BonusText"); }
+void DailyGiftPopupView::OnOpenStart()
+{
+    Retitle(GetNode(), "BonusText");
+    if (auto* claim = GetNode().FindDeep("claimButton"))
+        if (auto* label = claim->Find("label")->GetComponent<Label>()) label->SetText(Texts::Get("ClaimText", Shown()));
+}
 
 void DailyGiftPopupView::OnViewClose()
 {
