@@ -3,24 +3,15 @@
 #include "engine/Node.h"
 #include "engine/Scene.h"
 
+#include "SceneFixture.h"
+
 #include <gtest/gtest.h>
 
 using namespace Tamarind;
 using namespace Tamarind::Engine;
 
 namespace {
-class StateTest : public ::testing::Test {
-protected:
-    VirtualClock clock{WallTime{}};
-    Scene scene{clock};
-    void Run(float seconds)
-    {
-        for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5f); i < n; ++i) {
-            clock.Advance(std::chrono::microseconds(16667));
-            scene.Step(1.0f / 60);
-        }
-    }
-};
+class StateTest : public Testing::SceneFixture {};
 } // namespace
 
 TEST_F(StateTest, ALockCancelsAnUnlockStillPending)
