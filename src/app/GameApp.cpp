@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include "app/SceneBuilder.h"
+#include "app/StartupConnections.h"
 #include "core/navigation/BackKey.h"
 #include "core/navigation/PopupMotion.h"
 #include "core/navigation/UINavigation.h"
@@ -109,6 +110,7 @@ void GameApp::ConnectHooks()
         if (auto* nav = Navigation()) UI::BackKey::Press(*nav);
     }));
     if (auto* loader = c.built.loader.Get()) {
+        ConnectStartup(*loader, *services, c.scoped);
         auto& hooks = loader->hooks;
         hooks.play = [this] {
             auto* nav = Navigation();
