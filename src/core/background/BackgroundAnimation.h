@@ -27,7 +27,11 @@ public:
     void SetTexture(const std::string& picture, float width, float height, float x, float y, float alpha);
     void SetAlpha(float alpha);
     void SwitchAlpha(float alpha, float duration);
+    // A fade-in of its own, beside the base's pop-in of "Content".
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Woverloaded-virtual"
     void Appear(float duration);
+#pragma clang diagnostic pop
     void Remove(float duration);
     void SwitchTo(const std::string& picture, float duration);
 

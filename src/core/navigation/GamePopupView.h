@@ -50,6 +50,9 @@ public:
     virtual void OnOpenEnd() {}
     virtual void UpdateScale() { motion.UpdateScale(); }
     virtual void UpdateCanvasGroup() { motion.CanvasGroup(); }
+    // The popup's own opening and closing motion, not the base's pop-in.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Woverloaded-virtual"
     virtual void Appear() { motion.Open([this] { OnOpenEnd(); }); }
     virtual void Disappear(bool force)
     {
@@ -60,6 +63,7 @@ public:
             this->ClosePopup();
         });
     }
+#pragma clang diagnostic pop
     virtual void OpenningSound() { PopupMotion::PlaySound("GeneralOpen"); }
     virtual void ClosingSound() { PopupMotion::PlaySound("GeneralClose"); }
     void KillAnimation() { motion.Kill(); }

@@ -104,10 +104,15 @@ Routine GameLoader::Load()
         co_return;
     }
 
-    // Ascending progress; equal values keep table order.
-    auto ordered = tasksConfig;
-    std::stable_sort(ordered.begin(), ordered.end(), [](auto& a, auto& b) { return a.progress < b.progress; });
-    for (auto& entry : ordered) {
+    // Ascending progress; equal values keep table order (the index breaks ties).
+    auto table = tasksConfig;
+    std::vector<std::size_t> ordered(table.size());
+    for (std::size_t i = 0; i < ordered.size(); ++i) ordered[i] = i;
+    std::sort(ordered.begin(), ordered.end(), [&table](std::size_t a, std::size_t b) {
+        return std::pair(table[a].progress, a) < std::pair(table[b].progress, b);
+    });
+    for (std::size_t index : ordered) {
+        auto& entry = table[index];
         co_await RunTask(entry.task);
         UpdateProgress(entry.progress);
     }

@@ -35,7 +35,7 @@ Image& SlicedImage(Node& node, const std::string& sprite, Color color)
     return image;
 }
 
-Node& Shadow(Node& parent, const std::string& sprite)
+Node& Shadow(Node& parent, [[maybe_unused]] const std::string& sprite)
 {
     auto& shadow = parent.AddChild("shadow");
     shadow.Rect().Stretch(-ShadowSpread).SetAnchoredPosition(ShadowOffset);

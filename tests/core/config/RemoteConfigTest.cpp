@@ -142,7 +142,9 @@ TEST_F(RemoteConfigTest, TheLanguageReadGoesToTheLanguageOfItsStart)
 {
     ChooseFirstLanguage(Language::DE);
     Engine::TaskSource<Setup::ConfigSection> pending;
-    Setup::RemoteConfig::SetSource({.Get = [&](Language) { return pending.GetTask(); }});
+    Setup::RemoteConfig::Source source;
+    source.Get = [&](Language) { return pending.GetTask(); };
+    Setup::RemoteConfig::SetSource(source);
     auto task = RemoteConfig::UpdateLanguageConfig();
     AS::Language = Language::EN; // the player moved on while the read ran
     pending.SetResult({{"X", "5"}});
