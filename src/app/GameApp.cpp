@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include "app/SceneBuilder.h"
+#include "app/StartupConnections.h"
 #include "core/common/Common.h"
 #include "core/navigation/BackKey.h"
 #include "core/navigation/PopupMotion.h"
@@ -112,6 +113,7 @@ void GameApp::ConnectHooks()
         if (auto* nav = Navigation()) UI::BackKey::Press(*nav);
     }));
     if (auto* loader = c.built.loader.Get()) {
+        ConnectStartup(*loader, *services, c.scoped);
         auto& hooks = loader->hooks;
         hooks.play = [this] {
             auto* nav = Navigation();

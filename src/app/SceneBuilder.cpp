@@ -1,5 +1,6 @@
 #include "app/SceneBuilder.h"
 
+#include "core/abtest/ABTestService.h"
 #include "core/background/BackgroundView.h"
 #include "core/background/CanvasService.h"
 #include "core/navigation/GameScreen.h"
@@ -181,6 +182,7 @@ BuiltScene BuildScene(Scene& scene)
     auto& canvasService = services.AddComponent<CanvasService>();
     auto& toasts = services.AddComponent<ToastMessageService>();
     services.AddComponent<Worker>();
+    services.AddComponent<ABTestService>();
 
     auto& canvas = game.AddChild("DefaultCanvas");
     canvas.Rect().Stretch();
