@@ -7,8 +7,12 @@
 
 #include <vector>
 
-namespace Tamarind::Platform { struct Services; }
-namespace Tamarind::Setup { class GameLoader; }
+namespace Tamarind::Platform {
+struct Services;
+}
+namespace Tamarind::Setup {
+class GameLoader;
+}
 
 namespace Tamarind::App {
 

@@ -33,7 +33,8 @@ public:
         try {
             return Set(path, nlohmann::json::parse(json));
         } catch (const nlohmann::json::exception& e) {
-            return Engine::Task<void>::FromException(Platform::CloudError(Platform::CloudErrorCode::InvalidArgument, e.what()));
+            return Engine::Task<void>::FromException(
+                Platform::CloudError(Platform::CloudErrorCode::InvalidArgument, e.what()));
         }
     }
     Engine::Task<void> Remove(const std::string& path) override
@@ -49,7 +50,10 @@ public:
     void SetPersistenceEnabled(bool) override {}
 
 private:
-    static nlohmann::json::json_pointer Pointer(const std::string& path) { return nlohmann::json::json_pointer("/" + path); }
+    static nlohmann::json::json_pointer Pointer(const std::string& path)
+    {
+        return nlohmann::json::json_pointer("/" + path);
+    }
     template <class T>
     static Engine::Task<T> Refuse()
     {

@@ -145,8 +145,13 @@ TEST_F(Repositories, QuizQuestionsAsRawJsonOrNone)
     EXPECT_EQ(back.Question, "A ___ day");
     EXPECT_EQ(back.Language, Language::EN);
     EXPECT_EQ(json(q)["Language"], 7);
-    EXPECT_THROW((json{{"QuestionNo", 1}, {"LevelNo", 1}, {"Question", ""}, {"CorrectAnswer", ""},
-                       {"WrongAnswer", ""}, {"Language", 99}}.get<WordQuizQuestion>()),
+    EXPECT_THROW((json{{"QuestionNo", 1},
+                       {"LevelNo", 1},
+                       {"Question", ""},
+                       {"CorrectAnswer", ""},
+                       {"WrongAnswer", ""},
+                       {"Language", 99}}
+                      .get<WordQuizQuestion>()),
                  json::exception);
 }
 

@@ -24,11 +24,20 @@ public:
     static ABTest& Find(const std::string& className);
 
     template <class T>
-    static int Value() { return Test<T>().Value(); }
+    static int Value()
+    {
+        return Test<T>().Value();
+    }
     template <class T>
-    static bool IsOn() { return Test<T>().IsOn(); }
+    static bool IsOn()
+    {
+        return Test<T>().IsOn();
+    }
     template <class T>
-    static T& Test() { return static_cast<T&>(Find(T::ClassName)); }
+    static T& Test()
+    {
+        return static_cast<T&>(Find(T::ClassName));
+    }
 
 private:
     static inline std::vector<std::pair<std::string, std::shared_ptr<ABTest>>> tests;

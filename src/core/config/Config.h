@@ -12,7 +12,9 @@
 
 #include <string>
 
-namespace Tamarind::Engine { class Node; }
+namespace Tamarind::Engine {
+class Node;
+}
 
 namespace Tamarind {
 
@@ -63,8 +65,7 @@ public:
         public:
             SpinnerReward(float probability, int rewardValue, int wheelIndex)
                 : probability(probability), value(rewardValue), wheelIndex(wheelIndex)
-            {
-            }
+            {}
             float Probability() const { return probability; }
             int Value() const { return value; }
             int WheelIndex() const { return wheelIndex; }

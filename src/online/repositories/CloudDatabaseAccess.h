@@ -2,7 +2,9 @@
 // The installed cloud database, for the repositories. Throws
 // CloudError(Unavailable) when the game runs without one.
 
-namespace Tamarind::Platform { class CloudDatabase; }
+namespace Tamarind::Platform {
+class CloudDatabase;
+}
 
 namespace Tamarind::CloudDatabaseAccess {
 

@@ -13,7 +13,10 @@ using Engine::Task;
 
 Task<Setup::ConfigSection> RemoteConfigRepository::GetGlobal() { return Read(GlobalChild); }
 
-Task<Setup::ConfigSection> RemoteConfigRepository::Get(Language language) { return Read(std::string(LanguageName(language))); }
+Task<Setup::ConfigSection> RemoteConfigRepository::Get(Language language)
+{
+    return Read(std::string(LanguageName(language)));
+}
 
 Task<bool> RemoteConfigRepository::CheckForAdBan(std::string) { return Engine::FromResult(false); }
 
@@ -35,7 +38,8 @@ Setup::ConfigSection RemoteConfigRepository::ToSection(const nlohmann::json& val
         if (entry.is_string()) section[key] = entry.get<std::string>();
         else if (entry.is_number() || entry.is_boolean()) section[key] = entry.dump();
         else if (!entry.is_null())
-            throw std::invalid_argument("the configuration value \"" + key + "\" is not a plain value: " + entry.dump());
+            throw std::invalid_argument("the configuration value \"" + key +
+                                        "\" is not a plain value: " + entry.dump());
     }
     return section;
 }

@@ -6,9 +6,9 @@ namespace Tamarind {
 
 void to_json(nlohmann::json& json, const WordQuizQuestion& question)
 {
-    json = {{"QuestionNo", question.QuestionNo},       {"LevelNo", question.LevelNo},
-            {"Question", question.Question},           {"CorrectAnswer", question.CorrectAnswer},
-            {"WrongAnswer", question.WrongAnswer},     {"Language", static_cast<int>(question.Language)}};
+    json = {{"QuestionNo", question.QuestionNo},   {"LevelNo", question.LevelNo},
+            {"Question", question.Question},       {"CorrectAnswer", question.CorrectAnswer},
+            {"WrongAnswer", question.WrongAnswer}, {"Language", static_cast<int>(question.Language)}};
 }
 
 void from_json(const nlohmann::json& json, WordQuizQuestion& question)
@@ -20,8 +20,8 @@ void from_json(const nlohmann::json& json, WordQuizQuestion& question)
     json.at("WrongAnswer").get_to(question.WrongAnswer);
     int language = json.at("Language").get<int>();
     if (language < 0 || language >= LanguageCount)
-        throw nlohmann::json::out_of_range::create(401, "the language number " + std::to_string(language) +
-                                                            " is outside the table", &json);
+        throw nlohmann::json::out_of_range::create(
+            401, "the language number " + std::to_string(language) + " is outside the table", &json);
     question.Language = static_cast<Tamarind::Language>(language);
 }
 

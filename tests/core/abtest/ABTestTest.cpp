@@ -19,9 +19,8 @@ class ABTestTest : public Testing::ConfigFixture {
 protected:
     ABTestTest()
     {
-        reports = ABTest::GroupDrawn().ConnectScoped([this](std::string name, int group) {
-            drawn.emplace_back(name, group);
-        });
+        reports = ABTest::GroupDrawn().ConnectScoped(
+            [this](std::string name, int group) { drawn.emplace_back(name, group); });
     }
     void FreshInstall()
     {
@@ -78,8 +77,8 @@ TEST_F(ABTestTest, AStoredGroupSurvivesLaterStartsAndListChanges)
 TEST_F(ABTestTest, ACommittedGroupIsGivenWithoutAReport)
 {
     FreshInstall();
-    RemoteConfig::UpdateConfig("Global", {{"Committed_MainCharacter", "1"}, {"Committed_GoldAmount", "-1"},
-                                          {"Committed_FakeTest", "x"}});
+    RemoteConfig::UpdateConfig(
+        "Global", {{"Committed_MainCharacter", "1"}, {"Committed_GoldAmount", "-1"}, {"Committed_FakeTest", "x"}});
     service.StartTests();
     EXPECT_EQ(AB::Value<MainCharacter>(), 1);
     ASSERT_EQ(drawn.size(), 2u) << "a committed group is not reported; -1 and letters commit nothing";

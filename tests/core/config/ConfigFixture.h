@@ -3,8 +3,8 @@
 // bound and the console collected: the ground for configuration, A/B test and
 // start-up task tests.
 
-#include "../storage/StorageFixture.h"
 #include "../../TempFolder.h"
+#include "../storage/StorageFixture.h"
 #include "core/abtest/AB.h"
 #include "core/config/RemoteConfig.h"
 #include "core/setup/StartupHooks.h"
@@ -27,7 +27,8 @@ protected:
         Setup::RemoteConfig::SetSource({});
         Setup::StartupHooks::Current() = {};
         AB::Clear();
-        console = Engine::Log::AddListener([this](Engine::LogLevel, std::string_view text) { lines.emplace_back(text); });
+        console =
+            Engine::Log::AddListener([this](Engine::LogLevel, std::string_view text) { lines.emplace_back(text); });
     }
     ~ConfigFixture() override
     {

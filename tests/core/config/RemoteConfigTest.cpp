@@ -48,13 +48,24 @@ TEST_F(RemoteConfigTest, LanguageSectionThenGlobalThenDefault)
 
 TEST_F(RemoteConfigTest, TextsConvertToTheDefaultsTypeInTheInvariantLocale)
 {
-    RemoteConfig::UpdateConfig("Global", {{"five", "5"}, {"spaced", " 12 "}, {"letters", "abc"}, {"point", "2.5"},
-                                          {"comma", "2,5"}, {"big", "99999999999"}, {"plus", "+3"}, {"empty", ""},
+    RemoteConfig::UpdateConfig("Global", {{"five", "5"},
+                                          {"spaced", " 12 "},
+                                          {"letters", "abc"},
+                                          {"point", "2.5"},
+                                          {"comma", "2,5"},
+                                          {"big", "99999999999"},
+                                          {"plus", "+3"},
+                                          {"empty", ""},
                                           {"inf", "inf"}});
-    struct Case { const char* key; int asInt; double asDouble; };
+    struct Case {
+        const char* key;
+        int asInt;
+        double asDouble;
+    };
     const Case cases[] = {
-        {"five", 5, 5.0},   {"spaced", 12, 12.0}, {"letters", -1, -1.0}, {"point", -1, 2.5}, {"comma", -1, -1.0},
-        {"big", -1, 99999999999.0}, {"plus", 3, 3.0}, {"empty", -1, -1.0}, {"inf", -1, -1.0},
+        {"five", 5, 5.0},   {"spaced", 12, 12.0}, {"letters", -1, -1.0},
+        {"point", -1, 2.5}, {"comma", -1, -1.0},  {"big", -1, 99999999999.0},
+        {"plus", 3, 3.0},   {"empty", -1, -1.0},  {"inf", -1, -1.0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RemoteConfig::GetValue<int>(c.key, -1), c.asInt) << c.key;
@@ -76,7 +87,10 @@ TEST_F(RemoteConfigTest, ConfigurationValuesAndSwitches)
     EXPECT_TRUE(Config::HasUnlimitedRewarded());
     EXPECT_EQ(Config::MultiplayerGameReference(), "game");
 
-    struct Case { const char* value; bool on; };
+    struct Case {
+        const char* value;
+        bool on;
+    };
     for (const Case c : {Case{"1", true}, Case{"0", false}, Case{"2", false}, Case{"-1", false}, Case{"abc", true},
                          Case{"1.0", true}}) {
         RemoteConfig::UpdateConfig("Global", {{"HasUnlimitedRewarded", c.value}, {Config::ConsentFormOnKey, c.value}});
@@ -103,7 +117,8 @@ TEST_F(RemoteConfigTest, InitializeReadsGlobalAndTheLanguageAndWritesTheirFiles)
     ServeSections({{"Global", {{"X", "3"}}}, {"DE", {}}});
     EXPECT_TRUE(Initialize());
     EXPECT_EQ(RemoteConfig::GetValue<int>("X", 0), 3);
-    EXPECT_EQ(nlohmann::json::parse(Platform::DataDir::ReadFile(folder.Path / "DE-config.json")), nlohmann::json::object());
+    EXPECT_EQ(nlohmann::json::parse(Platform::DataDir::ReadFile(folder.Path / "DE-config.json")),
+              nlohmann::json::object());
 }
 
 TEST_F(RemoteConfigTest, AFailedLanguageReadAnswersFalseAndKeepsGlobal)
@@ -131,7 +146,9 @@ TEST_F(RemoteConfigTest, ASectionFileThatCannotBeWrittenIsLoggedAndTheSectionSta
 {
     // A file where the folder should be.
     auto blocked = folder.Path / "blocked";
-    { std::ofstream(blocked) << "x"; }
+    {
+        std::ofstream(blocked) << "x";
+    }
     RemoteConfig::SetConfigPath(blocked.string());
     RemoteConfig::UpdateConfig("Global", {{"X", "9"}});
     EXPECT_EQ(RemoteConfig::GetValue<int>("X", 0), 9);

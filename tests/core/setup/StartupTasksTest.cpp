@@ -203,7 +203,10 @@ TEST_F(StartupTasksTest, CloudPlatformRetriesUntilAvailable)
 {
     bool available = false;
     int checks = 0;
-    hooks.CheckCloudDependencies = [&] { ++checks; return Engine::FromResult(available); };
+    hooks.CheckCloudDependencies = [&] {
+        ++checks;
+        return Engine::FromResult(available);
+    };
     InitializeCloudServices task;
     auto first = task.Run();
     RunUntilDone(first);

@@ -30,8 +30,7 @@ void LogConsentError(const Task<void>& failed)
         std::rethrow_exception(failed.Error());
     } catch (const ConsentError& e) {
         code = e.Code();
-    } catch (...) {
-    }
+    } catch (...) {}
     Engine::Log::Error("Message:{} ErrorCode:{}", failed.ErrorMessage(), code);
 }
 
