@@ -161,7 +161,10 @@ void CloudService::State::HandleRequest(Item& item)
     try {
         auto answer = Dispatch(item.Client, request);
         store->EndUnit(true);
-        outbox.insert(outbox.begin() + static_cast<std::ptrdiff_t>(mark), {item.Client, AnswerText(request.Id, std::move(answer))});
+        // A listener's answer follows its present state, so a client knows
+        // where the replay of what is there ends; other answers go first.
+        auto at = request.Operation == Op::Listen ? outbox.end() : outbox.begin() + static_cast<std::ptrdiff_t>(mark);
+        outbox.insert(at, {item.Client, AnswerText(request.Id, std::move(answer))});
     } catch (const ServiceError& e) {
         store->EndUnit(false);
         outbox.resize(mark);

@@ -196,7 +196,10 @@ void CloudClient::OnConnected()
         resumeId = ++nextId;
         transport->Send(json{{"id", resumeId}, {"op", "resume"}, {"token", user->Token}}.dump());
     }
-    for (auto& [id, listener] : listeners) transport->Send(ListenText(id, listener));
+    for (auto& [id, listener] : listeners) {
+        listener.Replaying = listener.ChildAdded;
+        transport->Send(ListenText(id, listener));
+    }
     for (auto& text : offlineWrites) transport->Send(text);
     offlineWrites.clear();
     for (auto& [id, call] : pending)
@@ -252,7 +255,8 @@ void CloudClient::OnMessage(const std::string& text)
         }
         return;
     }
-    if (listeners.contains(id)) {
+    if (auto it = listeners.find(id); it != listeners.end()) {
+        it->second.Replaying = false;
         lock.unlock();
         if (!ok) EndListener(id, error);
         return;
@@ -279,7 +283,7 @@ void CloudClient::OnEvent(const json& message)
         if (kind == "child") {
             auto key = message.value("key", "");
             // After a reconnection the service lists every child again.
-            if (!it->second.SeenChildren.insert(key).second) return;
+            if (!it->second.SeenChildren.insert(key).second && it->second.Replaying) return;
             snapshot = Platform::DataSnapshot(key, message.value("value", json()));
         } else {
             snapshot = Platform::DataSnapshot(LastKey(it->second.Path), message.value("value", json()));

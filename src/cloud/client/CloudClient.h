@@ -83,6 +83,7 @@ private:
         std::string Path;
         std::shared_ptr<Platform::DatabaseListener> Callback;
         std::set<std::string> SeenChildren;
+        bool Replaying = false; // attached again: the present children come first, some already seen
     };
 
     void OnConnected();
