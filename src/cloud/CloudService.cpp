@@ -207,7 +207,7 @@ json CloudService::State::Dispatch(const std::shared_ptr<Session>& session, Requ
         return json::object();
     }
     case Op::Download: {
-        auto path = JoinTreePath(request.Path);
+        auto& path = request.FilePath;
         auto max = request.Body["max"].get<std::uint64_t>();
         auto size = store->FileSize(path);
         if (!size) throw ServiceError(ErrorCode::NotFound, fmt::format("There is no file \"{}\".", path));
@@ -324,7 +324,7 @@ void CloudService::OperatorSet(const std::string& path, const json& value)
 
 void CloudService::OperatorPutFile(const std::string& path, const std::vector<std::uint8_t>& bytes)
 {
-    auto key = JoinTreePath(ParseTreePath(path));
+    auto key = ParseFilePath(path);
     if (bytes.size() > Limits::MaxFileBytes) throw ServiceError(ErrorCode::TooLarge, "The file is too large.");
     state->RunOperator([this, key, bytes] {
         state->store->PutFile(key, bytes);

@@ -117,8 +117,7 @@ inline PathRules TestRules()
         {"path": "levelSetBlocks", "read": "anyone"},
         {"path": "t", "read": "player", "write": "player"},
         {"path": "game/$id", "read": "player", "write": "player"},
-        {"path": "game/$id/Opponent", "read": "player", "write": "player", "createOnly": true},
-        {"path": "game/$id/Opponent", "read": "player", "write": "nobody"}
+        {"path": "game/$id/Opponent", "read": "player", "write": "player", "createOnly": true}
     ])"));
 }
 

@@ -113,8 +113,7 @@ Engine::Task<void> ClientAuth::DeleteUser()
 Engine::Task<std::vector<std::uint8_t>> ClientFiles::Download(const std::string& path, std::size_t maxBytes)
 {
     using Bytes = std::vector<std::uint8_t>;
-    if (!Platform::IsValidPath(path))
-        return Engine::Task<Bytes>::FromException(CloudError(CloudErrorCode::InvalidArgument, fmt::format("Invalid file path \"{}\".", path)));
+    // File paths may hold dots; the service checks them.
     return Ask<Bytes>(*client, {{"op", "download"}, {"path", path}, {"max", maxBytes}}, CallKind::Files, [maxBytes](const json& a) {
         auto bytes = DecodeBase64(a.value("data", ""));
         if (!bytes) throw CloudError(CloudErrorCode::Internal, "The cloud sent a file that cannot be read.");

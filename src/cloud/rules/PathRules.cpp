@@ -139,15 +139,19 @@ void PathRules::CheckWrite(const Caller& caller, const TreePath& path, const jso
     if (caller.Operator) return;
     bool granted = false;
     for (auto& rule : rules) {
-        if (!Allows(rule.Write, caller) || !Matches(rule, path, caller, rule.Write)) continue;
-        if (rule.CreateOnly) {
-            TreePath node(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(rule.Pattern.size()));
-            if (!read(node).is_null()) continue;
+        if (Allows(rule.Write, caller) && Matches(rule, path, caller, rule.Write)) {
+            granted = true;
+            break;
         }
-        granted = true;
-        break;
     }
     if (!granted) Refuse();
+    // A create-only node, once there, takes no further write, whichever rule
+    // granted it; this one or one below it.
+    for (auto& rule : rules) {
+        if (!rule.CreateOnly || !Matches(rule, path, caller, Access::Anyone)) continue;
+        TreePath node(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(rule.Pattern.size()));
+        if (!read(node).is_null()) Refuse();
+    }
     // A write above a create-only node may not replace one that is there.
     for (auto& rule : rules) {
         if (!rule.CreateOnly || rule.Pattern.size() <= path.size()) continue;

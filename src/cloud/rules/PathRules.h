@@ -6,7 +6,8 @@
 // Owner access then asks that it is the caller's own user id.
 //
 // A grant at a node holds for everything below it, and what no rule grants
-// is refused; the operator passes every rule. Refusals throw ServiceError
+// is refused; a create-only node that exists refuses every write at or
+// below it, whichever rule granted it. The operator passes every rule. Refusals throw ServiceError
 // (PermissionDenied) with the database's own text.
 
 #include "cloud/wire/TreePath.h"

@@ -50,7 +50,7 @@ SeedFolder ReadSeedFolder(const fs::path& folder)
         for (auto& entry : fs::recursive_directory_iterator(storage)) {
             if (!entry.is_regular_file()) continue;
             auto text = ReadAll(entry.path());
-            seed.Files.emplace_back(TreePathOf(fs::relative(entry.path(), storage)),
+            seed.Files.emplace_back(ParseFilePath(fs::relative(entry.path(), storage).generic_string()),
                                     std::vector<std::uint8_t>(text.begin(), text.end()));
         }
     }

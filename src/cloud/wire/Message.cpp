@@ -130,9 +130,10 @@ Request ParseRequest(std::string_view text)
 
     request.Body = std::move(body);
     switch (request.Operation) {
-    case Op::Get: case Op::Set: case Op::Remove: case Op::Listen: case Op::Download:
+    case Op::Get: case Op::Set: case Op::Remove: case Op::Listen:
         request.Path = ParseTreePath(StringField(request, "path"));
         break;
+    case Op::Download: request.FilePath = ParseFilePath(StringField(request, "path")); break;
     default: break;
     }
     if (request.Operation == Op::Set) {

@@ -28,7 +28,8 @@ enum class ListenKind { Value, ChildAdded };
 struct Request {
     std::uint64_t Id = 0;
     Op Operation = Op::Get;
-    TreePath Path;          // the tree ops and Download
+    TreePath Path;          // the tree ops
+    std::string FilePath;   // Download
     nlohmann::json Value;   // Set: the checked value (null removes)
     nlohmann::json Body;    // the whole message, for the ops' other fields
 };

@@ -83,6 +83,28 @@ bool IsPrefixOf(const TreePath& a, const TreePath& b)
     return true;
 }
 
+std::string ParseFilePath(std::string_view text)
+{
+    std::string out;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        auto slash = text.find('/', start);
+        auto name = text.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        if (!name.empty()) {
+            bool bad = name == "." || name == ".." || name.size() > Limits::MaxKeyBytes;
+            for (unsigned char c : name)
+                bad = bad || c < 0x20 || c == 0x7f || c == '$' || c == '#' || c == '[' || c == ']';
+            if (bad) BadInput(fmt::format("Invalid file path \"{}\".", Printable(text)));
+            if (!out.empty()) out += '/';
+            out += name;
+        }
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    if (out.empty()) BadInput("A file path names a file.");
+    return out;
+}
+
 bool TreeKeyLess(std::string_view a, std::string_view b)
 {
     auto ia = IntegerKey(a), ib = IntegerKey(b);

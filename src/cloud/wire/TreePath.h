@@ -23,4 +23,9 @@ std::string JoinTreePath(const TreePath& path);
 bool IsPrefixOf(const TreePath& a, const TreePath& b);
 bool TreeKeyLess(std::string_view a, std::string_view b);
 
+// A path of file storage: names joined by "/", which may hold dots (file
+// endings) but are never "." or "..", nor hold # $ [ ] or a control
+// character. Returns the normal form; throws ServiceError(InvalidArgument).
+std::string ParseFilePath(std::string_view text);
+
 } // namespace Tamarind::Cloud
