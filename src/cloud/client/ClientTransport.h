@@ -21,7 +21,8 @@ public:
     virtual void Start(Events events) = 0;
     // False when not connected; the message is then not sent.
     virtual bool Send(std::string text) = 0;
-    // A connection attempt is under way: calls wait for it instead of failing.
+    // The first connection attempt is under way: calls wait for it instead
+    // of failing (after a drop they do not wait).
     virtual bool Connecting() const = 0;
     // Connects now if that can be done at once (the embedded service came
     // back); Connected is then called before it returns.

@@ -38,6 +38,9 @@ struct WebSocketTransport::Impl : std::enable_shared_from_this<Impl> {
     std::chrono::milliseconds delay = MinRetryDelay;
     Events events;
     std::atomic<bool> connected = false, connecting = false, stopping = false;
+    // Calls wait only for the first attempt; after a drop they fail at once
+    // (or, for writes with persistence, wait for the reconnection).
+    std::atomic<bool> firstAttempt = true;
     std::thread thread;
 
     void Connect()
@@ -59,6 +62,7 @@ struct WebSocketTransport::Impl : std::enable_shared_from_this<Impl> {
                     self->delay = MinRetryDelay;
                     self->connected = true;
                     self->connecting = false;
+                    self->firstAttempt = false;
                     self->events.Connected();
                     self->Read();
                 });
@@ -93,6 +97,7 @@ struct WebSocketTransport::Impl : std::enable_shared_from_this<Impl> {
         bool retry = !stopping;
         connected = false;
         connecting = retry; // the next attempt is already decided on
+        firstAttempt = false;
         outgoing.clear();
         beast::error_code ignored;
         beast::get_lowest_layer(*ws).socket().close(ignored);
@@ -138,7 +143,7 @@ bool WebSocketTransport::Send(std::string text)
     return true;
 }
 
-bool WebSocketTransport::Connecting() const { return impl->connecting; }
+bool WebSocketTransport::Connecting() const { return impl->connecting && impl->firstAttempt; }
 
 void WebSocketTransport::Stop()
 {

@@ -25,22 +25,47 @@ using tcp = asio::ip::tcp;
 namespace {
 // Events a connection may have waiting before it is dropped as too slow.
 constexpr std::size_t MaxQueuedBytes = 64u << 20;
+constexpr auto HandshakeTimeout = std::chrono::seconds(30);
 
-class Connection final : public Session, public std::enable_shared_from_this<Connection> {
+// Open while the server runs; once closed, nothing touches a connection
+// from outside its loop, which may then be torn down.
+struct Gate {
+    std::mutex mutex;
+    bool open = true;
+};
+
+class Connection;
+
+// What the service holds of a connection: never the connection itself,
+// whose socket must not outlive the server's loop.
+class Sink final : public Session {
 public:
-    Connection(tcp::socket socket, CloudService& service, std::function<void(Connection*)> gone)
-        : ws(std::move(socket)), service(service), gone(std::move(gone))
+    Sink(std::weak_ptr<Connection> connection, std::shared_ptr<Gate> gate) : connection(std::move(connection)), gate(std::move(gate)) {}
+    void Deliver(std::string message) override;
+
+private:
+    std::weak_ptr<Connection> connection;
+    std::shared_ptr<Gate> gate;
+};
+
+class Connection final : public std::enable_shared_from_this<Connection> {
+public:
+    Connection(tcp::socket socket, CloudService& service, std::shared_ptr<Gate> gate, std::function<void(Connection*)> gone)
+        : ws(std::move(socket)), service(service), gate(std::move(gate)), gone(std::move(gone))
     {
     }
 
     void Open()
     {
+        sink = std::make_shared<Sink>(weak_from_this(), gate);
         ws.read_message_max(Limits::MaxMessageBytes);
-        ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+        // A bound on the handshake, and no idle timer: a closed connection
+        // then leaves nothing pending that would hold up Stop.
+        ws.set_option(websocket::stream_base::timeout{HandshakeTimeout, websocket::stream_base::none(), false});
         ws.async_accept(beast::bind_front_handler(&Connection::OnAccept, shared_from_this()));
     }
 
-    void Deliver(std::string message) override
+    void Deliver(std::string message)
     {
         asio::post(ws.get_executor(), [self = shared_from_this(), message = std::move(message)]() mutable {
             if (self->closed) return;
@@ -80,7 +105,7 @@ private:
             }
             auto text = beast::buffers_to_string(self->buffer.data());
             self->buffer.consume(self->buffer.size());
-            if (!self->service.Submit(self, std::move(text))) return self->End();
+            if (!self->service.Submit(self->sink, std::move(text))) return self->End();
             self->Read();
         });
     }
@@ -100,18 +125,26 @@ private:
         if (ended) return;
         ended = true;
         closed = true;
-        service.Detach(shared_from_this());
+        service.Detach(sink);
         gone(this);
     }
 
     websocket::stream<beast::tcp_stream> ws;
     CloudService& service;
+    std::shared_ptr<Gate> gate;
+    std::shared_ptr<Sink> sink;
     std::function<void(Connection*)> gone;
     beast::flat_buffer buffer;
     std::deque<std::string> outgoing;
     std::size_t queuedBytes = 0;
     bool closed = false, ended = false;
 };
+void Sink::Deliver(std::string message)
+{
+    std::lock_guard lock(gate->mutex);
+    if (!gate->open) return;
+    if (auto c = connection.lock()) c->Deliver(std::move(message));
+}
 } // namespace
 
 struct WebSocketServer::Impl {
@@ -124,7 +157,7 @@ struct WebSocketServer::Impl {
     {
         acceptor.async_accept(asio::make_strand(io), [this](beast::error_code ec, tcp::socket socket) {
             if (ec) return;
-            auto connection = std::make_shared<Connection>(std::move(socket), service, [this](Connection* c) {
+            auto connection = std::make_shared<Connection>(std::move(socket), service, gate, [this](Connection* c) {
                 std::lock_guard lock(mutex);
                 std::erase_if(open, [c](auto& weak) { auto s = weak.lock(); return !s || s.get() == c; });
             });
@@ -146,6 +179,7 @@ struct WebSocketServer::Impl {
     std::thread thread;
     std::mutex mutex;
     std::vector<std::weak_ptr<Connection>> open;
+    std::shared_ptr<Gate> gate = std::make_shared<Gate>();
 };
 
 WebSocketServer::WebSocketServer(CloudService& service, std::string address, unsigned short port)
@@ -177,6 +211,10 @@ unsigned short WebSocketServer::Port() const { return impl->port; }
 void WebSocketServer::Stop()
 {
     if (!impl->thread.joinable()) return;
+    {
+        std::lock_guard lock(impl->gate->mutex);
+        impl->gate->open = false;
+    }
     asio::post(impl->io, [this] {
         beast::error_code ec;
         impl->acceptor.close(ec);
