@@ -8,6 +8,7 @@
 #include "core/state/AppState.h"
 #include "core/state/Bootstrap.h"
 #include "core/common/Common.h"
+#include "core/localisation/TextLocalisation.h"
 #include "core/storage/LocalStorageManager.h"
 #include "core/workers/Worker.h"
 #include "engine/Assets.h"
@@ -18,6 +19,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/input/EventSystem.h"
+#include "engine/ui/layout/LayoutRebuilder.h"
 #include "meta/rewards/RewardPopups.h"
 #include "platform/Preferences.h"
 #include "platform/Services.h"
@@ -65,8 +67,10 @@ GameApp::GameApp(GameOptions o) : options(std::move(o)), connections(std::make_u
     LocalStorageManager::SetClock(clock.get());
     Common::Random().Seed(options.seed.value_or(std::random_device{}()));
 
+    TextLocalisation::Reset(); // a table or listener of an earlier game in this process
     scene = std::make_unique<Engine::Scene>(*clock);
     events = &EventSystem::Install(*scene);
+    LayoutSystem::Install(*scene); // layout groups place what changed before each draw
     renderer = options.headless ? Renderer::CreateHeadless(options.width, options.height)
                                 : Renderer::CreateWindowed("Tamarind", options.width, options.height);
     audio = options.headless ? std::make_unique<NullAudioDevice>() : CreateAudioDevice();
@@ -77,6 +81,7 @@ GameApp::~GameApp()
 {
     if (auto* worker = Worker::Exists() ? Worker::Instance() : nullptr) worker->Pool().RequestStop();
     scene.reset();
+    TextLocalisation::Reset();
     Platform::Services::Install(nullptr);
     LocalStorageManager::SetStore(nullptr);
 }
@@ -116,6 +121,13 @@ void GameApp::ConnectHooks()
             Bootstrap::GameMode = GameMode::SinglePlayer;
             nav->CloseAllPopups();
             nav->ToScreenByName("WordBlocksGameView");
+        };
+        hooks.loadTexts = [](Language language) {
+            try {
+                TextLocalisation::SetLanguage(language);
+            } catch (const std::exception& e) {
+                Log::Error("[GameApp] the texts of {} could not be loaded: {}", LanguageName(language), e.what());
+            }
         };
         hooks.luckyWheelPopup = [this](Node* button) {
             auto* nav = Navigation();
