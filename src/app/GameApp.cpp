@@ -9,6 +9,7 @@
 #include "core/state/Bootstrap.h"
 #include "core/common/Common.h"
 #include "core/localisation/TextLocalisation.h"
+#include "core/storage/LSh.h"
 #include "core/storage/LocalStorageManager.h"
 #include "core/workers/Worker.h"
 #include "engine/Assets.h"
@@ -122,7 +123,10 @@ void GameApp::ConnectHooks()
             nav->CloseAllPopups();
             nav->ToScreenByName("WordBlocksGameView");
         };
-        hooks.loadTexts = [](Language language) {
+        // The stored language is the player's choice; the app-state language
+        // the loader passes follows it once the start-up tasks have run.
+        hooks.loadTexts = [](Language) {
+            auto language = LSh::Language();
             try {
                 TextLocalisation::SetLanguage(language);
             } catch (const std::exception& e) {
