@@ -34,15 +34,12 @@ void LanguageButtonView::SetLanguage(Language language)
     auto path = FlagPath(language);
     if (!Assets::Exists(path)) Log::Warning("[LanguageButtonView] no flag for {}", LanguageName(language));
     if (auto* image = flag.Get()) image->SetSprite(path);
-}
-
-void LanguageButtonView::OnShown()
-{
+    // Bound from here on: the popup may switch the toggle on while its
+    // buttons are still being shown for the first time.
     if (auto* toggle = selectButton.Get())
         toggleConnection = toggle->OnValueChanged.ConnectScoped([this](bool on) { OnToggled(on); });
 }
 
-void LanguageButtonView::OnHidden() { toggleConnection = {}; }
 
 void LanguageButtonView::OnToggled(bool on)
 {

@@ -32,8 +32,6 @@ public:
 
     static std::string FlagPath(Language language);
 
-    void OnShown() override;
-    void OnHidden() override;
 
 private:
     void OnToggled(bool on);
