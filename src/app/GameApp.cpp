@@ -3,12 +3,14 @@
 #include "app/SceneBuilder.h"
 #include "app/StartupConnections.h"
 #include "core/common/Common.h"
+#include "core/localisation/TextLocalisation.h"
 #include "core/navigation/BackKey.h"
 #include "core/navigation/PopupMotion.h"
 #include "core/navigation/UINavigation.h"
 #include "core/setup/GameLoader.h"
 #include "core/state/AppState.h"
 #include "core/state/Bootstrap.h"
+#include "core/storage/LSh.h"
 #include "core/storage/LocalStorageManager.h"
 #include "core/workers/Worker.h"
 #include "engine/Assets.h"
@@ -20,6 +22,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/input/EventSystem.h"
+#include "engine/ui/layout/LayoutRebuilder.h"
 #include "meta/rewards/RewardPopups.h"
 #include "platform/Preferences.h"
 #include "platform/Services.h"
@@ -67,8 +70,10 @@ GameApp::GameApp(GameOptions o) : options(std::move(o)), connections(std::make_u
     LocalStorageManager::SetClock(clock.get());
     Common::Random().Seed(options.seed.value_or(std::random_device{}()));
 
+    TextLocalisation::Reset(); // a table or listener of an earlier game in this process
     scene = std::make_unique<Engine::Scene>(*clock);
     events = &EventSystem::Install(*scene);
+    LayoutSystem::Install(*scene); // layout groups place what changed before each draw
     renderer = options.headless ? Renderer::CreateHeadless(options.width, options.height)
                                 : Renderer::CreateWindowed("Tamarind", options.width, options.height);
     audio = options.headless ? std::make_unique<NullAudioDevice>() : CreateAudioDevice();
@@ -79,6 +84,7 @@ GameApp::~GameApp()
 {
     if (auto* worker = Worker::Exists() ? Worker::Instance() : nullptr) worker->Pool().RequestStop();
     scene.reset();
+    TextLocalisation::Reset();
     Platform::Services::Install(nullptr);
     LocalStorageManager::SetStore(nullptr);
 }
@@ -121,6 +127,16 @@ void GameApp::ConnectHooks()
             Bootstrap::GameMode = GameMode::SinglePlayer;
             nav->CloseAllPopups();
             nav->ToScreenByName("WordBlocksGameView");
+        };
+        // The stored language is the player's choice; the app-state language
+        // the loader passes follows it once the start-up tasks have run.
+        hooks.loadTexts = [](Language) {
+            auto language = LSh::Language();
+            try {
+                TextLocalisation::SetLanguage(language);
+            } catch (const std::exception& e) {
+                Log::Error("[GameApp] the texts of {} could not be loaded: {}", LanguageName(language), e.what());
+            }
         };
         hooks.luckyWheelPopup = [this](Node* button) {
             auto* nav = Navigation();

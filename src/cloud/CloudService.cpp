@@ -30,7 +30,8 @@ constexpr std::size_t MaxGroupSize = 512;
 
 std::int64_t SystemMillis()
 {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 struct Item {
@@ -126,7 +127,9 @@ void CloudService::State::ProcessGroup(std::vector<Item>& group)
         }
         store->CommitGroup();
     } catch (const std::exception& e) {
-        if (begun) try { store->AbortGroup(); } catch (...) {}
+        if (begun) try {
+                store->AbortGroup();
+            } catch (...) {}
         // Nothing of the group is kept, so nothing of it may be told as done.
         outbox.clear();
         for (auto& item : group) {
@@ -189,9 +192,7 @@ json CloudService::State::Dispatch(const std::shared_ptr<Session>& session, Requ
     auto& user = users[session];
     Caller caller{user, false};
     switch (request.Operation) {
-    case Op::Get:
-        options.Rules.CheckRead(caller, request.Path);
-        return {{"value", store->Read(request.Path)}};
+    case Op::Get: options.Rules.CheckRead(caller, request.Path); return {{"value", store->Read(request.Path)}};
     case Op::Set: Write(caller, request.Path, std::move(request.Value)); return json::object();
     case Op::Remove: Write(caller, request.Path, json()); return json::object();
     case Op::Listen: {
@@ -212,8 +213,9 @@ json CloudService::State::Dispatch(const std::shared_ptr<Session>& session, Requ
         auto size = store->FileSize(path);
         if (!size) throw ServiceError(ErrorCode::NotFound, fmt::format("There is no file \"{}\".", path));
         if (*size > max)
-            throw ServiceError(ErrorCode::TooLarge,
-                               fmt::format("The file \"{}\" has {} bytes, more than the limit of {}.", path, *size, max));
+            throw ServiceError(
+                ErrorCode::TooLarge,
+                fmt::format("The file \"{}\" has {} bytes, more than the limit of {}.", path, *size, max));
         return {{"data", EncodeBase64(store->ReadFile(path))}, {"size", *size}};
     }
     default: return accounts->Handle(request, user);
@@ -252,7 +254,10 @@ CloudService::CloudService(ServiceOptions options) : state(std::make_unique<Stat
     s.listeners = std::make_unique<TreeListeners>(*s.store);
     if (!s.options.SeedDir.empty() && !s.store->Meta("seeded")) {
         LoadSeed(s.options.SeedDir);
-        state->RunOperator([this] { state->store->SetMeta("seeded", "1"); return json(); });
+        state->RunOperator([this] {
+            state->store->SetMeta("seeded", "1");
+            return json();
+        });
     }
 }
 
@@ -279,7 +284,9 @@ void CloudService::Stop()
     std::lock_guard lock(state->mutex);
     state->running = false;
     for (auto& item : state->queue)
-        if (item.Done) item.Done->set_exception(std::make_exception_ptr(ServiceError(ErrorCode::Unavailable, "The cloud service stopped.")));
+        if (item.Done)
+            item.Done->set_exception(
+                std::make_exception_ptr(ServiceError(ErrorCode::Unavailable, "The cloud service stopped.")));
     state->queue.clear();
 }
 

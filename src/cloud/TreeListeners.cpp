@@ -12,17 +12,18 @@ using nlohmann::json;
 namespace {
 std::string ValueEvent(std::uint64_t id, const json& value)
 {
-    return json{{"event", "value"}, {"listen", id}, {"value", value}}.dump(-1, ' ', false, json::error_handler_t::replace);
+    return json{{"event", "value"}, {"listen", id}, {"value", value}}.dump(-1, ' ', false,
+                                                                           json::error_handler_t::replace);
 }
 std::string ChildEvent(std::uint64_t id, const std::string& key, const json& value)
 {
-    return json{{"event", "child"}, {"listen", id}, {"key", key}, {"value", value}}.dump(-1, ' ', false,
-                                                                                         json::error_handler_t::replace);
+    return json{{"event", "child"}, {"listen", id}, {"key", key}, {"value", value}}.dump(
+        -1, ' ', false, json::error_handler_t::replace);
 }
 } // namespace
 
-void TreeListeners::Add(const std::shared_ptr<Session>& session, std::uint64_t id, ListenKind kind, const TreePath& path,
-                        const Emit& emit)
+void TreeListeners::Add(const std::shared_ptr<Session>& session, std::uint64_t id, ListenKind kind,
+                        const TreePath& path, const Emit& emit)
 {
     Remove(session, id);
     auto& listener = listeners[nextOrder++];
@@ -47,7 +48,8 @@ void TreeListeners::Remove(const std::shared_ptr<Session>& session, std::uint64_
 
 void TreeListeners::RemoveSession(const std::shared_ptr<Session>& session)
 {
-    std::erase_if(listeners, [&](auto& entry) { return Same(entry.second.session, session) || entry.second.session.expired(); });
+    std::erase_if(listeners,
+                  [&](auto& entry) { return Same(entry.second.session, session) || entry.second.session.expired(); });
 }
 
 void TreeListeners::Refresh(Listener& listener, const std::shared_ptr<Session>& session, const Emit& emit)

@@ -27,7 +27,8 @@ public:
     explicit TreeListeners(Store& store) : store(store) {}
 
     // Registers (replacing one of the same id in the session) and emits the present state.
-    void Add(const std::shared_ptr<Session>& session, std::uint64_t id, ListenKind kind, const TreePath& path, const Emit& emit);
+    void Add(const std::shared_ptr<Session>& session, std::uint64_t id, ListenKind kind, const TreePath& path,
+             const Emit& emit);
     void Remove(const std::shared_ptr<Session>& session, std::uint64_t id);
     void RemoveSession(const std::shared_ptr<Session>& session);
     // After a write at path.
@@ -44,7 +45,8 @@ private:
         std::set<std::string> children; // child listeners: the children reported so far
     };
     void Refresh(Listener& listener, const std::shared_ptr<Session>& session, const Emit& emit);
-    void ChildAppeared(Listener& listener, const std::shared_ptr<Session>& session, const std::string& key, const Emit& emit);
+    void ChildAppeared(Listener& listener, const std::shared_ptr<Session>& session, const std::string& key,
+                       const Emit& emit);
 
     Store& store;
     std::map<std::uint64_t, Listener> listeners; // by order of registration

@@ -59,7 +59,8 @@ TEST_P(AccountsTest, ProviderSignInLinksTheAnonymousAccountAndDeletionEndsIt)
     EXPECT_EQ(Result(tablet.Auth->SignInWithCredential({AuthProvider::Google, again, {}, {}})).UserId, anonymous);
     EXPECT_EQ(Result(tablet.Database->Get("remoteProgress/" + anonymous + "/level")).Value(), 12);
     EXPECT_EQ(ErrorOf(tablet.Auth->SignInWithCredential({AuthProvider::Facebook, again, {}, {}})),
-              CloudErrorCode::Unauthenticated) << "a Google token is no Facebook token";
+              CloudErrorCode::Unauthenticated)
+        << "a Google token is no Facebook token";
 
     Wait(tablet.Auth->DeleteUser());
     EXPECT_FALSE(tablet.Auth->CurrentUser());
@@ -86,7 +87,8 @@ TEST_P(AccountsTest, ForgedAndExpiredTokensAreRefused)
     auto expired = Wait(client.Auth->SignInWithCredential({AuthProvider::Facebook, token, {}, {}}));
     EXPECT_EQ(ErrorOf(expired), CloudErrorCode::Unauthenticated);
     EXPECT_NE(expired.ErrorMessage().find("expired"), std::string::npos);
-    EXPECT_EQ(ErrorOf(client.Auth->SignInWithCredential({AuthProvider::Apple, token, {}, {}})), CloudErrorCode::InvalidArgument);
+    EXPECT_EQ(ErrorOf(client.Auth->SignInWithCredential({AuthProvider::Apple, token, {}, {}})),
+              CloudErrorCode::InvalidArgument);
 }
 
 TEST_P(AccountsTest, DownloadsWithinTheirLimitAndFailOverIt)

@@ -61,7 +61,8 @@ TEST_P(BadInputTest, EachIsRefusedAndChangesNothing)
         EXPECT_FALSE(answer->value("ok", true));
         EXPECT_EQ(answer->value("code", ""), c.code) << answer->dump();
         EXPECT_FALSE(answer->value("error", "").empty());
-        if (c.idKnown && c.text.starts_with("{\"id\":9")) EXPECT_EQ(answer->value("id", 0), 9) << "the caller can tell which";
+        if (c.idKnown && c.text.starts_with("{\"id\":9"))
+            EXPECT_EQ(answer->value("id", 0), 9) << "the caller can tell which";
     }
     EXPECT_EQ(cloud->Service().OperatorGet(""), before);
     raw->Send(R"({"id":10,"op":"get","path":"t/keep"})");

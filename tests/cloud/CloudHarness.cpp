@@ -21,8 +21,10 @@ std::filesystem::path TempFolder(const std::string& name)
 {
     auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string test = info ? std::string(info->test_suite_name()) + "." + info->name() : "cloud";
-    for (auto& c : test) if (c == '/') c = '_';
-    auto folder = std::filesystem::temp_directory_path() / "tamarind-cloud-tests" / (test + "-" + std::to_string(::getpid())) / name;
+    for (auto& c : test)
+        if (c == '/') c = '_';
+    auto folder = std::filesystem::temp_directory_path() / "tamarind-cloud-tests" /
+                  (test + "-" + std::to_string(::getpid())) / name;
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;
@@ -51,7 +53,8 @@ public:
     std::optional<json> Next(double seconds)
     {
         std::unique_lock lock(mutex);
-        if (!changed.wait_for(lock, std::chrono::duration<double>(seconds), [&] { return !messages.empty(); })) return std::nullopt;
+        if (!changed.wait_for(lock, std::chrono::duration<double>(seconds), [&] { return !messages.empty(); }))
+            return std::nullopt;
         auto text = std::move(messages.front());
         messages.pop_front();
         return json::parse(text);
@@ -127,7 +130,9 @@ TestCloud::TestCloud(TransportKind kind, PathRules rules) : StoreDir(TempFolder(
     options.StoreDir = StoreDir;
     options.Rules = std::move(rules);
     options.NowMillis = [this] {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count() +
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+                   .count() +
                ServiceTimeOffsetMillis.load();
     };
     service = std::make_shared<CloudService>(std::move(options));

@@ -58,8 +58,7 @@ std::optional<Platform::CloudErrorCode> ErrorOf(Engine::Task<T> task, double sec
         std::rethrow_exception(task.Error());
     } catch (const Platform::CloudError& e) {
         return e.Code();
-    } catch (...) {
-    }
+    } catch (...) {}
     return Platform::CloudErrorCode::Internal;
 }
 // Pumps the main thread until done() or the bound passes.
@@ -142,10 +141,10 @@ inline std::string TransportName(const ::testing::TestParamInfo<TransportKind>& 
     return info.param == TransportKind::Embedded ? "Embedded" : "Hosted";
 }
 
-#define TAMARIND_BOTH_TRANSPORTS(Suite)                                                                                    \
-    INSTANTIATE_TEST_SUITE_P(Transports, Suite,                                                                            \
-                             ::testing::Values(::Tamarind::Cloud::Testing::TransportKind::Embedded,                        \
-                                               ::Tamarind::Cloud::Testing::TransportKind::Hosted),                         \
+#define TAMARIND_BOTH_TRANSPORTS(Suite)                                                                                \
+    INSTANTIATE_TEST_SUITE_P(Transports, Suite,                                                                        \
+                             ::testing::Values(::Tamarind::Cloud::Testing::TransportKind::Embedded,                    \
+                                               ::Tamarind::Cloud::Testing::TransportKind::Hosted),                     \
                              ::Tamarind::Cloud::Testing::TransportName)
 
 } // namespace Tamarind::Cloud::Testing

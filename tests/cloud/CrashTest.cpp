@@ -27,7 +27,8 @@ std::pair<pid_t, unsigned short> Serve(const std::filesystem::path& store)
     if (pid == 0) {
         dup2(out[1], STDOUT_FILENO);
         close(out[0]);
-        execl(TAMARIND_CLOUD_BINARY, TAMARIND_CLOUD_BINARY, "serve", "--listen", "127.0.0.1:0", "--store", store.c_str(), nullptr);
+        execl(TAMARIND_CLOUD_BINARY, TAMARIND_CLOUD_BINARY, "serve", "--listen", "127.0.0.1:0", "--store",
+              store.c_str(), nullptr);
         _exit(127);
     }
     close(out[1]);
@@ -59,7 +60,8 @@ TEST(CrashTest, WritesAnsweredBeforeAKillSurviveIt)
         std::vector<Engine::Task<void>> writes;
         bool killed = false;
         for (int i = 0; i < BurstWrites; ++i) {
-            writes.push_back(client.Database->Set(fmt::format("remoteProgress/{}/w{}", user.UserId, i), {{"i", i}, {"pad", std::string(200, 'p')}}));
+            writes.push_back(client.Database->Set(fmt::format("remoteProgress/{}/w{}", user.UserId, i),
+                                                  {{"i", i}, {"pad", std::string(200, 'p')}}));
             Engine::MainThread::RunPending();
             if (!killed && i % 50 == 0) {
                 int done = 0;
@@ -71,7 +73,11 @@ TEST(CrashTest, WritesAnsweredBeforeAKillSurviveIt)
             }
         }
         if (!killed) {
-            PumpUntil([&] { int d = 0; for (auto& w : writes) d += w.IsCompleted(); return d >= KillAfterAnswers; });
+            PumpUntil([&] {
+                int d = 0;
+                for (auto& w : writes) d += w.IsCompleted();
+                return d >= KillAfterAnswers;
+            });
             kill(pid, SIGKILL);
         }
         for (std::size_t i = 0; i < writes.size(); ++i) {
@@ -87,7 +93,8 @@ TEST(CrashTest, WritesAnsweredBeforeAKillSurviveIt)
         SqliteStore reopened(store);
         EXPECT_EQ(reopened.IntegrityCheck(), "ok");
         auto written = reopened.Read({"remoteProgress", user.UserId});
-        for (int i : answered) EXPECT_EQ(written[fmt::format("w{}", i)]["i"], i) << "write " << i << " was answered but lost";
+        for (int i : answered)
+            EXPECT_EQ(written[fmt::format("w{}", i)]["i"], i) << "write " << i << " was answered but lost";
     }
     // And the program serves the store again.
     auto [again, againPort] = Serve(store);

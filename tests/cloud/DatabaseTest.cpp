@@ -21,7 +21,10 @@ struct Recorder {
     {
         return [this](const DatabaseEvent& e) { events.push_back(e); };
     }
-    bool Wait(std::size_t count) { return PumpUntil([&] { return events.size() >= count; }); }
+    bool Wait(std::size_t count)
+    {
+        return PumpUntil([&] { return events.size() >= count; });
+    }
 };
 
 TEST_P(DatabaseTest, WritesReadBackWholeAndInParts)
@@ -62,9 +65,13 @@ TEST_P(DatabaseTest, PushKeysAndTimestampsComeFromCreationTime)
     EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()).size(), keys.size());
     for (auto& key : keys) EXPECT_TRUE(Platform::IsValidKey(key));
 
-    auto before = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    auto before =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     Wait(db.Set("t/ping", {{"at", Platform::ServerTimestamp()}, {"deep", {{"also", Platform::ServerTimestamp()}}}}));
-    auto after = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    auto after =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     auto ping = Result(db.Get("t/ping")).Value();
     ASSERT_TRUE(ping["at"].is_number_integer()) << ping.dump();
     EXPECT_GE(ping["at"].get<std::int64_t>(), before);

@@ -31,10 +31,14 @@ TEST_P(RulesTest, PlayersReachTheirOwnRecordsAndPublishedNodesOnly)
         bool read, write;
     };
     std::vector<Case> cases = {
-        {"remoteProgress/" + me, true, true},       {"pings/" + me + "/at", true, true},
-        {"recordedUserId/" + me, true, true},       {"remoteProgress/" + other, false, false},
-        {"remoteProgress", false, false},           {"config/global", true, false},
-        {"levelSetBlocks/EN/1", true, false},       {"somewhere/else", false, false},
+        {"remoteProgress/" + me, true, true},
+        {"pings/" + me + "/at", true, true},
+        {"recordedUserId/" + me, true, true},
+        {"remoteProgress/" + other, false, false},
+        {"remoteProgress", false, false},
+        {"config/global", true, false},
+        {"levelSetBlocks/EN/1", true, false},
+        {"somewhere/else", false, false},
         {"", false, false},
     };
     for (auto& c : cases) {

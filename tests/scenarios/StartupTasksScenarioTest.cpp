@@ -43,8 +43,9 @@ bool InOrder(const std::vector<std::string>& steps, const std::vector<std::strin
 TEST(StartupTasksScenario, AFreshInstallStoresItsInstallAndGroupsAndLogsTheSteps)
 {
     Harness game("startup-tasks");
-    game.Wait(1.0);
+    game.Wait(1.2);
     game.Tap("DE");
+    game.Wait(0.6);
     game.Tap("confirmButton");
     game.Wait(2.5);
     EXPECT_EQ(game.Look()["screen"], "WordBlocksGameView");

@@ -23,13 +23,15 @@ std::string Provider(const Request& request)
     return provider;
 }
 
-json UserJson(const AccountRecord& a) { return {{"uid", a.UserId}, {"name", a.DisplayName}, {"anonymous", a.Anonymous}}; }
+json UserJson(const AccountRecord& a)
+{
+    return {{"uid", a.UserId}, {"name", a.DisplayName}, {"anonymous", a.Anonymous}};
+}
 } // namespace
 
 AccountService::AccountService(Store& store, const TokenSigner& signer, NowFunction now)
     : store(store), signer(signer), now(std::move(now))
-{
-}
+{}
 
 std::string AccountService::NewId(std::size_t length) const
 {
@@ -112,7 +114,9 @@ json AccountService::Handle(const Request& request, std::string& sessionUser)
         if (name.empty() || name.size() > MaxNameBytes) BadInput("An account's name has 1 to 100 bytes.");
         IdentityRecord identity{Provider(request), NewId(SubjectLength), name};
         store.PutIdentity(identity);
-        auto token = signer.Sign({{"kind", "idp"}, {"provider", identity.Provider}, {"sub", identity.Subject},
+        auto token = signer.Sign({{"kind", "idp"},
+                                  {"provider", identity.Provider},
+                                  {"sub", identity.Subject},
                                   {"exp", now() + IdentityTokenLifetimeMillis}});
         return {{"account", {{"subject", identity.Subject}, {"name", identity.Name}}}, {"token", token}};
     }
@@ -120,7 +124,9 @@ json AccountService::Handle(const Request& request, std::string& sessionUser)
         auto provider = Provider(request);
         auto identity = store.FindIdentity(provider, StringField(request, "subject"));
         if (!identity) throw ServiceError(ErrorCode::NotFound, "No such account at the provider.");
-        return {{"token", signer.Sign({{"kind", "idp"}, {"provider", provider}, {"sub", identity->Subject},
+        return {{"token", signer.Sign({{"kind", "idp"},
+                                       {"provider", provider},
+                                       {"sub", identity->Subject},
                                        {"exp", now() + IdentityTokenLifetimeMillis}})}};
     }
     default: throw ServiceError(ErrorCode::Internal, "Not an account request.");

@@ -45,7 +45,8 @@ SecretKey LoadOrCreateSecret(const std::filesystem::path& file)
     // Made with its final permissions and only if nobody else made it first.
     auto temporary = file.string() + ".new";
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (fd < 0) throw ServiceError(ErrorCode::Internal, fmt::format("The key file \"{}\" cannot be made.", file.string()));
+    if (fd < 0)
+        throw ServiceError(ErrorCode::Internal, fmt::format("The key file \"{}\" cannot be made.", file.string()));
     bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(fd) == 0;
     ::close(fd);
     if (!written || ::link(temporary.c_str(), file.c_str()) != 0) {

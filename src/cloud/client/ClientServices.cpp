@@ -17,7 +17,8 @@ template <class T>
 std::optional<Engine::Task<T>> BadPath(const std::string& path)
 {
     if (Platform::IsValidPath(path)) return std::nullopt;
-    return Engine::Task<T>::FromException(CloudError(CloudErrorCode::InvalidArgument, fmt::format("Invalid database path \"{}\".", path)));
+    return Engine::Task<T>::FromException(
+        CloudError(CloudErrorCode::InvalidArgument, fmt::format("Invalid database path \"{}\".", path)));
 }
 
 std::string LastKey(const std::string& path)
@@ -40,9 +41,9 @@ const char* ProviderName(Platform::AuthProvider provider)
 Engine::Task<Platform::DataSnapshot> ClientDatabase::Get(const std::string& path)
 {
     if (auto bad = BadPath<Platform::DataSnapshot>(path)) return *bad;
-    return Ask<Platform::DataSnapshot>(*client, {{"op", "get"}, {"path", path}}, CallKind::Read, [key = LastKey(path)](const json& a) {
-        return Platform::DataSnapshot(key, a.value("value", json()));
-    });
+    return Ask<Platform::DataSnapshot>(
+        *client, {{"op", "get"}, {"path", path}}, CallKind::Read,
+        [key = LastKey(path)](const json& a) { return Platform::DataSnapshot(key, a.value("value", json())); });
 }
 
 Engine::Task<void> ClientDatabase::Write(const std::string& path, json request)
@@ -61,7 +62,10 @@ Engine::Task<void> ClientDatabase::SetRawJson(const std::string& path, const std
     return Write(path, {{"op", "set"}, {"path", path}, {"raw", text}});
 }
 
-Engine::Task<void> ClientDatabase::Remove(const std::string& path) { return Write(path, {{"op", "remove"}, {"path", path}}); }
+Engine::Task<void> ClientDatabase::Remove(const std::string& path)
+{
+    return Write(path, {{"op", "remove"}, {"path", path}});
+}
 
 Platform::ListenerId ClientDatabase::ListenValue(const std::string& path, Platform::DatabaseListener listener)
 {
@@ -114,12 +118,15 @@ Engine::Task<std::vector<std::uint8_t>> ClientFiles::Download(const std::string&
 {
     using Bytes = std::vector<std::uint8_t>;
     // File paths may hold dots; the service checks them.
-    return Ask<Bytes>(*client, {{"op", "download"}, {"path", path}, {"max", maxBytes}}, CallKind::Files, [maxBytes](const json& a) {
-        auto bytes = DecodeBase64(a.value("data", ""));
-        if (!bytes) throw CloudError(CloudErrorCode::Internal, "The cloud sent a file that cannot be read.");
-        if (bytes->size() > maxBytes) throw CloudError(CloudErrorCode::TooLarge, "The file is over its size limit.");
-        return std::move(*bytes);
-    });
+    return Ask<Bytes>(*client, {{"op", "download"}, {"path", path}, {"max", maxBytes}}, CallKind::Files,
+                      [maxBytes](const json& a) {
+                          auto bytes = DecodeBase64(a.value("data", ""));
+                          if (!bytes)
+                              throw CloudError(CloudErrorCode::Internal, "The cloud sent a file that cannot be read.");
+                          if (bytes->size() > maxBytes)
+                              throw CloudError(CloudErrorCode::TooLarge, "The file is over its size limit.");
+                          return std::move(*bytes);
+                      });
 }
 
 } // namespace Tamarind::Cloud

@@ -55,22 +55,23 @@ template <class T, class Convert>
 Engine::Task<T> Ask(CloudClient& client, nlohmann::json request, CallKind kind, Convert convert)
 {
     Engine::TaskSource<T> source;
-    client.Call(std::move(request), kind, [source, convert](const nlohmann::json* answer, std::exception_ptr error) mutable {
-        if (error) {
-            source.SetError(error);
-            return;
-        }
-        try {
-            if constexpr (std::is_void_v<T>) {
-                convert(*answer);
-                source.SetResult();
-            } else {
-                source.SetResult(convert(*answer));
-            }
-        } catch (...) {
-            source.SetError(std::current_exception());
-        }
-    });
+    client.Call(std::move(request), kind,
+                [source, convert](const nlohmann::json* answer, std::exception_ptr error) mutable {
+                    if (error) {
+                        source.SetError(error);
+                        return;
+                    }
+                    try {
+                        if constexpr (std::is_void_v<T>) {
+                            convert(*answer);
+                            source.SetResult();
+                        } else {
+                            source.SetResult(convert(*answer));
+                        }
+                    } catch (...) {
+                        source.SetError(std::current_exception());
+                    }
+                });
     return source.GetTask();
 }
 

@@ -64,9 +64,15 @@ CloudClient::~CloudClient() { Stop(); }
 void CloudClient::Start()
 {
     std::weak_ptr<CloudClient> weak = weak_from_this();
-    transport->Start({[weak] { if (auto self = weak.lock()) self->OnConnected(); },
-                      [weak](std::string text) { if (auto self = weak.lock()) self->OnMessage(text); },
-                      [weak](std::string why) { if (auto self = weak.lock()) self->OnDisconnected(why); }});
+    transport->Start({[weak] {
+                          if (auto self = weak.lock()) self->OnConnected();
+                      },
+                      [weak](std::string text) {
+                          if (auto self = weak.lock()) self->OnMessage(text);
+                      },
+                      [weak](std::string why) {
+                          if (auto self = weak.lock()) self->OnDisconnected(why);
+                      }});
     timer = std::jthread([this](std::stop_token stop) { TimerLoop(stop); });
 }
 
@@ -89,7 +95,8 @@ void CloudClient::Stop()
 void CloudClient::Call(json request, CallKind kind, Completion done)
 {
     auto mode = options.Faults ? options.Faults->Mode(ServiceOf(kind)) : Platform::FaultMode::None;
-    if (mode == Platform::FaultMode::Fail) return done(nullptr, Error(CloudErrorCode::Internal, "The cloud call failed."));
+    if (mode == Platform::FaultMode::Fail)
+        return done(nullptr, Error(CloudErrorCode::Internal, "The cloud call failed."));
     if (mode == Platform::FaultMode::Off) return done(nullptr, Error(CloudErrorCode::Unavailable, "The cloud is off."));
 
     std::unique_lock lock(mutex);
@@ -115,7 +122,8 @@ void CloudClient::Call(json request, CallKind kind, Completion done)
 
 std::string CloudClient::ListenText(Platform::ListenerId id, const Listener& listener) const
 {
-    return json{{"id", id}, {"op", "listen"}, {"kind", listener.ChildAdded ? "child" : "value"}, {"path", listener.Path}}
+    return json{
+        {"id", id}, {"op", "listen"}, {"kind", listener.ChildAdded ? "child" : "value"}, {"path", listener.Path}}
         .dump();
 }
 
@@ -132,7 +140,9 @@ Platform::ListenerId CloudClient::Listen(bool childAdded, const std::string& pat
     if (!error.empty()) {
         lock.unlock();
         auto cb = listener.Callback;
-        Engine::MainThread::Post([cb, error] { if (*cb) (*cb)(Platform::DatabaseEvent{{}, error}); });
+        Engine::MainThread::Post([cb, error] {
+            if (*cb) (*cb)(Platform::DatabaseEvent{{}, error});
+        });
         return id;
     }
     if (!connected) transport->Reconnect();
@@ -319,7 +329,9 @@ void CloudClient::EndListener(Platform::ListenerId id, const std::string& error)
         callback = it->second.Callback;
         listeners.erase(it);
     }
-    Engine::MainThread::Post([callback, error] { if (*callback) (*callback)(Platform::DatabaseEvent{{}, error}); });
+    Engine::MainThread::Post([callback, error] {
+        if (*callback) (*callback)(Platform::DatabaseEvent{{}, error});
+    });
 }
 
 void CloudClient::TimerLoop(std::stop_token stop)
@@ -340,7 +352,10 @@ void CloudClient::TimerLoop(std::stop_token stop)
             std::lock_guard lock(mutex);
             auto now = clock.Monotonic();
             for (auto it = pending.begin(); it != pending.end();) {
-                if (it->second.Deadline > now) { ++it; continue; }
+                if (it->second.Deadline > now) {
+                    ++it;
+                    continue;
+                }
                 if (!it->second.Sent && !it->second.Held && it->second.Kind == CallKind::Write && persistence)
                     offlineWrites.push_back(it->second.Text);
                 expired.push_back(std::move(it->second));
@@ -349,7 +364,8 @@ void CloudClient::TimerLoop(std::stop_token stop)
         }
         auto seconds = std::chrono::duration<double>(options.CallTimeout).count();
         for (auto& call : expired)
-            call.Done(nullptr, Error(CloudErrorCode::Timeout, fmt::format("The cloud did not answer within {:g} s.", seconds)));
+            call.Done(nullptr,
+                      Error(CloudErrorCode::Timeout, fmt::format("The cloud did not answer within {:g} s.", seconds)));
     }
 }
 

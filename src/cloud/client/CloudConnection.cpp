@@ -65,23 +65,25 @@ void CloudOperator::PutFile(const std::string& path, const std::vector<std::uint
 
 Engine::Task<std::vector<IdentityAccount>> IdentityProvider::Accounts(Platform::AuthProvider provider)
 {
-    return Ask<std::vector<IdentityAccount>>(*client, {{"op", "idp.list"}, {"provider", ProviderName(provider)}}, CallKind::Auth,
-                                             [](const json& a) {
-                                                 std::vector<IdentityAccount> out;
-                                                 for (auto& item : a.at("accounts"))
-                                                     out.push_back({item.at("subject").get<std::string>(), item.at("name").get<std::string>()});
-                                                 return out;
-                                             });
+    return Ask<std::vector<IdentityAccount>>(
+        *client, {{"op", "idp.list"}, {"provider", ProviderName(provider)}}, CallKind::Auth, [](const json& a) {
+            std::vector<IdentityAccount> out;
+            for (auto& item : a.at("accounts"))
+                out.push_back({item.at("subject").get<std::string>(), item.at("name").get<std::string>()});
+            return out;
+        });
 }
 
 Engine::Task<std::pair<IdentityAccount, std::string>> IdentityProvider::CreateAccount(Platform::AuthProvider provider,
                                                                                       const std::string& name)
 {
     return Ask<std::pair<IdentityAccount, std::string>>(
-        *client, {{"op", "idp.create"}, {"provider", ProviderName(provider)}, {"name", name}}, CallKind::Auth, [](const json& a) {
+        *client, {{"op", "idp.create"}, {"provider", ProviderName(provider)}, {"name", name}}, CallKind::Auth,
+        [](const json& a) {
             auto& account = a.at("account");
-            return std::pair(IdentityAccount{account.at("subject").get<std::string>(), account.at("name").get<std::string>()},
-                             a.at("token").get<std::string>());
+            return std::pair(
+                IdentityAccount{account.at("subject").get<std::string>(), account.at("name").get<std::string>()},
+                a.at("token").get<std::string>());
         });
 }
 
@@ -125,7 +127,8 @@ CloudBundle OpenHostedCloud(const CloudSettings& settings, const std::string& ur
     return Bundle(settings, std::move(transport));
 }
 
-InstalledCloud InstallCloud(Platform::Services& services, const std::string& cloud, const std::filesystem::path& seedDir)
+InstalledCloud InstallCloud(Platform::Services& services, const std::string& cloud,
+                            const std::filesystem::path& seedDir)
 {
     if (cloud == "none") {
         services.Database = std::make_unique<Platform::OfflineDatabase>(*services.Clock, services.Faults.get());

@@ -60,7 +60,8 @@ public:
     explicit IdentityProvider(std::shared_ptr<CloudClient> client) : client(std::move(client)) {}
     Engine::Task<std::vector<IdentityAccount>> Accounts(Platform::AuthProvider provider);
     // The new account and its sign-in token.
-    Engine::Task<std::pair<IdentityAccount, std::string>> CreateAccount(Platform::AuthProvider provider, const std::string& name);
+    Engine::Task<std::pair<IdentityAccount, std::string>> CreateAccount(Platform::AuthProvider provider,
+                                                                        const std::string& name);
     Engine::Task<std::string> SignInToken(Platform::AuthProvider provider, const std::string& subject);
 
 private:
@@ -101,6 +102,7 @@ struct InstalledCloud {
     std::shared_ptr<CloudOperator> Operator;
     std::shared_ptr<IdentityProvider> Identity;
 };
-InstalledCloud InstallCloud(Platform::Services& services, const std::string& cloud, const std::filesystem::path& seedDir = {});
+InstalledCloud InstallCloud(Platform::Services& services, const std::string& cloud,
+                            const std::filesystem::path& seedDir = {});
 
 } // namespace Tamarind::Cloud

@@ -27,8 +27,8 @@ std::optional<StoredUserRecord> StoredUser::Load() const
                                        sealed->data() + crypto_secretbox_NONCEBYTES,
                                        sealed->size() - crypto_secretbox_NONCEBYTES, sealed->data(), key.data()) != 0)
             return std::nullopt;
-        return StoredUserRecord{file.at("uid").get<std::string>(), file.value("name", ""), file.value("anonymous", true),
-                                std::move(token)};
+        return StoredUserRecord{file.at("uid").get<std::string>(), file.value("name", ""),
+                                file.value("anonymous", true), std::move(token)};
     } catch (const std::exception& e) {
         Engine::Log::Warning("[CloudClient] The stored cloud user cannot be read: {}", e.what());
         return std::nullopt;
@@ -43,9 +43,11 @@ void StoredUser::Save(const StoredUserRecord& user) const
         std::vector<std::uint8_t> sealed(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + user.Token.size());
         randombytes_buf(sealed.data(), crypto_secretbox_NONCEBYTES);
         crypto_secretbox_easy(sealed.data() + crypto_secretbox_NONCEBYTES,
-                              reinterpret_cast<const unsigned char*>(user.Token.data()), user.Token.size(), sealed.data(),
-                              key.data());
-        json file = {{"uid", user.UserId}, {"name", user.DisplayName}, {"anonymous", user.Anonymous},
+                              reinterpret_cast<const unsigned char*>(user.Token.data()), user.Token.size(),
+                              sealed.data(), key.data());
+        json file = {{"uid", user.UserId},
+                     {"name", user.DisplayName},
+                     {"anonymous", user.Anonymous},
                      {"token", EncodeBase64(sealed)}};
         Platform::DataDir::WriteFileAtomically(dataDir / FileName, file.dump(2));
     } catch (const std::exception& e) {

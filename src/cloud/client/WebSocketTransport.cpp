@@ -48,26 +48,29 @@ struct WebSocketTransport::Impl : std::enable_shared_from_this<Impl> {
         if (stopping) return;
         connecting = true;
         ws = std::make_unique<websocket::stream<beast::tcp_stream>>(asio::make_strand(io));
-        resolver.async_resolve(host, port, [self = shared_from_this()](beast::error_code ec, tcp::resolver::results_type results) {
-            if (ec) return self->Dropped(ec.message());
-            beast::get_lowest_layer(*self->ws).expires_after(ConnectTimeout);
-            beast::get_lowest_layer(*self->ws).async_connect(results, [self](beast::error_code ec, const tcp::endpoint&) {
+        resolver.async_resolve(
+            host, port, [self = shared_from_this()](beast::error_code ec, tcp::resolver::results_type results) {
                 if (ec) return self->Dropped(ec.message());
-                beast::get_lowest_layer(*self->ws).expires_never();
-                self->ws->set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
-                self->ws->read_message_max(Limits::MaxMessageBytes);
-                self->ws->async_handshake(self->host + ":" + self->port, self->target, [self](beast::error_code ec) {
-                    if (ec) return self->Dropped(ec.message());
-                    self->ws->text(true);
-                    self->delay = MinRetryDelay;
-                    self->connected = true;
-                    self->connecting = false;
-                    self->firstAttempt = false;
-                    self->events.Connected();
-                    self->Read();
-                });
+                beast::get_lowest_layer(*self->ws).expires_after(ConnectTimeout);
+                beast::get_lowest_layer(*self->ws).async_connect(
+                    results, [self](beast::error_code ec, const tcp::endpoint&) {
+                        if (ec) return self->Dropped(ec.message());
+                        beast::get_lowest_layer(*self->ws).expires_never();
+                        self->ws->set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
+                        self->ws->read_message_max(Limits::MaxMessageBytes);
+                        self->ws->async_handshake(self->host + ":" + self->port, self->target,
+                                                  [self](beast::error_code ec) {
+                                                      if (ec) return self->Dropped(ec.message());
+                                                      self->ws->text(true);
+                                                      self->delay = MinRetryDelay;
+                                                      self->connected = true;
+                                                      self->connecting = false;
+                                                      self->firstAttempt = false;
+                                                      self->events.Connected();
+                                                      self->Read();
+                                                  });
+                    });
             });
-        });
     }
 
     void Read()
@@ -115,7 +118,8 @@ WebSocketTransport::WebSocketTransport(const std::string& url) : impl(std::make_
 {
     static const std::regex pattern(R"(ws://([^/:]+):(\d+)(/.*)?)");
     std::smatch match;
-    if (!std::regex_match(url, match, pattern)) throw std::invalid_argument("A cloud address looks like ws://127.0.0.1:8610.");
+    if (!std::regex_match(url, match, pattern))
+        throw std::invalid_argument("A cloud address looks like ws://127.0.0.1:8610.");
     impl->host = match[1];
     impl->port = match[2];
     impl->target = match[3].matched ? match[3].str() : "/";

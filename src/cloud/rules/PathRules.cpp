@@ -67,9 +67,13 @@ TreePath ParsePattern(const std::string& text)
 
 // Calls fn(nodePath) for each existing node below base (from its value) that
 // matches the pattern's remaining segments.
-void ForEachBelow(const json& value, TreePath& at, const TreePath& pattern, const std::function<void(const TreePath&)>& fn)
+void ForEachBelow(const json& value, TreePath& at, const TreePath& pattern,
+                  const std::function<void(const TreePath&)>& fn)
 {
-    if (at.size() == pattern.size()) { fn(at); return; }
+    if (at.size() == pattern.size()) {
+        fn(at);
+        return;
+    }
     if (!value.is_structured()) return;
     auto& segment = pattern[at.size()];
     auto visit = [&](const std::string& key, const json& child) {
@@ -118,7 +122,8 @@ PathRules PathRules::FromJson(const json& list)
     if (!list.is_array()) BadInput("The rules are a JSON list.");
     std::vector<PathRule> rules;
     for (auto& item : list) {
-        if (!item.is_object() || !item.contains("path") || !item["path"].is_string()) BadInput("A rule needs a \"path\".");
+        if (!item.is_object() || !item.contains("path") || !item["path"].is_string())
+            BadInput("A rule needs a \"path\".");
         rules.push_back({ParsePattern(item["path"].get<std::string>()), ParseAccess(item.value("read", json())),
                          ParseAccess(item.value("write", json())), item.value("createOnly", false)});
     }

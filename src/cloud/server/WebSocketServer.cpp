@@ -40,7 +40,9 @@ class Connection;
 // whose socket must not outlive the server's loop.
 class Sink final : public Session {
 public:
-    Sink(std::weak_ptr<Connection> connection, std::shared_ptr<Gate> gate) : connection(std::move(connection)), gate(std::move(gate)) {}
+    Sink(std::weak_ptr<Connection> connection, std::shared_ptr<Gate> gate)
+        : connection(std::move(connection)), gate(std::move(gate))
+    {}
     void Deliver(std::string message) override;
 
 private:
@@ -50,10 +52,10 @@ private:
 
 class Connection final : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(tcp::socket socket, CloudService& service, std::shared_ptr<Gate> gate, std::function<void(Connection*)> gone)
+    Connection(tcp::socket socket, CloudService& service, std::shared_ptr<Gate> gate,
+               std::function<void(Connection*)> gone)
         : ws(std::move(socket)), service(service), gate(std::move(gate)), gone(std::move(gone))
-    {
-    }
+    {}
 
     void Open()
     {
@@ -150,8 +152,7 @@ void Sink::Deliver(std::string message)
 struct WebSocketServer::Impl {
     Impl(CloudService& service, std::string address, unsigned short port)
         : service(service), address(std::move(address)), port(port), acceptor(io)
-    {
-    }
+    {}
 
     void Accept()
     {
@@ -159,7 +160,10 @@ struct WebSocketServer::Impl {
             if (ec) return;
             auto connection = std::make_shared<Connection>(std::move(socket), service, gate, [this](Connection* c) {
                 std::lock_guard lock(mutex);
-                std::erase_if(open, [c](auto& weak) { auto s = weak.lock(); return !s || s.get() == c; });
+                std::erase_if(open, [c](auto& weak) {
+                    auto s = weak.lock();
+                    return !s || s.get() == c;
+                });
             });
             {
                 std::lock_guard lock(mutex);
@@ -184,8 +188,7 @@ struct WebSocketServer::Impl {
 
 WebSocketServer::WebSocketServer(CloudService& service, std::string address, unsigned short port)
     : impl(std::make_unique<Impl>(service, std::move(address), port))
-{
-}
+{}
 
 WebSocketServer::~WebSocketServer() { Stop(); }
 
@@ -199,7 +202,8 @@ void WebSocketServer::Start()
     if (!ec) impl->acceptor.set_option(asio::socket_base::reuse_address(true), ec);
     if (!ec) impl->acceptor.bind(endpoint, ec);
     if (!ec) impl->acceptor.listen(asio::socket_base::max_listen_connections, ec);
-    if (ec) throw std::runtime_error(fmt::format("Cannot listen on {}:{}: {}", impl->address, impl->port, ec.message()));
+    if (ec)
+        throw std::runtime_error(fmt::format("Cannot listen on {}:{}: {}", impl->address, impl->port, ec.message()));
     impl->port = impl->acceptor.local_endpoint().port();
     impl->work.emplace(impl->io.get_executor());
     impl->Accept();

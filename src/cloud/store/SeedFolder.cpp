@@ -23,10 +23,7 @@ std::string ReadAll(const fs::path& file)
 }
 
 // The relative path with "/" between keys, checked like any other.
-std::string TreePathOf(const fs::path& relative)
-{
-    return JoinTreePath(ParseTreePath(relative.generic_string()));
-}
+std::string TreePathOf(const fs::path& relative) { return JoinTreePath(ParseTreePath(relative.generic_string())); }
 } // namespace
 
 SeedFolder ReadSeedFolder(const fs::path& folder)

@@ -102,7 +102,8 @@ std::int64_t Statement::Integer(int column) const { return sqlite3_column_int64(
 std::vector<std::uint8_t> Statement::Blob(int column) const
 {
     auto* data = static_cast<const std::uint8_t*>(sqlite3_column_blob(statement, column));
-    return data ? std::vector<std::uint8_t>(data, data + sqlite3_column_bytes(statement, column)) : std::vector<std::uint8_t>();
+    return data ? std::vector<std::uint8_t>(data, data + sqlite3_column_bytes(statement, column))
+                : std::vector<std::uint8_t>();
 }
 
 } // namespace Tamarind::Cloud::Sqlite

@@ -42,7 +42,10 @@ public:
     Statement& BindBlob(int index, const std::vector<std::uint8_t>& bytes);
     // True while there is a row; resets itself after the last.
     bool Step();
-    void Run() { while (Step()) {} }
+    void Run()
+    {
+        while (Step()) {}
+    }
     std::string Text(int column) const;
     std::int64_t Integer(int column) const;
     std::vector<std::uint8_t> Blob(int column) const;

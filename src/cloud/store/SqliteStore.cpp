@@ -52,7 +52,8 @@ SqliteStore::SqliteStore(const std::filesystem::path& folder)
     s->deleteRange.emplace(db, "DELETE FROM tree WHERE path >= ?1 AND path < ?2");
     s->insert.emplace(db, "INSERT OR REPLACE INTO tree (path, value) VALUES (?1, ?2)");
     s->exists.emplace(db, "SELECT 1 FROM tree WHERE path = ?1 OR (path >= ?2 AND path < ?3) LIMIT 1");
-    s->putAccount.emplace(db, "INSERT OR REPLACE INTO accounts (uid, name, anonymous, created) VALUES (?1, ?2, ?3, ?4)");
+    s->putAccount.emplace(db,
+                          "INSERT OR REPLACE INTO accounts (uid, name, anonymous, created) VALUES (?1, ?2, ?3, ?4)");
     s->findAccount.emplace(db, "SELECT name, anonymous, created FROM accounts WHERE uid = ?1");
     s->deleteAccount.emplace(db, "DELETE FROM accounts WHERE uid = ?1");
     s->deleteLinks.emplace(db, "DELETE FROM links WHERE uid = ?1");
@@ -152,7 +153,11 @@ std::vector<std::string> SqliteStore::ChildKeys(const TreePath& path)
 
 void SqliteStore::PutAccount(const AccountRecord& a)
 {
-    s->putAccount->Bind(1, a.UserId).Bind(2, a.DisplayName).Bind(3, std::int64_t{a.Anonymous}).Bind(4, a.CreatedMillis).Run();
+    s->putAccount->Bind(1, a.UserId)
+        .Bind(2, a.DisplayName)
+        .Bind(3, std::int64_t{a.Anonymous})
+        .Bind(4, a.CreatedMillis)
+        .Run();
 }
 
 std::optional<AccountRecord> SqliteStore::FindAccount(const std::string& userId)
@@ -232,7 +237,10 @@ std::optional<std::string> SqliteStore::Meta(const std::string& key)
     return value;
 }
 
-void SqliteStore::SetMeta(const std::string& key, const std::string& value) { s->setMeta->Bind(1, key).Bind(2, value).Run(); }
+void SqliteStore::SetMeta(const std::string& key, const std::string& value)
+{
+    s->setMeta->Bind(1, key).Bind(2, value).Run();
+}
 
 std::string SqliteStore::IntegrityCheck()
 {

@@ -47,7 +47,10 @@ json Assemble(const std::vector<std::pair<std::string, std::string>>& rows)
     json root;
     for (auto& [path, text] : rows) {
         json leaf = json::parse(text, nullptr, false);
-        if (path.empty()) { root = std::move(leaf); continue; }
+        if (path.empty()) {
+            root = std::move(leaf);
+            continue;
+        }
         json* at = &root;
         std::size_t start = 0;
         while (true) {

@@ -24,7 +24,8 @@ std::optional<std::vector<std::uint8_t>> DecodeBase64(std::string_view text, Bas
     std::vector<std::uint8_t> out(text.size() / 4 * 3 + 3);
     std::size_t length = 0;
     const char* end = nullptr;
-    if (sodium_base642bin(out.data(), out.size(), text.data(), text.size(), nullptr, &length, &end, Variant(kind)) != 0 ||
+    if (sodium_base642bin(out.data(), out.size(), text.data(), text.size(), nullptr, &length, &end, Variant(kind)) !=
+            0 ||
         end != text.data() + text.size())
         return std::nullopt;
     out.resize(length);

@@ -13,12 +13,18 @@ namespace {
 using nlohmann::json;
 
 constexpr std::array<std::pair<std::string_view, Op>, 13> OpNames = {{
-    {"get", Op::Get},           {"set", Op::Set},
-    {"remove", Op::Remove},     {"listen", Op::Listen},
-    {"unlisten", Op::Unlisten}, {"signin", Op::SignIn},
-    {"resume", Op::Resume},     {"signout", Op::SignOut},
-    {"deleteUser", Op::DeleteUser}, {"download", Op::Download},
-    {"idp.list", Op::IdpList},  {"idp.create", Op::IdpCreate},
+    {"get", Op::Get},
+    {"set", Op::Set},
+    {"remove", Op::Remove},
+    {"listen", Op::Listen},
+    {"unlisten", Op::Unlisten},
+    {"signin", Op::SignIn},
+    {"resume", Op::Resume},
+    {"signout", Op::SignOut},
+    {"deleteUser", Op::DeleteUser},
+    {"download", Op::Download},
+    {"idp.list", Op::IdpList},
+    {"idp.create", Op::IdpCreate},
     {"idp.token", Op::IdpToken},
 }};
 
@@ -64,13 +70,15 @@ struct ValueCheck {
                 throw ServiceError(ErrorCode::TooLarge, "A text in the value is too long.");
             Leaf();
         } else if (!value.is_null()) {
-            if (value.is_number_float() && !std::isfinite(value.get<double>())) BadInput("The value holds a non-finite number.");
+            if (value.is_number_float() && !std::isfinite(value.get<double>()))
+                BadInput("The value holds a non-finite number.");
             Leaf();
         }
     }
     void Leaf()
     {
-        if (++leaves > Limits::MaxLeavesPerWrite) throw ServiceError(ErrorCode::TooLarge, "The value has too many nodes.");
+        if (++leaves > Limits::MaxLeavesPerWrite)
+            throw ServiceError(ErrorCode::TooLarge, "The value has too many nodes.");
     }
 };
 
@@ -85,7 +93,8 @@ const json& Field(const Request& request, const char* name)
 json ParseJsonText(std::string_view text, std::size_t maxBytes, int maxDepth)
 {
     if (text.size() > maxBytes)
-        throw ServiceError(ErrorCode::TooLarge, fmt::format("The message is too large ({} bytes; at most {}).", text.size(), maxBytes));
+        throw ServiceError(ErrorCode::TooLarge,
+                           fmt::format("The message is too large ({} bytes; at most {}).", text.size(), maxBytes));
     if (Nesting(text, maxDepth) > maxDepth) BadInput("The JSON is nested too deeply.");
     json value = json::parse(text.begin(), text.end(), nullptr, false);
     if (value.is_discarded()) BadInput("The text is not valid JSON.");
@@ -107,7 +116,10 @@ void CheckValue(const json& value, const TreePath& at)
 
 void ResolveTimestamps(json& value, std::int64_t nowMillis)
 {
-    if (IsTimestampPlaceholder(value)) { value = nowMillis; return; }
+    if (IsTimestampPlaceholder(value)) {
+        value = nowMillis;
+        return;
+    }
     if (value.is_structured())
         for (auto& child : value) ResolveTimestamps(child, nowMillis);
 }
@@ -125,14 +137,18 @@ Request ParseRequest(std::string_view text)
     if (op == body.end() || !op->is_string()) BadInput("The request names no operation (\"op\").");
     bool known = false;
     for (auto& [name, value] : OpNames)
-        if (*op == name) { request.Operation = value; known = true; }
+        if (*op == name) {
+            request.Operation = value;
+            known = true;
+        }
     if (!known) BadInput(fmt::format("Unknown operation \"{}\".", op->get_ref<const std::string&>().substr(0, 40)));
 
     request.Body = std::move(body);
     switch (request.Operation) {
-    case Op::Get: case Op::Set: case Op::Remove: case Op::Listen:
-        request.Path = ParseTreePath(StringField(request, "path"));
-        break;
+    case Op::Get:
+    case Op::Set:
+    case Op::Remove:
+    case Op::Listen: request.Path = ParseTreePath(StringField(request, "path")); break;
     case Op::Download: request.FilePath = ParseFilePath(StringField(request, "path")); break;
     default: break;
     }
@@ -140,7 +156,8 @@ Request ParseRequest(std::string_view text)
         auto& raw = Field(request, "raw");
         if (raw.is_string()) {
             auto& rawText = raw.get_ref<const std::string&>();
-            if (rawText.size() > Limits::MaxValueBytes) throw ServiceError(ErrorCode::TooLarge, "The value is too large.");
+            if (rawText.size() > Limits::MaxValueBytes)
+                throw ServiceError(ErrorCode::TooLarge, "The value is too large.");
             request.Value = ParseJsonText(rawText, Limits::MaxValueBytes, Limits::MaxDepth);
         } else if (!raw.is_null()) {
             BadInput("\"raw\" is JSON text.");
@@ -151,7 +168,8 @@ Request ParseRequest(std::string_view text)
             request.Body.erase("value");
         }
         CheckValue(request.Value, request.Path);
-        if (request.Value.dump().size() > Limits::MaxValueBytes) throw ServiceError(ErrorCode::TooLarge, "The value is too large.");
+        if (request.Value.dump().size() > Limits::MaxValueBytes)
+            throw ServiceError(ErrorCode::TooLarge, "The value is too large.");
     }
     if (request.Operation == Op::Listen) {
         auto kind = StringField(request, "kind");
@@ -169,9 +187,9 @@ std::uint64_t FindRequestId(std::string_view text)
 {
     try {
         auto body = ParseJsonText(text, Limits::MaxMessageBytes, Limits::MaxDepth + 2);
-        if (body.is_object() && body.contains("id") && body["id"].is_number_unsigned()) return body["id"].get<std::uint64_t>();
-    } catch (const ServiceError&) {
-    }
+        if (body.is_object() && body.contains("id") && body["id"].is_number_unsigned())
+            return body["id"].get<std::uint64_t>();
+    } catch (const ServiceError&) {}
     return UnknownRequestId;
 }
 

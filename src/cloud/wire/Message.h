@@ -17,10 +17,19 @@
 namespace Tamarind::Cloud {
 
 enum class Op {
-    Get, Set, Remove, Listen, Unlisten,          // the tree
-    SignIn, Resume, SignOut, DeleteUser,         // accounts
+    Get,
+    Set,
+    Remove,
+    Listen,
+    Unlisten,          // the tree
+    SignIn,
+    Resume,
+    SignOut,
+    DeleteUser,         // accounts
     Download,                                    // file storage
-    IdpList, IdpCreate, IdpToken,                // the identity provider
+    IdpList,
+    IdpCreate,
+    IdpToken,                // the identity provider
 };
 
 enum class ListenKind { Value, ChildAdded };

@@ -5,9 +5,8 @@
 namespace Tamarind::Cloud {
 
 namespace {
-constexpr std::array<std::string_view, 8> Names = {"Unavailable",     "Timeout",         "PermissionDenied",
-                                                   "Unauthenticated", "InvalidArgument", "TooLarge",
-                                                   "NotFound",        "Internal"};
+constexpr std::array<std::string_view, 8> Names = {"Unavailable",     "Timeout",  "PermissionDenied", "Unauthenticated",
+                                                   "InvalidArgument", "TooLarge", "NotFound",         "Internal"};
 }
 
 std::string_view CodeName(ErrorCode code) { return Names[static_cast<std::size_t>(code)]; }

@@ -10,7 +10,16 @@
 
 namespace Tamarind::Cloud {
 
-enum class ErrorCode { Unavailable, Timeout, PermissionDenied, Unauthenticated, InvalidArgument, TooLarge, NotFound, Internal };
+enum class ErrorCode {
+    Unavailable,
+    Timeout,
+    PermissionDenied,
+    Unauthenticated,
+    InvalidArgument,
+    TooLarge,
+    NotFound,
+    Internal
+};
 
 std::string_view CodeName(ErrorCode code);
 std::optional<ErrorCode> ParseCode(std::string_view name);
@@ -28,6 +37,9 @@ private:
 };
 
 [[noreturn]] inline void Refuse() { throw ServiceError(ErrorCode::PermissionDenied, PermissionDeniedText); }
-[[noreturn]] inline void BadInput(const std::string& message) { throw ServiceError(ErrorCode::InvalidArgument, message); }
+[[noreturn]] inline void BadInput(const std::string& message)
+{
+    throw ServiceError(ErrorCode::InvalidArgument, message);
+}
 
 } // namespace Tamarind::Cloud

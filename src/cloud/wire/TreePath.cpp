@@ -41,8 +41,7 @@ bool IsValidTreeKey(std::string_view key)
 {
     if (key.empty() || key.size() > Limits::MaxKeyBytes) return false;
     for (unsigned char c : key)
-        if (c < 0x20 || c == 0x7f || c == '.' || c == '$' || c == '#' || c == '[' || c == ']' || c == '/')
-            return false;
+        if (c < 0x20 || c == 0x7f || c == '.' || c == '$' || c == '#' || c == '[' || c == ']' || c == '/') return false;
     return true;
 }
 

@@ -18,8 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ResolveTimestamps(request.Value, 1);
             (void)request.Value.dump();
         }
-    } catch (const ServiceError&) {
-    }
+    } catch (const ServiceError&) {}
     (void)FindRequestId(text);
     return 0;
 }
