@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include "app/SceneBuilder.h"
+#include "core/audio/AudioService.h"
 #include "core/navigation/BackKey.h"
 #include "core/navigation/PopupMotion.h"
 #include "core/navigation/UINavigation.h"
@@ -96,7 +97,7 @@ void GameApp::SetPaused(bool paused) { scene->SetPaused(paused); }
 void GameApp::Start()
 {
     started = true;
-    connections->built = BuildScene(*scene);
+    connections->built = BuildScene(*scene, audio.get());
     ConnectHooks();
 }
 
@@ -104,7 +105,14 @@ void GameApp::ConnectHooks()
 {
     auto& c = *connections;
     c.scoped.push_back(UI::PopupMotion::SoundRequested().ConnectScoped(
-        [this](std::string_view id) { audio->PlayEffect(std::string(id)); }));
+        [](std::string_view id) {
+            auto sound = ParseAudio(id);
+            if (!sound) {
+                Log::Error("No sound is called \"{}\"", id);
+                return;
+            }
+            if (Tamarind::Services::AudioService::Exists()) Tamarind::Services::AudioService::Instance()->PlaySound(*sound);
+        }));
     c.scoped.push_back(events->OnBack.ConnectScoped([this] {
         if (auto* nav = Navigation()) UI::BackKey::Press(*nav);
     }));

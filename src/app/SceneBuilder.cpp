@@ -1,5 +1,6 @@
 #include "app/SceneBuilder.h"
 
+#include "core/audio/AudioService.h"
 #include "core/background/BackgroundView.h"
 #include "core/background/CanvasService.h"
 #include "core/navigation/GameScreen.h"
@@ -13,6 +14,8 @@
 #include "core/ui/Ui.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "engine/Assets.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/ui/Blur.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -125,6 +128,21 @@ View& Popup(Node& root, const std::string& name)
     return view;
 }
 
+// The audio service with one clip per sound id that the build made, and
+// the device's three sources.
+void AddAudio(Node& services, AudioDevice* device)
+{
+    auto& audio = services.AddComponent<Services::AudioService>();
+    for (int i = 1; i < AudioCount; ++i) {
+        std::string name(AudioName(static_cast<Audio>(i)));
+        if (Assets::Exists(AudioDevice::ResourcePath(name))) audio.Sounds.push_back({name});
+    }
+    if (!device) return;
+    audio.soundSource = AudioSource::Effects(*device, 0);
+    audio.soundSource2 = AudioSource::Effects(*device, 1);
+    audio.musicSource = AudioSource::Music(*device);
+}
+
 ToastMessageGlobal& MakeToast(Node& parent)
 {
     auto& node = parent.AddChild("toast");
@@ -148,7 +166,7 @@ ToastMessageGlobal& MakeToast(Node& parent)
 }
 } // namespace
 
-BuiltScene BuildScene(Scene& scene)
+BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
 {
     BuiltScene built;
     // Everything is built inactive and switched on at the end, so each
@@ -163,6 +181,7 @@ BuiltScene BuildScene(Scene& scene)
     auto& canvasService = services.AddComponent<CanvasService>();
     auto& toasts = services.AddComponent<ToastMessageService>();
     services.AddComponent<Worker>();
+    AddAudio(services, audio);
 
     auto& canvas = game.AddChild("DefaultCanvas");
     canvas.Rect().Stretch();
