@@ -20,6 +20,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/input/EventSystem.h"
 #include "meta/rewards/RewardPopups.h"
+#include "online/ads/SimulatedRewardedVideo.h"
 #include "platform/Preferences.h"
 #include "platform/Services.h"
 
@@ -114,6 +115,7 @@ void GameApp::ConnectHooks()
             if (Tamarind::Services::AudioService::Exists()) Tamarind::Services::AudioService::Instance()->PlaySound(*sound);
         }));
     c.scoped.push_back(events->OnBack.ConnectScoped([this] {
+        if (Tamarind::Services::SimulatedRewardedVideo::PressBack()) return; // the video is on top of all
         if (auto* nav = Navigation()) UI::BackKey::Press(*nav);
     }));
     if (auto* loader = c.built.loader.Get()) {

@@ -27,6 +27,12 @@
 #include "meta/menu/MainView.h"
 #include "meta/rewards/RewardPopups.h"
 #include "meta/settings/LanguagePopupView.h"
+#include "online/ads/AdsService.h"
+#include "online/ads/RewardedAdExecutor.h"
+#include "online/ads/RewardedVideoView.h"
+#include "online/ads/SimulatedRewardedVideo.h"
+#include "online/consent/ConsentFormView.h"
+#include "online/consent/ConsentService.h"
 
 namespace Tamarind::App {
 
@@ -143,6 +149,22 @@ void AddAudio(Node& services, AudioDevice* device)
     audio.musicSource = AudioSource::Music(*device);
 }
 
+// The rewarded videos: the service, its executor and the simulated video
+// service, whose overlay lies above everything else.
+void AddAds(Node& services, Node& game)
+{
+    auto& overlay = game.AddChild("RewardedVideo");
+    auto& videoView = overlay.AddComponent<Services::RewardedVideoView>();
+    videoView.Build();
+    auto& provider = services.AddComponent<Services::SimulatedRewardedVideo>();
+    provider.view = videoView.Weak<Services::RewardedVideoView>();
+    auto& executor = services.AddComponent<Services::RewardedAdExecutor>();
+    executor.provider = &provider;
+    auto& ads = services.AddComponent<Services::AdsService>();
+    ads.rewardedExecuter = executor.Weak<Services::RewardedAdExecutor>();
+    ads.provider = &provider;
+}
+
 ToastMessageGlobal& MakeToast(Node& parent)
 {
     auto& node = parent.AddChild("toast");
@@ -202,6 +224,8 @@ BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
     Popup<UI::DailyGiftPopupView>(popups, "DailyGiftPopupView");
     Popup<UI::LuckyWheelPopupView>(popups, "LuckyWheelPopupView");
     Popup<UI::HundoRewardedPopupView>(popups, "HundoRewardedPopupView");
+    Popup<UI::ConsentFormView>(popups, "ConsentFormView");
+    services.AddComponent<Services::ConsentService>();
 
     auto& closeHolder = canvas.AddChild("GeneralClose");
     closeHolder.Rect().Stretch(24);
@@ -237,6 +261,8 @@ BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
     canvasService.UICanvas = uiCanvas.Weak();
     toasts.uiCanvas = uiCanvas.Weak();
     toasts.toastTemplate = [](Node& parent) -> ToastMessageGlobal& { return MakeToast(parent); };
+
+    AddAds(services, game);
 
     auto& loaderNode = game.AddChild("GameLoader");
     auto& loader = loaderNode.AddComponent<Setup::GameLoader>();
