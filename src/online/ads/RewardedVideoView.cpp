@@ -51,7 +51,7 @@ void RewardedVideoView::Build()
         ball.Rect().Place({0.5f, 0.5f}, {BallSize, BallSize});
         auto& image = ball.AddComponent<Image>();
         image.SetSprite(Theme::CircleSprite);
-        image.SetColor(BallColors[i].WithAlpha(0.55f));
+        image.SetColor(BallColors[i].WithAlpha(0.8f));
         image.SetRaycastTarget(false);
         balls[i] = ball.Weak();
     }
@@ -71,7 +71,7 @@ void RewardedVideoView::Build()
 
     auto& closeHolder = root.AddChild("closeHolder");
     closeHolder.Rect().Stretch(CountdownMargin * 0.4f);
-    auto& close = Ui::CloseButton(closeHolder, "closeButton");
+    auto& close = Ui::CloseButton(closeHolder, "closeVideoButton");
     close.OnClick.Connect([this] { CloseRequested.Emit(); });
     closeButton = close.Weak<Button>();
 

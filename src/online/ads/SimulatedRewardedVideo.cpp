@@ -53,7 +53,8 @@ void SimulatedRewardedVideo::LoadRewardedVideo()
         LoadFailed.Emit("The video service is not started");
         return;
     }
-    if (loaded || loading) return;
+    if (loaded) return;
+    // A new request supersedes one still pending (a hung one never ends).
     loading = true;
     StartRoutine(LoadAfterDelay(++loadAttempt));
 }
