@@ -164,13 +164,13 @@ TEST(AdsScenario, TheConsentDialogAsksOnceAndKeepsTheAnswer)
 
 TEST(AdsScenario, SoundsOfTheGameAppearInTheLogAndSoundOffSilencesThem)
 {
+    Harness loud("sounds-on");
     // Every sound id has its clip among the built resources.
     for (int i = 1; i < AudioCount; ++i) {
         auto name = std::string(AudioName(static_cast<Audio>(i)));
         EXPECT_TRUE(Engine::Assets::Exists(Engine::AudioDevice::ResourcePath(name))) << name;
     }
 
-    Harness loud("sounds-on");
     loud.Do({{"do", "prefs"}, {"set", {{"GameMilestone__FirstLanguageSelected", 1}}}});
     loud.Wait(3.0);
     auto log = loud.Do({{"do", "log"}});
