@@ -76,7 +76,7 @@ def rattle(c, count, length, low=1800, high=4200):
 
 
 class _offset:
-    """A clip seen from a later start time, so helpers can be placed."""
+    """A clip seen from a later start time, so the recipes above can be placed."""
 
     def __init__(self, clip, at):
         self.clip, self.at, self.random = clip, at, clip.random
