@@ -2,6 +2,7 @@
 
 #include "app/SceneBuilder.h"
 #include "app/StartupConnections.h"
+#include "core/audio/AudioService.h"
 #include "core/common/Common.h"
 #include "core/localisation/TextLocalisation.h"
 #include "core/navigation/BackKey.h"
@@ -24,6 +25,7 @@
 #include "engine/ui/input/EventSystem.h"
 #include "engine/ui/layout/LayoutRebuilder.h"
 #include "meta/rewards/RewardPopups.h"
+#include "online/ads/SimulatedRewardedVideo.h"
 #include "platform/Preferences.h"
 #include "platform/Services.h"
 
@@ -106,16 +108,23 @@ void GameApp::SetPaused(bool paused) { scene->SetPaused(paused); }
 void GameApp::Start()
 {
     started = true;
-    connections->built = BuildScene(*scene);
+    connections->built = BuildScene(*scene, audio.get());
     ConnectHooks();
 }
 
 void GameApp::ConnectHooks()
 {
     auto& c = *connections;
-    c.scoped.push_back(UI::PopupMotion::SoundRequested().ConnectScoped(
-        [this](std::string_view id) { audio->PlayEffect(std::string(id)); }));
+    c.scoped.push_back(UI::PopupMotion::SoundRequested().ConnectScoped([](std::string_view id) {
+        auto sound = ParseAudio(id);
+        if (!sound) {
+            Log::Error("No sound is called \"{}\"", id);
+            return;
+        }
+        if (Tamarind::Services::AudioService::Exists()) Tamarind::Services::AudioService::Instance()->PlaySound(*sound);
+    }));
     c.scoped.push_back(events->OnBack.ConnectScoped([this] {
+        if (Tamarind::Services::SimulatedRewardedVideo::PressBack()) return; // the video is on top of all
         if (auto* nav = Navigation()) UI::BackKey::Press(*nav);
     }));
     if (auto* loader = c.built.loader.Get()) {

@@ -1,6 +1,7 @@
 #include "app/SceneBuilder.h"
 
 #include "core/abtest/ABTestService.h"
+#include "core/audio/AudioService.h"
 #include "core/background/BackgroundView.h"
 #include "core/background/CanvasService.h"
 #include "core/navigation/GameScreen.h"
@@ -12,8 +13,10 @@
 #include "core/ui/Theme.h"
 #include "core/ui/Ui.h"
 #include "core/workers/Worker.h"
+#include "engine/Assets.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/ui/Blur.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -26,6 +29,12 @@
 #include "meta/menu/MainView.h"
 #include "meta/rewards/RewardPopups.h"
 #include "meta/settings/LanguagePopupView.h"
+#include "online/ads/AdsService.h"
+#include "online/ads/RewardedAdExecutor.h"
+#include "online/ads/RewardedVideoView.h"
+#include "online/ads/SimulatedRewardedVideo.h"
+#include "online/consent/ConsentFormView.h"
+#include "online/consent/ConsentService.h"
 
 namespace Tamarind::App {
 
@@ -144,6 +153,37 @@ View& Popup(Node& root, const std::string& name)
     return view;
 }
 
+// The audio service with one clip per sound id that the build made, and
+// the device's three sources.
+void AddAudio(Node& services, AudioDevice* device)
+{
+    auto& audio = services.AddComponent<Services::AudioService>();
+    for (int i = 1; i < AudioCount; ++i) {
+        std::string name(AudioName(static_cast<Audio>(i)));
+        if (Assets::Exists(AudioDevice::ResourcePath(name))) audio.Sounds.push_back({name});
+    }
+    if (!device) return;
+    audio.soundSource = AudioSource::Effects(*device, 0);
+    audio.soundSource2 = AudioSource::Effects(*device, 1);
+    audio.musicSource = AudioSource::Music(*device);
+}
+
+// The rewarded videos: the service, its executor and the simulated video
+// service, whose overlay lies above everything else.
+void AddAds(Node& services, Node& game)
+{
+    auto& overlay = game.AddChild("RewardedVideo");
+    auto& videoView = overlay.AddComponent<Services::RewardedVideoView>();
+    videoView.Build();
+    auto& provider = services.AddComponent<Services::SimulatedRewardedVideo>();
+    provider.view = videoView.Weak<Services::RewardedVideoView>();
+    auto& executor = services.AddComponent<Services::RewardedAdExecutor>();
+    executor.provider = &provider;
+    auto& ads = services.AddComponent<Services::AdsService>();
+    ads.rewardedExecuter = executor.Weak<Services::RewardedAdExecutor>();
+    ads.provider = &provider;
+}
+
 ToastMessageGlobal& MakeToast(Node& parent)
 {
     auto& node = parent.AddChild("toast");
@@ -167,7 +207,7 @@ ToastMessageGlobal& MakeToast(Node& parent)
 }
 } // namespace
 
-BuiltScene BuildScene(Scene& scene)
+BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
 {
     BuiltScene built;
     // Everything is built inactive and switched on at the end, so each
@@ -183,6 +223,7 @@ BuiltScene BuildScene(Scene& scene)
     auto& toasts = services.AddComponent<ToastMessageService>();
     services.AddComponent<Worker>();
     services.AddComponent<ABTestService>();
+    AddAudio(services, audio);
 
     auto& canvas = game.AddChild("DefaultCanvas");
     canvas.Rect().Stretch();
@@ -203,6 +244,8 @@ BuiltScene BuildScene(Scene& scene)
     Popup<UI::DailyGiftPopupView>(popups, "DailyGiftPopupView");
     Popup<UI::LuckyWheelPopupView>(popups, "LuckyWheelPopupView");
     Popup<UI::HundoRewardedPopupView>(popups, "HundoRewardedPopupView");
+    Popup<UI::ConsentFormView>(popups, "ConsentFormView");
+    services.AddComponent<Services::ConsentService>();
 
     auto& closeHolder = canvas.AddChild("GeneralClose");
     closeHolder.Rect().Stretch(24);
@@ -238,6 +281,8 @@ BuiltScene BuildScene(Scene& scene)
     canvasService.UICanvas = uiCanvas.Weak();
     toasts.uiCanvas = uiCanvas.Weak();
     toasts.toastTemplate = [](Node& parent) -> ToastMessageGlobal& { return MakeToast(parent); };
+
+    AddAds(services, game);
 
     auto& loaderNode = game.AddChild("GameLoader");
     auto& loader = loaderNode.AddComponent<Setup::GameLoader>();

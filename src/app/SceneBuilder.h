@@ -7,6 +7,7 @@
 #include "engine/Ref.h"
 
 namespace Tamarind::Engine {
+class AudioDevice;
 class Node;
 class Scene;
 } // namespace Tamarind::Engine
@@ -27,7 +28,8 @@ struct BuiltScene {
     Engine::Ref<Setup::GameLoader> loader;
 };
 
-// Builds everything under the scene's root. The loader starts on the first frame.
-BuiltScene BuildScene(Engine::Scene& scene);
+// Builds everything under the scene's root. The loader starts on the first
+// frame. Without an audio device the game runs silent.
+BuiltScene BuildScene(Engine::Scene& scene, Engine::AudioDevice* audio = nullptr);
 
 } // namespace Tamarind::App

@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <unordered_map>
 #include <unordered_set>
@@ -53,24 +55,34 @@ public:
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    void PlayEffect(const std::string& id) override
+    void PlayOneShot(int source, const std::string& id, float volume) override
     {
         Record(id);
         Mix_Chunk* chunk = Chunk(id);
         if (!chunk) return;
+        source = std::clamp(source, 0, EffectSources - 1);
+        int first = source * VoicesPerSource;
         int channel = -1;
-        for (int i = 0; i < EffectSources; ++i)
+        for (int i = first; i < first + VoicesPerSource; ++i)
             if (!Mix_Playing(i)) {
                 channel = i;
                 break;
             }
         if (channel < 0) {
-            // Both busy: the older one gives way.
-            channel = oldest;
-            oldest = (oldest + 1) % EffectSources;
+            // Every voice of the source busy: the oldest gives way.
+            channel = first + oldest[source];
+            oldest[source] = (oldest[source] + 1) % VoicesPerSource;
+            Mix_HaltChannel(channel);
         }
-        Mix_HaltChannel(channel);
+        voiceVolume[channel] = std::clamp(volume, 0.0f, 1.0f);
+        Mix_Volume(channel, MixVolume(effectsVolume * voiceVolume[channel], muted));
         Mix_PlayChannel(channel, chunk, 0);
+    }
+
+    void StopSource(int source) override
+    {
+        source = std::clamp(source, 0, EffectSources - 1);
+        for (int i = source * VoicesPerSource; i < (source + 1) * VoicesPerSource; ++i) Mix_HaltChannel(i);
     }
 
     void PlayMusic(const std::string& id, bool loop) override
@@ -83,12 +95,12 @@ public:
     }
 
     void StopMusic() override { Mix_HaltMusic(); }
-    void StopEffects() override { Mix_HaltChannel(-1); }
+    bool MusicPlaying() const override { return Mix_PlayingMusic() != 0; }
 
 protected:
     void ApplyVolumes() override
     {
-        for (int i = 0; i < EffectSources; ++i) Mix_Volume(i, MixVolume(effectsVolume, muted));
+        for (int i = 0; i < Voices; ++i) Mix_Volume(i, MixVolume(effectsVolume * voiceVolume[i], muted));
         Mix_VolumeMusic(MixVolume(musicVolume, muted));
     }
 
@@ -136,7 +148,16 @@ private:
     std::unordered_map<std::string, Mix_Chunk*> chunks;
     std::unordered_map<std::string, Mix_Music*> tracks;
     std::unordered_set<std::string> failed;
-    int oldest = 0;
+    static constexpr int Voices = EffectSources * VoicesPerSource;
+    std::array<float, Voices> voiceVolume = MakeFullVolumes();
+    std::array<int, EffectSources> oldest{};
+
+    static std::array<float, Voices> MakeFullVolumes()
+    {
+        std::array<float, Voices> v;
+        v.fill(1);
+        return v;
+    }
 };
 } // namespace
 
@@ -152,7 +173,7 @@ std::unique_ptr<AudioDevice> CreateAudioDevice()
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return std::make_unique<NullAudioDevice>();
     }
-    Mix_AllocateChannels(AudioDevice::EffectSources);
+    Mix_AllocateChannels(AudioDevice::EffectSources * AudioDevice::VoicesPerSource);
     auto device = std::make_unique<MixerAudioDevice>();
     device->SetMuted(false);
     return device;

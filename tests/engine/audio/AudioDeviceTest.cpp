@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -96,6 +97,21 @@ TEST_F(AudioDeviceTest, MixerPlaysClipsAndReportsBadOnesOnce)
     EXPECT_NE(errors[1].find("broken"), std::string::npos);
     device->SetMuted(true);
     device->StopEffects();
+}
+
+TEST_F(AudioDeviceTest, OneShotsOverlapOnTheirSourceAndStopWithIt)
+{
+    WriteTone(root / "Sounds/long.wav", 3, 440);
+    auto device = CreateAudioDevice();
+    ASSERT_EQ(dynamic_cast<NullAudioDevice*>(device.get()), nullptr);
+    for (int i = 0; i < 3; ++i) device->PlayOneShot(0, "long", 1);
+    device->PlayOneShot(1, "long", 0.5f);
+    EXPECT_EQ(Mix_Playing(-1), 4); // nothing was cut short
+    device->StopSource(0);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    device->StopEffects();
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_FALSE(device->MusicPlaying());
 }
 
 } // namespace

@@ -1,0 +1,100 @@
+#include "online/consent/ConsentFormView.h"
+
+#include "core/localisation/TextLocalisation.h"
+#include "core/storage/LS.h"
+#include "core/storage/catalogue/SKe.h"
+#include "core/ui/Theme.h"
+#include "core/ui/Ui.h"
+#include "engine/Node.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/controls/Button.h"
+
+namespace Tamarind::UI {
+
+using namespace Engine;
+
+namespace {
+constexpr float TitleTop = 110;
+constexpr Vec2 BodySize{800, 520};
+constexpr Vec2 BodyPosition{0, 170};
+constexpr Vec2 AcceptPosition{0, -250};
+constexpr Vec2 DeclinePosition{0, -430};
+constexpr Vec2 ButtonSize{640, 150};
+
+// The terms line carries colour tags for the terms screen's links; the
+// dialog shows it as plain words.
+std::string WithoutTags(const std::string& text)
+{
+    std::string out;
+    bool inTag = false;
+    for (char c : text) {
+        if (c == '<') inTag = true;
+        else if (c == '>' && inTag) inTag = false;
+        else if (!inTag) out += c;
+    }
+    return out;
+}
+
+void SetLabel(Button* button, const std::string& text)
+{
+    if (!button) return;
+    if (auto* label = button->GetNode().GetComponentInChildren<Label>(true)) label->SetText(text);
+}
+} // namespace
+
+void ConsentFormView::Build()
+{
+    settings.popupSize = PopupSize::Medium;
+    settings.maxScale = 1;
+    auto& card = Ui::Card(GetNode(), CardSize);
+    auto& title = Ui::Title(card, "", TitleTop);
+    title.GetNode().SetName("titleText");
+    titleText = title.Weak<Label>();
+    auto& body = Ui::Text(card, "bodyText", "", Theme::BodySize, BodySize, BodyPosition);
+    body.SetRichText(false);
+    body.SetColor(Theme::CocoaSoft);
+    bodyText = body.Weak<Label>();
+    auto& accept = Ui::PrimaryButton(card, "acceptButton", "", AcceptPosition, ButtonSize);
+    accept.OnClick.Connect([this] { Choose(true); });
+    acceptButton = accept.Weak<Button>();
+    auto& decline = Ui::SecondaryButton(card, "declineButton", "", DeclinePosition, ButtonSize);
+    decline.OnClick.Connect([this] { Choose(false); });
+    declineButton = decline.Weak<Button>();
+}
+
+void ConsentFormView::OnOpenStart()
+{
+    answered = false;
+    auto language = LS::Get(SKe::Language);
+    if (auto* t = titleText.Get()) t->SetText(TextLocalisation::Text(TextNames::PrivacyAndDataText, language));
+    if (auto* b = bodyText.Get()) b->SetText(WithoutTags(TextLocalisation::Text(TextNames::TermsText, language)));
+    SetLabel(acceptButton.Get(), TextLocalisation::Text(TextNames::multitext117, language));
+    SetLabel(declineButton.Get(), TextLocalisation::Text(TextNames::multitext118, language));
+    if (auto* nav = Navigation()) nav->DisableBodyClose();
+}
+
+void ConsentFormView::OnCloseEnd()
+{
+    if (auto* nav = Navigation()) nav->EnableBodyClose(false);
+}
+
+void ConsentFormView::OnViewClose()
+{
+    GamePopupView<ConsentFormView>::OnViewClose();
+    if (auto* nav = Navigation()) nav->EnableBodyClose(false);
+    if (!answered) {
+        answered = true;
+        Abandoned.Emit();
+    }
+}
+
+void ConsentFormView::Choose(bool accepted)
+{
+    if (answered || Closed()) return;
+    answered = true;
+    // Closing as the back action would: the popup's own close animation.
+    GamePopupView<ConsentFormView>::OnBackClick();
+    Answered.Emit(accepted);
+}
+
+} // namespace Tamarind::UI
