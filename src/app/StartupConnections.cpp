@@ -6,6 +6,9 @@
 #include "core/config/RemoteConfig.h"
 #include "core/setup/GameLoader.h"
 #include "core/setup/StartupHooks.h"
+#include "online/ads/AdsService.h"
+#include "online/ads/AdsTracker.h"
+#include "online/consent/ConsentService.h"
 #include "online/repositories/RemoteConfigRepository.h"
 #include "platform/Analytics.h"
 #include "platform/Services.h"
@@ -15,19 +18,46 @@
 namespace Tamarind::App {
 
 namespace {
-// Settings of the build for the ads service: its identifiers and the consent
-// it is started with.
-Setup::AdsStartSettings AdsSettings()
+using Services::ConsentError;
+using Services::ConsentService;
+
+Engine::Task<void> Finished(std::function<void(ConsentService::Done)> start)
 {
-    Setup::AdsStartSettings ads;
-    ads.ApplicationId = "tamarind-desktop";
-    ads.AdZoneIds = {"tamarind-rewarded"};
-    ads.UserConsent = "1";
-    ads.GdprApplies = "1";
-    ads.CcpaApplies = "0";
-    ads.IsChild = "0";
-    ads.SecureTransport = true;
-    return ads;
+    Engine::TaskSource<void> source;
+    start([source](std::optional<ConsentError> error) mutable {
+        if (error) source.SetException(*error);
+        else source.SetResult();
+    });
+    return source.GetTask();
+}
+
+void ConnectAdsAndConsent(Setup::StartupHooks& hooks)
+{
+    hooks.StartAds = [] {
+        if (auto* ads = Services::AdsService::Exists() ? Services::AdsService::Instance() : nullptr) ads->Start();
+    };
+    hooks.RestoreAdRevenueTotals = [](float money, float count) {
+        Services::AdsTracker::TotalEarnedMoney = money;
+        Services::AdsTracker::AdCount = count;
+    };
+    Services::AdsTracker::FlushAdCountSetting = [] { return Config::FBEventFlushAdCount(); };
+    hooks.RequestConsentInfoUpdate = [](bool underAge) {
+        auto* consent = ConsentService::Exists() ? ConsentService::Instance() : nullptr;
+        if (!consent)
+            return Engine::Task<void>::FromException(ConsentError("no consent service", ConsentError::Unavailable));
+        return Finished([consent, underAge](ConsentService::Done done) {
+            consent->RequestConsentInfoUpdate(underAge, std::move(done));
+        });
+    };
+    hooks.LoadAndShowConsentForm = [](std::function<void()> formShown) {
+        auto* consent = ConsentService::Exists() ? ConsentService::Instance() : nullptr;
+        if (!consent)
+            return Engine::Task<void>::FromException(ConsentError("no consent service", ConsentError::Unavailable));
+        auto task = Finished(
+            [consent](ConsentService::Done done) { consent->LoadAndShowConsentFormIfRequired(std::move(done)); });
+        if (consent->IsFormShowing() && formShown) formShown();
+        return task;
+    };
 }
 } // namespace
 
@@ -45,7 +75,7 @@ void ConnectStartup(Setup::GameLoader& loader, Platform::Services& services,
     });
 
     auto& hooks = Setup::StartupHooks::Current();
-    hooks.Ads = AdsSettings();
+    ConnectAdsAndConsent(hooks);
     hooks.DeviceModel = loader.hooks.deviceModel;
 
     loader.hooks.highFrameRate = [] { return Config::HighFrameRate(); };

@@ -130,20 +130,19 @@ TEST(AdsScenario, EveryFaultStillGetsAnAnswer)
 
 TEST(AdsScenario, TheConsentDialogAsksOnceAndKeepsTheAnswer)
 {
-    Harness game("consent");
-    ToMenu(game);
+    Harness game("consent", {}, false);
+    game.Do({{"do", "prefs"}, {"set", {{"GameMilestone__FirstLanguageSelected", 1}}}});
+    game.Wait(1.0); // the start-up asks, as no answer was given yet
     auto* consent = Services::ConsentService::Instance();
-    auto task = consent->RequestConsent();
-    game.Wait(0.8);
     EXPECT_TRUE(consent->IsFormShowing());
-    EXPECT_FALSE(task.IsDone());
-    game.Do({{"do", "back"}}); // only an answer closes it
+    EXPECT_TRUE(game.Look()["screen"].is_null()); // the start-up waits for the player
+    game.Do({{"do", "back"}});                    // only an answer closes it
     EXPECT_TRUE(consent->IsFormShowing());
     game.Tap("declineButton");
-    game.Wait(0.8);
-    EXPECT_TRUE(task.IsCompleted());
+    game.Wait(2.5);
     EXPECT_FALSE(consent->IsFormShowing());
     EXPECT_EQ(game.Do({{"do", "prefs"}})["prefs"]["consent_answer"], 0);
+    EXPECT_EQ(game.Look()["screen"], "MainView");
 
     auto again = consent->RequestConsent();
     game.Wait(0.5);

@@ -6,7 +6,7 @@ namespace Tamarind::Scenarios {
 
 using json = nlohmann::json;
 
-Harness::Harness(const std::string& name, std::string cloud)
+Harness::Harness(const std::string& name, std::string cloud, bool consentAnswered)
 {
     dataDir = std::filesystem::path(::testing::TempDir()) / ("tamarind-" + name);
     std::filesystem::remove_all(dataDir);
@@ -18,6 +18,7 @@ Harness::Harness(const std::string& name, std::string cloud)
     options.resources = TAMARIND_RESOURCES;
     app = std::make_unique<App::GameApp>(options);
     driver = std::make_unique<App::Driver>(*app);
+    if (consentAnswered) Do({{"do", "prefs"}, {"set", {{"consent_answer", 1}}}});
 }
 
 Harness::~Harness()

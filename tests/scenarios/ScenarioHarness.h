@@ -15,8 +15,10 @@ namespace Tamarind::Scenarios {
 
 class Harness {
 public:
-    // A fresh data folder under the test's temporary folder.
-    explicit Harness(const std::string& name, std::string cloud = {});
+    // A fresh data folder under the test's temporary folder. Unless asked
+    // for, the player has answered the consent question before, so the
+    // start-up goes on without the dialog.
+    explicit Harness(const std::string& name, std::string cloud = {}, bool consentAnswered = true);
     ~Harness();
 
     nlohmann::json Do(const nlohmann::json& command);

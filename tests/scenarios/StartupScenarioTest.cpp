@@ -21,7 +21,7 @@ bool HasText(const json& list, const std::string& text)
 
 TEST(StartupScenario, FirstLaunchAsksForTheLanguageThenGoesStraightIntoPlay)
 {
-    Harness game("first-launch");
+    Harness game("first-launch", {}, false);
     auto before = game.Look();
     EXPECT_TRUE(before["screen"].is_null());
     EXPECT_TRUE(before["nodes"].empty()); // nothing runs before the first frame
@@ -39,6 +39,12 @@ TEST(StartupScenario, FirstLaunchAsksForTheLanguageThenGoesStraightIntoPlay)
     game.Tap("DE");
     game.Wait(0.6); // the confirm button grows in
     game.Tap("confirmButton");
+    game.Wait(1.0);
+    EXPECT_EQ(game.Look()["popups"], json::array({"ConsentFormView"})); // asked once, after the language
+    game.Do({{"do", "back"}});                                           // only an answer closes it
+    game.Wait(0.3);
+    EXPECT_EQ(game.Look()["popups"], json::array({"ConsentFormView"}));
+    game.Tap("acceptButton");
     game.Wait(2.5);
     look = game.Look();
     EXPECT_EQ(look["screen"], "WordBlocksGameView");
@@ -49,7 +55,8 @@ TEST(StartupScenario, FirstLaunchAsksForTheLanguageThenGoesStraightIntoPlay)
     auto log = game.Do({{"do", "log"}});
     EXPECT_TRUE(HasText(log["console"], "To screen WordBlocksGameView"));
     EXPECT_TRUE(HasText(log["sounds"], "GeneralOpen"));
-    EXPECT_FALSE(HasText(log["sounds"], "GeneralClose")); // the first choice closes silently
+    EXPECT_EQ(prefs["consent_answer"], 1);
+    EXPECT_EQ(prefs["GameMilestone__TermsAndConditionsAccepted"], 1);
 }
 
 TEST(StartupScenario, ReturningLaunchOpensTheMenuAndOffersTheDailyGift)

@@ -120,6 +120,17 @@ def main():
                            os.path.join(scratch, "drive2"))[-1]
         confirm = find(after_pick["nodes"], "confirmButton")
         check("driver shows the confirm button after a pick", confirm is not None)
+        accept = None
+        if confirm:
+            tap = [{"do": "press", "x": centre(confirm)[0], "y": centre(confirm)[1]},
+                   {"do": "release", "x": centre(confirm)[0], "y": centre(confirm)[1]}]
+            asked = drive(steps + [{"do": "press", "x": centre(picked)[0], "y": centre(picked)[1]},
+                                   {"do": "release", "x": centre(picked)[0], "y": centre(picked)[1]},
+                                   {"do": "wait", "seconds": 0.6}] + tap + [{"do": "wait", "seconds": 1.5},
+                                                                            {"do": "look"}],
+                          os.path.join(scratch, "drive3"))[-1]
+            accept = find(asked["nodes"], "acceptButton")
+            check("driver asks for consent after the language", asked["popups"] == ["ConsentFormView"] and accept)
 
         data = os.path.join(scratch, "window")
         program = [os.path.join(BUILD, "bin", "tamarind"), "--data-dir", data, "--size", f"{SIZE[0]}x{SIZE[1]}"]
@@ -138,11 +149,14 @@ def main():
             r, g, b = colour_at(chosen, centre(picked)[0] - 40, centre(picked)[1])
             check("the picked row turns orange", r > 200 and 110 < g < 200 and b < 110, f"rgb {r},{g},{b}")
 
-            if confirm:
+            if confirm and accept:
                 window.click(*centre(confirm))
+                window.wait(1.5)
+                window.shot("consent.png")
+                window.click(*centre(accept))
                 window.wait(3.0)
                 played = window.shot("confirmed.png")
-                check("the popup is gone after confirming", bounds_of(played, CREAM, 4) is None)
+                check("the popups are gone after answering", bounds_of(played, CREAM, 4) is None)
         db = os.path.join(data, "preferences.db")
         stored = dict(sqlite3.connect(db).execute("select name, value from prefs").fetchall()) \
             if os.path.exists(db) else {}

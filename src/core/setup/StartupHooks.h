@@ -6,6 +6,7 @@
 // start-up goes on either way.
 
 #include "core/language/Language.h"
+#include "core/setup/ConsentError.h"
 #include "engine/Task.h"
 
 #include <functional>
@@ -23,26 +24,7 @@ struct LevelsetChoice {
     int GoldConfig = 0; // the economy profile it asks for
 };
 
-// How the ads service is started; the values are settings of the build.
-struct AdsStartSettings {
-    std::string ApplicationId;
-    std::vector<std::string> AdZoneIds;
-    std::string UserConsent;
-    std::string GdprApplies;
-    std::string CcpaApplies;
-    std::string IsChild;
-    bool SecureTransport = true;
-};
-
-// A failure of the consent service, with its own error code.
-class ConsentError : public std::runtime_error {
-public:
-    ConsentError(const std::string& message, int code) : std::runtime_error(message), code(code) {}
-    int Code() const { return code; }
-
-private:
-    int code;
-};
+using Services::ConsentError;
 
 struct StartupHooks {
     // Whether the cloud platform is available on the device. Empty: available.
@@ -68,9 +50,9 @@ struct StartupHooks {
     // grant of gold without animation. Either empty: no grant.
     std::function<int()> InstallGemAmount;
     std::function<void(int amount)> GrantInstallGold;
-    // Starts the ads service, then restores the ad-revenue tracker's totals.
-    AdsStartSettings Ads;
-    std::function<void(const AdsStartSettings&)> StartAds;
+    // Starts the ads service with the build's settings, then restores the
+    // ad-revenue tracker's totals.
+    std::function<void()> StartAds;
     std::function<void(float totalEarnedMoney, float adCount)> RestoreAdRevenueTotals;
     // Builds the world-tour table; its errors are swallowed.
     std::function<void()> ConfigureWorldTour;

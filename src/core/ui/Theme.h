@@ -25,6 +25,8 @@ inline constexpr Color White = Color::White();
 inline constexpr Color Shade = Color::Rgb(0x0B1020, 1);
 inline constexpr Color ToastBackground = Color::Rgb(0x1E2E52, 0.92f);
 inline constexpr Color Disabled = Color::Rgb(0xBDB3A3);
+// Drop shadows under cards and buttons.
+inline constexpr Color ShadowTint = Color::Rgb(0x1A1030, 0.22f);
 
 // Type sizes in canvas units (1125 wide reference).
 inline constexpr float TitleSize = 84;

@@ -21,7 +21,7 @@ namespace Tamarind::Ui {
 using namespace Engine;
 
 namespace {
-constexpr float ShadowSpread = 48;
+constexpr float ShadowSpread = 4;
 constexpr Vec2 ShadowOffset{0, -14};
 constexpr float BadgeHeight = 110;
 constexpr float BadgeIconSize = 80;
@@ -35,11 +35,13 @@ Image& SlicedImage(Node& node, const std::string& sprite, Color color)
     return image;
 }
 
-Node& Shadow(Node& parent)
+// A drop shadow of the same rounded shape, a little lower and wider, so it
+// follows the corners of what it lies under.
+Node& Shadow(Node& parent, const char* sprite)
 {
     auto& shadow = parent.AddChild("shadow");
     shadow.Rect().Stretch(-ShadowSpread).SetAnchoredPosition(ShadowOffset);
-    auto& image = SlicedImage(shadow, Theme::ShadowSprite, Color::White().WithAlpha(0.5f));
+    auto& image = SlicedImage(shadow, sprite, Theme::ShadowTint);
     image.SetRaycastTarget(false);
     return shadow;
 }
@@ -65,8 +67,10 @@ Button& MakeButton(Node& parent, const std::string& name, const std::string& tex
     if (size.x <= 0) size = {Theme::ButtonWidth, Theme::ButtonHeight};
     auto& node = parent.AddChild(name);
     node.Rect().Place({0.5f, 0.5f}, size, position);
-    Shadow(node).SetSiblingIndex(0);
-    SlicedImage(node, Theme::ButtonSprite, fill);
+    Shadow(node, Theme::ButtonSprite);
+    auto& face = node.AddChild("face");
+    face.Rect().Stretch();
+    SlicedImage(face, Theme::ButtonSprite, fill);
     auto& button = node.AddComponent<Button>();
     ButtonLabel(node, text, textColor);
     return button;
@@ -78,7 +82,7 @@ Node& Card(Node& parent, Vec2 size, const std::string& name)
     auto& card = parent.AddChild(name);
     card.Rect().Place({0.5f, 0.5f}, size);
     card.AddComponent<CanvasGroup>();
-    Shadow(card);
+    Shadow(card, Theme::CardSprite);
     auto& face = card.AddChild("face");
     face.Rect().Stretch();
     SlicedImage(face, Theme::CardSprite, Theme::Cream);

@@ -9,9 +9,9 @@
 // callback pair beneath it is there for callers that want each stage.
 
 #include "core/component/TamSingleton.h"
+#include "core/setup/ConsentError.h"
 #include "engine/Signal.h"
 #include "engine/Task.h"
-#include "online/consent/ConsentError.h"
 
 #include <functional>
 #include <optional>

@@ -325,22 +325,21 @@ TEST_F(StartupTasksTest, TheInstallGrantComesOnceAndLeavesTheWelcomeGiftOut)
 
 TEST_F(StartupTasksTest, AdsStartWithTheBuildsSettingsUnlessBanned)
 {
-    hooks.Ads.UserConsent = "1";
-    std::vector<std::string> consent;
+    int started = 0;
     std::pair<float, float> totals{-1, -1};
-    hooks.StartAds = [&](const AdsStartSettings& s) { consent.push_back(s.UserConsent); };
+    hooks.StartAds = [&] { ++started; };
     hooks.RestoreAdRevenueTotals = [&](float money, float count) { totals = {money, count}; };
     LS::Set(SKe::TotalEarnedMoney, 0.25f);
     LS::Set(SKe::AdCount, 3.0f);
     InitializeAds task;
     task.Run();
-    EXPECT_EQ(consent, std::vector<std::string>{"1"});
+    EXPECT_EQ(started, 1);
     EXPECT_EQ(totals, std::make_pair(0.25f, 3.0f));
     EXPECT_EQ(ActionLogger::LastActions(), "InitAds");
 
     AS::AdBanModel = true;
     task.Run();
-    EXPECT_EQ(consent.size(), 1u);
+    EXPECT_EQ(started, 1);
     AS::AdBanModel = false;
 }
 

@@ -60,7 +60,7 @@ Task<GameTaskResult> InitializeAds::Run()
     ActionLogger::Log("InitAds");
     if (!AS::AdBanModel) {
         auto& hooks = StartupHooks::Current();
-        if (hooks.StartAds) hooks.StartAds(hooks.Ads);
+        if (hooks.StartAds) hooks.StartAds();
         if (hooks.RestoreAdRevenueTotals)
             hooks.RestoreAdRevenueTotals(LS::Get(SKe::TotalEarnedMoney), LS::Get(SKe::AdCount));
     }
