@@ -1,6 +1,7 @@
 #include "app/DriverLook.h"
 
 #include "app/GameApp.h"
+#include "cloud/client/CloudConnection.h"
 #include "core/navigation/UINavigation.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
@@ -85,6 +86,14 @@ json ServiceLog(GameApp& app)
     return out;
 }
 
-json CloudCommand(GameApp&, const json&) { throw std::runtime_error("this build has no cloud service to read"); }
+json CloudCommand(GameApp& app, const json& command)
+{
+    auto* cloud = app.CloudOperator();
+    if (!cloud) throw std::runtime_error("only the embedded cloud can be read as the operator");
+    auto path = command.find("path");
+    if (path == command.end() || !path->is_string()) throw std::runtime_error("\"path\" must be a text");
+    if (auto set = command.find("set"); set != command.end()) cloud->Set(path->get<std::string>(), *set);
+    return {{"value", cloud->Get(path->get<std::string>())}};
+}
 
 } // namespace Tamarind::App

@@ -2,6 +2,8 @@
 
 #include "app/SceneBuilder.h"
 #include "app/StartupConnections.h"
+#include "cloud/client/CloudClient.h"
+#include "cloud/client/CloudConnection.h"
 #include "core/audio/AudioService.h"
 #include "core/common/Common.h"
 #include "core/localisation/TextLocalisation.h"
@@ -67,6 +69,17 @@ GameApp::GameApp(GameOptions o) : options(std::move(o)), connections(std::make_u
 
     services = Platform::Services::CreateDesktop(options.dataDir, *clock);
     services->Preferences = Platform::OpenPreferences(options.dataDir.string());
+    // The cloud: embedded in the data folder, a hosted service, or offline.
+    // A new embedded store starts from the seed the content build wrote, when there is one.
+    auto seed = Assets::Root() / "CloudSeed";
+    auto installed = Cloud::InstallCloud(*services, options.cloud,
+                                         std::filesystem::is_directory(seed, ec) ? seed : std::filesystem::path{});
+    cloudOperator = installed.Operator;
+    cloudClient = installed.Client;
+    // Only the embedded cloud can be waited for between virtual frames; a
+    // hosted one is played in real time.
+    settleCloud = options.cloud.empty();
+    identity = installed.Identity;
     Platform::Services::Install(services.get());
     LocalStorageManager::SetStore(services->Preferences.get());
     LocalStorageManager::SetClock(clock.get());
@@ -163,6 +176,7 @@ void GameApp::Frame(float dt)
     if (virtualClock) {
         virtualClock->Advance(std::chrono::duration_cast<Duration>(std::chrono::duration<float>(dt)));
         if (Worker::Exists()) Worker::Instance()->Pool().WaitUntilSettled(SettleTimeout);
+        if (settleCloud && cloudClient) cloudClient->WaitUntilAnswered(SettleTimeout);
     }
     scene->Step(dt);
 }

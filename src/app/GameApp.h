@@ -22,6 +22,11 @@ class Scene;
 namespace Tamarind::Platform {
 struct Services;
 }
+namespace Tamarind::Cloud {
+class CloudClient;
+class CloudOperator;
+class IdentityProvider;
+} // namespace Tamarind::Cloud
 namespace Tamarind::UI {
 class UINavigation;
 }
@@ -58,6 +63,9 @@ public:
     Engine::AudioDevice& Audio() { return *audio; }
     Platform::Services& Services() { return *services; }
     UI::UINavigation* Navigation() const;
+    // The operator's access to the embedded cloud; null for a hosted or no cloud.
+    Cloud::CloudOperator* CloudOperator() const { return cloudOperator.get(); }
+    const std::shared_ptr<Cloud::IdentityProvider>& Identity() const { return identity; }
 
 private:
     void Start();
@@ -67,6 +75,10 @@ private:
     std::unique_ptr<Engine::Clock> clock;
     Engine::VirtualClock* virtualClock = nullptr;
     std::unique_ptr<Platform::Services> services;
+    std::shared_ptr<Cloud::CloudOperator> cloudOperator;
+    std::shared_ptr<Cloud::IdentityProvider> identity;
+    std::shared_ptr<Cloud::CloudClient> cloudClient;
+    bool settleCloud = false;
     std::unique_ptr<Engine::Scene> scene;
     Engine::EventSystem* events = nullptr;
     std::unique_ptr<Engine::Renderer> renderer;

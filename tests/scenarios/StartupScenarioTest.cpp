@@ -134,7 +134,10 @@ TEST(StartupScenario, EveryDriverCommandAnswers)
     EXPECT_FALSE(prefs.contains("Name"));
     ok({{"do", "fault"}, {"service", "cloud"}, {"mode", "fail"}});
     refused({{"do", "fault"}, {"service", "toaster"}, {"mode", "fail"}});
-    refused({{"do", "cloud"}, {"path", "config/global"}});
+    EXPECT_TRUE(ok({{"do", "cloud"}, {"path", "config/global"}})["value"].is_null());
+    EXPECT_EQ(ok({{"do", "cloud"}, {"path", "config/global"}, {"set", {{"HighFrameRate", "0"}}}})["value"],
+              json({{"HighFrameRate", "0"}}));
+    refused({{"do", "cloud"}, {"path", "bad..path"}});
     ok({{"do", "wait"}, {"seconds", 0.5}});
     ok({{"do", "clock"}, {"now", "2026-03-11T09:00:00"}});
     refused({{"do", "clock"}, {"now", "tomorrow"}});

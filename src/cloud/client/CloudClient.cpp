@@ -369,4 +369,20 @@ void CloudClient::TimerLoop(std::stop_token stop)
     }
 }
 
+bool CloudClient::WaitUntilAnswered(std::chrono::milliseconds timeout) const
+{
+    auto until = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        {
+            std::lock_guard lock(mutex);
+            bool waiting = false;
+            for (const auto& [id, call] : pending)
+                if (call.Sent && !call.Held) waiting = true;
+            if (!waiting || !connected) return true;
+        }
+        if (std::chrono::steady_clock::now() >= until) return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+}
+
 } // namespace Tamarind::Cloud

@@ -68,6 +68,11 @@ public:
     void SignedOut();
 
     const ClientOptions& Options() const { return options; }
+    // For a frame loop on a virtual clock: waits (real time, at most timeout)
+    // until every request sent has its answer, so what the service has to do
+    // is done between two frames. Requests held back by the "hang" fault do
+    // not count. True when nothing is left unanswered.
+    bool WaitUntilAnswered(std::chrono::milliseconds timeout) const;
 
 private:
     struct Pending {

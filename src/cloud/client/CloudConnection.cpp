@@ -44,6 +44,7 @@ CloudBundle Bundle(const CloudSettings& settings, std::unique_ptr<ClientTranspor
     bundle.Auth = std::make_unique<ClientAuth>(client);
     bundle.Files = std::make_unique<ClientFiles>(client);
     bundle.Identity = std::make_shared<IdentityProvider>(client);
+    bundle.Client = client;
     return bundle;
 }
 } // namespace
@@ -145,7 +146,7 @@ InstalledCloud InstallCloud(Platform::Services& services, const std::string& clo
     services.Database = std::move(bundle.Database);
     services.Auth = std::move(bundle.Auth);
     services.Files = std::move(bundle.Files);
-    return {bundle.Operator, bundle.Identity};
+    return {bundle.Operator, bundle.Identity, bundle.Client};
 }
 
 } // namespace Tamarind::Cloud

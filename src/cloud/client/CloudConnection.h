@@ -84,6 +84,7 @@ struct CloudBundle {
     std::shared_ptr<IdentityProvider> Identity;
     std::shared_ptr<CloudOperator> Operator; // embedded only
     std::shared_ptr<CloudService> Service;   // embedded only
+    std::shared_ptr<CloudClient> Client;
 };
 
 // Starts the service on its own thread and connects to it. Throws CloudError
@@ -101,6 +102,7 @@ CloudBundle OpenHostedCloud(const CloudSettings& settings, const std::string& ur
 struct InstalledCloud {
     std::shared_ptr<CloudOperator> Operator;
     std::shared_ptr<IdentityProvider> Identity;
+    std::shared_ptr<CloudClient> Client; // none offline
 };
 InstalledCloud InstallCloud(Platform::Services& services, const std::string& cloud,
                             const std::filesystem::path& seedDir = {});
