@@ -8,6 +8,8 @@
 #include "core/state/AppState.h"
 #include "core/state/Bootstrap.h"
 #include "core/common/Common.h"
+#include "core/economy/FreeGoldConfig.h"
+#include "core/economy/Wallet.h"
 #include "core/storage/LocalStorageManager.h"
 #include "core/workers/Worker.h"
 #include "engine/Assets.h"
@@ -105,6 +107,10 @@ void GameApp::ConnectHooks()
     auto& c = *connections;
     c.scoped.push_back(UI::PopupMotion::SoundRequested().ConnectScoped(
         [this](std::string_view id) { audio->PlayEffect(std::string(id)); }));
+    c.scoped.push_back(Wallet::SoundRequested().ConnectScoped(
+        [this](std::string_view id) { audio->PlayEffect(std::string(id)); }));
+    Wallet::ClearWheelLaunchControl = [] { UI::LuckyWheelPopupView::Button = {}; };
+    FreeGoldConfig::MarkRunStart();
     c.scoped.push_back(events->OnBack.ConnectScoped([this] {
         if (auto* nav = Navigation()) UI::BackKey::Press(*nav);
     }));

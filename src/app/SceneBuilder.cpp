@@ -2,6 +2,8 @@
 
 #include "core/background/BackgroundView.h"
 #include "core/background/CanvasService.h"
+#include "core/economy/BonusCacheService.h"
+#include "core/economy/Wallet.h"
 #include "core/navigation/GameScreen.h"
 #include "core/navigation/UINavigation.h"
 #include "core/setup/GameLoader.h"
@@ -163,6 +165,8 @@ BuiltScene BuildScene(Scene& scene)
     auto& canvasService = services.AddComponent<CanvasService>();
     auto& toasts = services.AddComponent<ToastMessageService>();
     services.AddComponent<Worker>();
+    services.AddComponent<Wallet>();
+    services.AddComponent<BonusCacheService>();
 
     auto& canvas = game.AddChild("DefaultCanvas");
     canvas.Rect().Stretch();
