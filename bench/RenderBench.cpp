@@ -15,6 +15,9 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/TreeWalk.h"
+#include "engine/ui/Blur.h"
 
 #include <SDL.h>
 
@@ -72,15 +75,23 @@ fs::path MakeResources(const fs::path& fonts)
 }
 
 struct Frames {
-    std::vector<double> update, draw, total;
+    std::vector<double> update, draw, total, walk;
 };
 
-Frames Run(Engine::Renderer& renderer, int frames, bool tintAll = false)
+Frames Run(Engine::Renderer& renderer, int frames, bool tintAll = false, bool blur = false)
 {
     Engine::VirtualClock clock{Engine::WallTime{}};
     Engine::Scene scene(clock);
     scene.SetCanvasSize(renderer.Metrics().canvas);
     Bench::StressScene stress(scene, tintAll);
+    if (blur) {
+        // A popup's blur over the whole board.
+        auto& node = scene.Root().AddChild("blur");
+        node.Rect().Stretch();
+        auto& b = node.AddComponent<Engine::Blur>();
+        b.SetStrength(42);
+        b.SetColor(Engine::Color::Black().WithAlpha(0.5f));
+    }
     Frames out;
     for (int i = 0; i < WarmUpFrames + frames; ++i) {
         double t0 = NowMs();
@@ -89,7 +100,14 @@ Frames Run(Engine::Renderer& renderer, int frames, bool tintAll = false)
         double t1 = NowMs();
         renderer.DrawIfDirty(scene);
         double t2 = NowMs();
+        // The walk alone (building the draw list), to split draw time
+        // between the engine and SDL's blitting.
+        Engine::DrawList list(renderer.Metrics(), &renderer.Textures(), 0);
+        double w0 = NowMs();
+        Engine::BuildDrawList(scene, list);
+        double w1 = NowMs();
         if (i < WarmUpFrames) continue;
+        out.walk.push_back(w1 - w0);
         out.update.push_back(t1 - t0);
         out.draw.push_back(t2 - t1);
         out.total.push_back(t2 - t0);
@@ -99,9 +117,10 @@ Frames Run(Engine::Renderer& renderer, int frames, bool tintAll = false)
 
 void Print(const char* what, const Frames& f)
 {
-    std::printf("%-34s update median %.2f ms p99 %.2f | draw median %.2f p99 %.2f | total median %.2f ms p99 %.2f ms\n", what,
-                Percentile(f.update, 0.5), Percentile(f.update, 0.99), Percentile(f.draw, 0.5), Percentile(f.draw, 0.99),
-                Percentile(f.total, 0.5), Percentile(f.total, 0.99));
+    std::printf("%-30s update %.2f / %.2f ms | draw %.2f / %.2f (of which the walk %.2f) | total %.2f / %.2f ms"
+                "  (median / p99)\n",
+                what, Percentile(f.update, 0.5), Percentile(f.update, 0.99), Percentile(f.draw, 0.5),
+                Percentile(f.draw, 0.99), Percentile(f.walk, 0.5), Percentile(f.total, 0.5), Percentile(f.total, 0.99));
 }
 
 // Child modes: draw one frame, then print the monotonic time in ns.
@@ -128,8 +147,9 @@ int ChildFirstFrame(const std::string& mode, const fs::path& resources)
         return 0;
     }
     Engine::Assets::SetRoot(resources);
-    auto renderer = mode == "window" ? Engine::Renderer::CreateWindowed("bench", Width, Height, Engine::RendererBackend::Software)
-                                     : Engine::Renderer::CreateHeadless(Width, Height);
+    auto renderer = mode == "window"
+                        ? Engine::Renderer::CreateWindowed("bench", Width, Height, Engine::RendererBackend::Software)
+                        : Engine::Renderer::CreateHeadless(Width, Height);
     Engine::VirtualClock clock{Engine::WallTime{}};
     Engine::Scene scene(clock);
     scene.SetCanvasSize(renderer->Metrics().canvas);
@@ -195,16 +215,18 @@ int main(int argc, char** argv)
     Engine::Log::SetEchoToStderr(true);
     auto resources = MakeResources(fonts);
     Engine::Assets::SetRoot(resources);
-    std::printf("stress scene: %d nodes, %dx%d, %d frames\n", Bench::StressScene::Columns * Bench::StressScene::Rows * 2 + 3,
-                Width, Height, frames);
+    std::printf("stress scene: %d nodes, %dx%d, %d frames\n",
+                Bench::StressScene::Columns * Bench::StressScene::Rows * 2 + 3, Width, Height, frames);
     {
         auto renderer = Engine::Renderer::CreateHeadless(Width, Height);
         Print("headless software", Run(*renderer, frames));
         Print("headless software, all tints", Run(*renderer, frames, true));
+        Print("headless software, with blur", Run(*renderer, frames, false, true));
         renderer->SaveScreenshot((fs::temp_directory_path() / "tamarind-bench.png").string());
     }
     std::printf("peak RSS after headless run: %.1f MB\n", PeakRssKb() / 1024.0);
-    std::printf("exec to first frame, headless: %.1f ms (median of %d)\n", StartUp("headless", resources), StartSamples);
+    std::printf("exec to first frame, headless: %.1f ms (median of %d)\n", StartUp("headless", resources),
+                StartSamples);
     if (window) {
         {
             auto renderer = Engine::Renderer::CreateWindowed("bench", Width, Height, Engine::RendererBackend::Software);

@@ -26,7 +26,9 @@ void WriteTile(const std::filesystem::path& file, int size, int radius, std::uin
             int dy = std::max({radius - y, y - (size - 1 - radius), 0});
             bool inside = dx * dx + dy * dy <= radius * radius;
             auto* px = p + y * s->pitch + x * 4;
-            px[0] = (rgb >> 16) & 0xff; px[1] = (rgb >> 8) & 0xff; px[2] = rgb & 0xff;
+            px[0] = (rgb >> 16) & 0xff;
+            px[1] = (rgb >> 8) & 0xff;
+            px[2] = rgb & 0xff;
             px[3] = inside ? 255 : 0;
         }
     IMG_SavePNG(s, file.string().c_str());
@@ -52,7 +54,8 @@ StressScene::StressScene(Scene& s, bool tintAll) : scene(s), tintAll(tintAll)
     back.AddComponent<Image>().SetSprite("Bench/back");
     auto& board = scene.Root().AddChild("board");
     board.Rect().Stretch(40);
-    float w = (scene.CanvasSize().x - 80) / static_cast<float>(Columns), h = (scene.CanvasSize().y - 440) / static_cast<float>(Rows);
+    float w = (scene.CanvasSize().x - 80) / static_cast<float>(Columns),
+          h = (scene.CanvasSize().y - 440) / static_cast<float>(Rows);
     for (int row = 0; row < Rows; ++row)
         for (int col = 0; col < Columns; ++col) {
             auto& tile = board.AddChild(fmt::format("tile{}_{}", row, col));

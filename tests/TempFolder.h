@@ -10,7 +10,8 @@ struct TempFolder {
     TempFolder()
     {
         std::random_device rd;
-        Path = std::filesystem::temp_directory_path() / ("tamarind-test-" + std::to_string(rd()) + std::to_string(rd()));
+        Path =
+            std::filesystem::temp_directory_path() / ("tamarind-test-" + std::to_string(rd()) + std::to_string(rd()));
         std::filesystem::create_directories(Path);
     }
     ~TempFolder()

@@ -123,7 +123,8 @@ std::string Driver::Handle(const std::string& line)
             frame();
         } else if (verb == "clock") {
             WallTime now;
-            if (!ParseLocalTime(TextField(cmd, "now"), now)) throw CommandError("\"now\" must be like 2026-03-11T09:00:00");
+            if (!ParseLocalTime(TextField(cmd, "now"), now))
+                throw CommandError("\"now\" must be like 2026-03-11T09:00:00");
             auto* v = app.Virtual();
             if (!v) throw CommandError("the clock is the machine's own");
             v->SetWall(now);

@@ -35,8 +35,8 @@ std::optional<json> NodeJson(Node& node, GameApp& app)
     auto rect = Visibility::DrawnRect(node, metrics);
     if (!Overlaps(rect, metrics.pixels.x, metrics.pixels.y)) return std::nullopt;
     if (auto clip = Visibility::MaskClip(node, metrics)) {
-        bool inside = rect.x + rect.width > clip->x && rect.y + rect.height > clip->y && rect.x < clip->x + clip->width &&
-                      rect.y < clip->y + clip->height;
+        bool inside = rect.x + rect.width > clip->x && rect.y + rect.height > clip->y &&
+                      rect.x < clip->x + clip->width && rect.y < clip->y + clip->height;
         if (!inside) return std::nullopt;
     }
     json types = json::array();
@@ -85,9 +85,6 @@ json ServiceLog(GameApp& app)
     return out;
 }
 
-json CloudCommand(GameApp&, const json&)
-{
-    throw std::runtime_error("this build has no cloud service to read");
-}
+json CloudCommand(GameApp&, const json&) { throw std::runtime_error("this build has no cloud service to read"); }
 
 } // namespace Tamarind::App

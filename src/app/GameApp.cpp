@@ -1,15 +1,18 @@
 #include "app/GameApp.h"
 
 #include "app/SceneBuilder.h"
+#include "app/StartupConnections.h"
+#include "core/common/Common.h"
+#include "core/economy/FreeGoldConfig.h"
+#include "core/economy/Wallet.h"
+#include "core/localisation/TextLocalisation.h"
 #include "core/navigation/BackKey.h"
 #include "core/navigation/PopupMotion.h"
 #include "core/navigation/UINavigation.h"
 #include "core/setup/GameLoader.h"
 #include "core/state/AppState.h"
 #include "core/state/Bootstrap.h"
-#include "core/common/Common.h"
-#include "core/economy/FreeGoldConfig.h"
-#include "core/economy/Wallet.h"
+#include "core/storage/LSh.h"
 #include "core/storage/LocalStorageManager.h"
 #include "core/workers/Worker.h"
 #include "engine/Assets.h"
@@ -17,9 +20,11 @@
 #include "engine/MainThread.h"
 #include "engine/Scene.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/render/Fonts.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/input/EventSystem.h"
+#include "engine/ui/layout/LayoutRebuilder.h"
 #include "meta/rewards/RewardPopups.h"
 #include "platform/Preferences.h"
 #include "platform/Services.h"
@@ -67,8 +72,10 @@ GameApp::GameApp(GameOptions o) : options(std::move(o)), connections(std::make_u
     LocalStorageManager::SetClock(clock.get());
     Common::Random().Seed(options.seed.value_or(std::random_device{}()));
 
+    TextLocalisation::Reset(); // a table or listener of an earlier game in this process
     scene = std::make_unique<Engine::Scene>(*clock);
     events = &EventSystem::Install(*scene);
+    LayoutSystem::Install(*scene); // layout groups place what changed before each draw
     renderer = options.headless ? Renderer::CreateHeadless(options.width, options.height)
                                 : Renderer::CreateWindowed("Tamarind", options.width, options.height);
     audio = options.headless ? std::make_unique<NullAudioDevice>() : CreateAudioDevice();
@@ -79,6 +86,7 @@ GameApp::~GameApp()
 {
     if (auto* worker = Worker::Exists() ? Worker::Instance() : nullptr) worker->Pool().RequestStop();
     scene.reset();
+    TextLocalisation::Reset();
     Platform::Services::Install(nullptr);
     LocalStorageManager::SetStore(nullptr);
 }
@@ -90,6 +98,8 @@ void GameApp::Resized()
     renderer->SyncSize();
     scene->SetMetrics(renderer->Metrics());
     events->SetScreenMetrics(renderer->Metrics());
+    // Text is laid out at the pixel size it is drawn at, also before the first draw.
+    Fonts::SetPixelsPerUnit(renderer->Metrics().scale);
     scene->MarkDirty();
 }
 
@@ -115,6 +125,7 @@ void GameApp::ConnectHooks()
         if (auto* nav = Navigation()) UI::BackKey::Press(*nav);
     }));
     if (auto* loader = c.built.loader.Get()) {
+        ConnectStartup(*loader, *services, c.scoped);
         auto& hooks = loader->hooks;
         hooks.play = [this] {
             auto* nav = Navigation();
@@ -122,6 +133,16 @@ void GameApp::ConnectHooks()
             Bootstrap::GameMode = GameMode::SinglePlayer;
             nav->CloseAllPopups();
             nav->ToScreenByName("WordBlocksGameView");
+        };
+        // The stored language is the player's choice; the app-state language
+        // the loader passes follows it once the start-up tasks have run.
+        hooks.loadTexts = [](Language) {
+            auto language = LSh::Language();
+            try {
+                TextLocalisation::SetLanguage(language);
+            } catch (const std::exception& e) {
+                Log::Error("[GameApp] the texts of {} could not be loaded: {}", LanguageName(language), e.what());
+            }
         };
         hooks.luckyWheelPopup = [this](Node* button) {
             auto* nav = Navigation();

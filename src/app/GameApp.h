@@ -19,8 +19,12 @@ class Renderer;
 class Scene;
 } // namespace Tamarind::Engine
 
-namespace Tamarind::Platform { struct Services; }
-namespace Tamarind::UI { class UINavigation; }
+namespace Tamarind::Platform {
+struct Services;
+}
+namespace Tamarind::UI {
+class UINavigation;
+}
 
 namespace Tamarind::App {
 

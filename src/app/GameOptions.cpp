@@ -8,7 +8,7 @@ namespace Tamarind::App {
 namespace {
 constexpr int MinSide = 120;
 constexpr int MaxSide = 8192;
-}
+} // namespace
 
 bool ParseSize(const std::string& text, int& width, int& height)
 {

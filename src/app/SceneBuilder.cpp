@@ -1,5 +1,6 @@
 #include "app/SceneBuilder.h"
 
+#include "core/abtest/ABTestService.h"
 #include "core/background/BackgroundView.h"
 #include "core/background/CanvasService.h"
 #include "core/economy/BonusCacheService.h"
@@ -11,14 +12,15 @@
 #include "core/toast/ToastMessageGlobal.h"
 #include "core/toast/ToastMessageService.h"
 #include "core/ui/Theme.h"
-#include "core/workers/Worker.h"
 #include "core/ui/Ui.h"
+#include "core/workers/Worker.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/ui/Blur.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ParticleEmitter.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "gameplay/blocks/WordBlocksGameView.h"
@@ -37,6 +39,7 @@ constexpr float ProgressBarHeight = 40;
 constexpr float ProgressBarBottom = 260;
 constexpr float ScreenFadeSeconds = 0.3f;
 constexpr Vec2 ToastSize{900, 150};
+constexpr float BackdropLightsPerSecond = 1.2f;
 
 BackgroundAnimation& Layer(Node& parent, const std::string& name)
 {
@@ -65,17 +68,33 @@ void BuildBackground(Node& canvas)
     backdrop.Rect().Stretch();
     auto& backdropGroup = backdrop.AddComponent<CanvasGroup>();
     backdropGroup.SetBlocksRaycasts(false);
-    auto& glow = backdrop.AddChild("glow");
-    glow.Rect().SetAnchors({0, 0.45f}, {1, 1}).SetSizeDelta({});
-    auto& glowImage = glow.AddComponent<Image>();
-    glowImage.SetSprite(Theme::CircleSprite);
-    glowImage.SetColor(Theme::White.WithAlpha(0.1f));
-    glowImage.SetRaycastTarget(false);
+    // Soft lights drifting up over the menu picture.
+    auto& lights = backdrop.AddChild("lights");
+    lights.Rect().Place({0.5f, 0}, {10, 10}, {0, -80});
+    auto& emitter = lights.AddComponent<ParticleEmitter>();
+    ParticleSettings drift;
+    drift.sprite = Theme::CircleSprite;
+    drift.rate = BackdropLightsPerSecond;
+    drift.lifetime = 16;
+    drift.lifetimeSpread = 4;
+    drift.speed = 150;
+    drift.speedSpread = 60;
+    drift.direction = 90;
+    drift.spread = 80;
+    drift.gravity = {0, 0};
+    drift.startSize = 40;
+    drift.endSize = 110;
+    drift.startColor = Theme::White.WithAlpha(0.22f);
+    drift.endColor = Theme::White.WithAlpha(0);
+    drift.maxParticles = 40;
+    emitter.SetSettings(drift);
+    emitter.SetEmitting(true);
+    emitter.SetRaycastTarget(false);
     view.firstLayer = first.Weak<BackgroundAnimation>();
     view.secondLayer = second.Weak<BackgroundAnimation>();
     view.thirdLayer = third.Weak<BackgroundAnimation>();
     view.mainPageAnimationCanvas = backdropGroup.Weak<CanvasGroup>();
-    view.mainPageAnimationMaterial1 = glowImage.Weak<Graphic>();
+    view.mainPageAnimationMaterial1 = emitter.Weak<Graphic>();
 }
 
 void BuildBlurLayer(Node& canvas, BackgroundView& view)
@@ -165,6 +184,7 @@ BuiltScene BuildScene(Scene& scene)
     auto& canvasService = services.AddComponent<CanvasService>();
     auto& toasts = services.AddComponent<ToastMessageService>();
     services.AddComponent<Worker>();
+    services.AddComponent<ABTestService>();
     services.AddComponent<Wallet>();
     services.AddComponent<BonusCacheService>();
 

@@ -11,8 +11,12 @@ class Node;
 class Scene;
 } // namespace Tamarind::Engine
 
-namespace Tamarind::Setup { class GameLoader; }
-namespace Tamarind::UI { class UINavigation; }
+namespace Tamarind::Setup {
+class GameLoader;
+}
+namespace Tamarind::UI {
+class UINavigation;
+}
 
 namespace Tamarind::App {
 

@@ -57,11 +57,17 @@ void HandleEvent(const SDL_Event& e, GameApp& app, bool& quit, bool& paused)
         switch (e.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: app.Resized(); break;
         case SDL_WINDOWEVENT_MINIMIZED:
-            if (!paused) { paused = true; app.SetPaused(true); }
+            if (!paused) {
+                paused = true;
+                app.SetPaused(true);
+            }
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
-            if (paused) { paused = false; app.SetPaused(false); }
+            if (paused) {
+                paused = false;
+                app.SetPaused(false);
+            }
             app.Resized();
             break;
         case SDL_WINDOWEVENT_EXPOSED: app.Resized(); break;

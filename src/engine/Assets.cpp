@@ -2,9 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <cstring>
 #include <fstream>
-#include <iterator>
 #include <mutex>
 
 namespace Tamarind::Engine::Assets {
@@ -57,20 +55,28 @@ fs::path Resolve(std::string_view resourcePath)
     throw AssetError(fmt::format("resource \"{}\" not found under {}", resourcePath, Root().string()));
 }
 
-std::string ReadText(std::string_view resourcePath)
+namespace {
+// The whole file in one read (fonts are megabytes; a character loop is slow).
+template <class Buffer>
+Buffer ReadWhole(std::string_view resourcePath)
 {
     auto path = Resolve(resourcePath);
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) throw AssetError(fmt::format("resource \"{}\" cannot be read", resourcePath));
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    auto size = static_cast<std::size_t>(in.tellg());
+    Buffer out(size, typename Buffer::value_type{});
+    in.seekg(0);
+    if (size > 0 && !in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(size)))
+        throw AssetError(fmt::format("resource \"{}\" cannot be read", resourcePath));
+    return out;
 }
+} // namespace
+
+std::string ReadText(std::string_view resourcePath) { return ReadWhole<std::string>(resourcePath); }
 
 std::vector<std::byte> ReadBytes(std::string_view resourcePath)
 {
-    auto text = ReadText(resourcePath);
-    std::vector<std::byte> out(text.size());
-    std::memcpy(out.data(), text.data(), text.size());
-    return out;
+    return ReadWhole<std::vector<std::byte>>(resourcePath);
 }
 
 } // namespace Tamarind::Engine::Assets

@@ -1,7 +1,7 @@
 #include "engine/Clock.h"
 
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <thread>
 
 namespace Tamarind::Engine {
@@ -111,8 +111,8 @@ bool ParseLocalTime(const std::string& text, WallTime& out)
     LocalFields f;
     char sep = 0;
     int consumed = 0;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2d%c%2d:%2d:%2d%n", &f.year, &f.month, &f.day, &sep, &f.hour,
-                    &f.minute, &f.second, &consumed) != 7 ||
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2d%c%2d:%2d:%2d%n", &f.year, &f.month, &f.day, &sep, &f.hour, &f.minute,
+                    &f.second, &consumed) != 7 ||
         (sep != 'T' && sep != ' ') || consumed != static_cast<int>(text.size()))
         return false;
     if (f.month < 1 || f.month > 12 || f.day < 1 || f.day > 31 || f.hour > 23 || f.minute > 59 || f.second > 60)
@@ -125,8 +125,7 @@ std::string FormatLocalTime(WallTime t)
 {
     auto f = ToLocal(t);
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", f.year, f.month, f.day, f.hour, f.minute,
-                  f.second);
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", f.year, f.month, f.day, f.hour, f.minute, f.second);
     return buf;
 }
 

@@ -52,7 +52,10 @@ public:
     std::string TypeName() const;
 
     template <class T = Component>
-    Ref<T> Weak() { return Ref<T>(static_cast<T*>(this), life); }
+    Ref<T> Weak()
+    {
+        return Ref<T>(static_cast<T*>(this), life);
+    }
 
     virtual void OnCreated() {}
     virtual void OnShown() {}

@@ -76,12 +76,16 @@ Node& Node::AddChild(std::string childName)
     Node& child = *children.back();
     child.parent = this;
     child.RefreshActive(activeInHierarchy);
+    scene.MarkDirty();
     return child;
 }
 
 void Node::SetParent(Node& newParent, int index)
 {
-    if (&newParent == parent && index < 0) { SetAsLastSibling(); return; }
+    if (&newParent == parent && index < 0) {
+        SetAsLastSibling();
+        return;
+    }
     if (newParent.IsChildOf(*this) || &newParent == this || !parent) return;
     auto& siblings = parent->children;
     auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == this; });
@@ -92,6 +96,7 @@ void Node::SetParent(Node& newParent, int index)
     if (index < 0 || index > static_cast<int>(target.size())) target.push_back(std::move(self));
     else target.insert(target.begin() + index, std::move(self));
     RefreshActive(newParent.activeInHierarchy);
+    scene.MarkDirty();
 }
 
 int Node::SiblingIndex() const
@@ -113,9 +118,13 @@ void Node::SetSiblingIndex(int index)
     auto self = std::move(s[static_cast<std::size_t>(from)]);
     s.erase(s.begin() + from);
     s.insert(s.begin() + index, std::move(self));
+    scene.MarkDirty(); // drawing follows sibling order
 }
 
-void Node::SetAsLastSibling() { if (parent) SetSiblingIndex(parent->ChildCount() - 1); }
+void Node::SetAsLastSibling()
+{
+    if (parent) SetSiblingIndex(parent->ChildCount() - 1);
+}
 void Node::SetAsFirstSibling() { SetSiblingIndex(0); }
 
 Node* Node::Find(std::string_view path) const
@@ -126,7 +135,10 @@ Node* Node::Find(std::string_view path) const
         auto part = path.substr(0, slash);
         const Node* next = nullptr;
         for (auto& c : current->children)
-            if (c->name == part && !c->destroyRequested) { next = c.get(); break; }
+            if (c->name == part && !c->destroyRequested) {
+                next = c.get();
+                break;
+            }
         current = next;
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     }
@@ -177,6 +189,7 @@ void Node::AttachComponent(std::unique_ptr<Component> c)
     c->node = this;
     components.push_back(std::move(c));
     if (activeInHierarchy) NotifyActivation(*components.back());
+    scene.MarkDirty();
 }
 
 void Node::RemoveComponent(Component& c)

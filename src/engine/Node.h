@@ -149,7 +149,10 @@ T* Node::GetComponentInParent() const
 }
 
 template <class T>
-T* Component::GetComponent() const { return node->GetComponent<T>(); }
+T* Component::GetComponent() const
+{
+    return node->GetComponent<T>();
+}
 template <class T>
 T* Component::GetComponentInChildren(bool includeInactive) const
 {

@@ -1,6 +1,7 @@
 #include "engine/RectTransform.h"
 
 #include "engine/Node.h"
+#include "engine/Scene.h"
 
 #include <cmath>
 
@@ -17,12 +18,15 @@ float Affine::ScaleX() const { return std::sqrt(a * a + b * b); }
 float Affine::ScaleY() const { return std::sqrt(c * c + d * d); }
 float Affine::RotationDegrees() const { return std::atan2(b, a) * 180.0f / Pi; }
 
+void RectTransform::Changed() { node.GetScene().MarkDirty(); }
+
 RectTransform& RectTransform::Stretch(float inset)
 {
     anchorMin = {0, 0};
     anchorMax = {1, 1};
     anchoredPosition = {};
     sizeDelta = {-2 * inset, -2 * inset};
+    Changed();
     return *this;
 }
 
@@ -32,6 +36,7 @@ RectTransform& RectTransform::Place(Vec2 anchor, Vec2 size, Vec2 position, Vec2 
     sizeDelta = size;
     anchoredPosition = position;
     pivot = pv;
+    Changed();
     return *this;
 }
 
@@ -46,6 +51,7 @@ RectTransform& RectTransform::SetSize(Vec2 size)
     auto p = ParentRect(node);
     Vec2 span{(anchorMax.x - anchorMin.x) * p.width, (anchorMax.y - anchorMin.y) * p.height};
     sizeDelta = size - span;
+    Changed();
     return *this;
 }
 
@@ -53,7 +59,8 @@ Rect RectTransform::LocalRect() const
 {
     if (isRoot) return {-pivot.x * rootRect.width, -pivot.y * rootRect.height, rootRect.width, rootRect.height};
     auto p = ParentRect(node);
-    Vec2 size{(anchorMax.x - anchorMin.x) * p.width + sizeDelta.x, (anchorMax.y - anchorMin.y) * p.height + sizeDelta.y};
+    Vec2 size{(anchorMax.x - anchorMin.x) * p.width + sizeDelta.x,
+              (anchorMax.y - anchorMin.y) * p.height + sizeDelta.y};
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
@@ -89,6 +96,7 @@ void RectTransform::SetPosition(Vec2 canvasPoint)
     auto* parent = node.Parent();
     Vec2 target = parent ? parent->Rect().WorldToLocal(canvasPoint) : canvasPoint;
     anchoredPosition += target - LocalPosition();
+    Changed();
 }
 
 Vec2 RectTransform::WorldToLocal(Vec2 canvasPoint) const { return WorldMatrix().Inverse().Apply(canvasPoint); }
@@ -101,8 +109,10 @@ Rect RectTransform::WorldBounds() const
                        m.Apply({r.x + r.width, r.y + r.height})};
     float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
     for (auto& c : corners) {
-        x0 = std::min(x0, c.x); x1 = std::max(x1, c.x);
-        y0 = std::min(y0, c.y); y1 = std::max(y1, c.y);
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
     }
     return {x0, y0, x1 - x0, y1 - y0};
 }

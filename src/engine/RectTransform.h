@@ -20,8 +20,8 @@ struct Affine {
     Vec2 ApplyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
     Affine operator*(const Affine& o) const
     {
-        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-                a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     Affine Inverse() const;
     float ScaleX() const;
@@ -41,15 +41,61 @@ public:
     Vec3 LocalScale() const { return localScale; }
     float LocalRotationZ() const { return rotationZ; }
 
-    RectTransform& SetAnchorMin(Vec2 v) { anchorMin = v; return *this; }
-    RectTransform& SetAnchorMax(Vec2 v) { anchorMax = v; return *this; }
-    RectTransform& SetAnchors(Vec2 min, Vec2 max) { anchorMin = min; anchorMax = max; return *this; }
-    RectTransform& SetPivot(Vec2 v) { pivot = v; return *this; }
-    RectTransform& SetAnchoredPosition(Vec2 v) { anchoredPosition = v; return *this; }
-    RectTransform& SetSizeDelta(Vec2 v) { sizeDelta = v; return *this; }
-    RectTransform& SetLocalScale(Vec3 v) { localScale = v; return *this; }
-    RectTransform& SetLocalScale(float s) { localScale = {s, s, s}; return *this; }
-    RectTransform& SetLocalRotationZ(float degrees) { rotationZ = degrees; return *this; }
+    RectTransform& SetAnchorMin(Vec2 v)
+    {
+        anchorMin = v;
+        Changed();
+        return *this;
+    }
+    RectTransform& SetAnchorMax(Vec2 v)
+    {
+        anchorMax = v;
+        Changed();
+        return *this;
+    }
+    RectTransform& SetAnchors(Vec2 min, Vec2 max)
+    {
+        anchorMin = min;
+        anchorMax = max;
+        Changed();
+        return *this;
+    }
+    RectTransform& SetPivot(Vec2 v)
+    {
+        pivot = v;
+        Changed();
+        return *this;
+    }
+    RectTransform& SetAnchoredPosition(Vec2 v)
+    {
+        anchoredPosition = v;
+        Changed();
+        return *this;
+    }
+    RectTransform& SetSizeDelta(Vec2 v)
+    {
+        sizeDelta = v;
+        Changed();
+        return *this;
+    }
+    RectTransform& SetLocalScale(Vec3 v)
+    {
+        localScale = v;
+        Changed();
+        return *this;
+    }
+    RectTransform& SetLocalScale(float s)
+    {
+        localScale = {s, s, s};
+        Changed();
+        return *this;
+    }
+    RectTransform& SetLocalRotationZ(float degrees)
+    {
+        rotationZ = degrees;
+        Changed();
+        return *this;
+    }
 
     // Anchors at both corners of the parent, no offsets: fills the parent.
     RectTransform& Stretch(float inset = 0);
@@ -60,7 +106,11 @@ public:
 
     // The node's rectangle in its own space (origin at the pivot).
     Rect LocalRect() const;
-    Vec2 Size() const { auto r = LocalRect(); return {r.width, r.height}; }
+    Vec2 Size() const
+    {
+        auto r = LocalRect();
+        return {r.width, r.height};
+    }
     // Position of the pivot in the parent's space.
     Vec2 LocalPosition() const;
     // Parent space from own space.
@@ -76,9 +126,16 @@ public:
     Rect WorldBounds() const;
 
     // The root's rectangle is set by the canvas, not by anchors.
-    void SetRootRect(Rect r) { rootRect = r; isRoot = true; }
+    void SetRootRect(Rect r)
+    {
+        rootRect = r;
+        isRoot = true;
+        Changed();
+    }
 
 private:
+    // A moved or resized node needs a new frame drawn.
+    void Changed();
     Node& node;
     Vec2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f}, pivot{0.5f, 0.5f};
     Vec2 anchoredPosition{}, sizeDelta{100, 100};

@@ -31,7 +31,8 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* object, const LifeToken& token) : object(object), alive(token.Watch()) {}
     template <class U>
-    Ref(const Ref<U>& other) : object(other.object), alive(other.alive) {}
+    Ref(const Ref<U>& other) : object(other.object), alive(other.alive)
+    {}
 
     // The object, or nullptr when it was never set or has been destroyed.
     T* Get() const
@@ -44,10 +45,15 @@ public:
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const Ref& o) const { return Get() == o.Get(); }
     bool operator==(const T* o) const { return Get() == o; }
-    void Reset() { object = nullptr; alive.reset(); }
+    void Reset()
+    {
+        object = nullptr;
+        alive.reset();
+    }
 
 private:
-    template <class U> friend class Ref;
+    template <class U>
+    friend class Ref;
     T* object = nullptr;
     std::weak_ptr<bool> alive;
 };

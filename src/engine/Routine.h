@@ -35,14 +35,24 @@ class RoutineScheduler;
 struct RoutineEntry;
 
 // Waits of frame time (scaled), unscaled real seconds of the clock, frames.
-struct Seconds { float seconds; };
-struct RealSeconds { float seconds; };
+struct Seconds {
+    float seconds;
+};
+struct RealSeconds {
+    float seconds;
+};
 struct NextFrame {};
-struct Frames { int count; };
+struct Frames {
+    int count;
+};
 // Resumes on the first frame on which the predicate holds.
-struct Until { std::function<bool()> predicate; };
+struct Until {
+    std::function<bool()> predicate;
+};
 // A predicate wait built elsewhere (for example a time-out wait).
-struct WaitCondition { std::function<bool()> ready; };
+struct WaitCondition {
+    std::function<bool()> ready;
+};
 
 class [[nodiscard]] Routine {
 public:
@@ -94,7 +104,10 @@ public:
         PredicateAwaiter await_transform(Until u) { return {std::move(u.predicate), this}; }
         PredicateAwaiter await_transform(WaitCondition w) { return {std::move(w.ready), this}; }
         template <class T>
-        TaskAwaiter<T> await_transform(Task<T> t) { return {std::move(t), this}; }
+        TaskAwaiter<T> await_transform(Task<T> t)
+        {
+            return {std::move(t), this};
+        }
         Routine&& await_transform(Routine&& child) { return std::move(child); }
     };
 
@@ -114,7 +127,12 @@ public:
 private:
     friend class RoutineScheduler;
     explicit Routine(Handle h) : handle(h) {}
-    Handle Release() { auto h = handle; handle = nullptr; return h; }
+    Handle Release()
+    {
+        auto h = handle;
+        handle = nullptr;
+        return h;
+    }
     Handle handle;
 };
 

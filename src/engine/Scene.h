@@ -54,7 +54,11 @@ public:
     void SetCanvasSize(Vec2 size);
     // The window's pixels and their mapping to the canvas; sets the canvas size.
     const ScreenMetrics& Metrics() const { return metrics; }
-    void SetMetrics(const ScreenMetrics& m) { metrics = m; SetCanvasSize(m.canvas); }
+    void SetMetrics(const ScreenMetrics& m)
+    {
+        metrics = m;
+        SetCanvasSize(m.canvas);
+    }
 
     void AddSystem(ScenePhase phase, std::shared_ptr<SceneSystem> system);
     template <class T>
@@ -73,12 +77,20 @@ public:
 
     // First active component of type T in the tree, depth first.
     template <class T>
-    T* FindActive() const { return root->GetComponentInChildren<T>(false); }
+    T* FindActive() const
+    {
+        return root->GetComponentInChildren<T>(false);
+    }
     Node* FindNode(std::string_view path) const { return root->Find(path); }
 
     // Signals to listeners that something changed that needs a redraw.
     void MarkDirty() { dirty = true; }
-    bool ConsumeDirty() { bool d = dirty; dirty = false; return d; }
+    bool ConsumeDirty()
+    {
+        bool d = dirty;
+        dirty = false;
+        return d;
+    }
     bool IsDirty() const { return dirty; }
 
 private:
@@ -94,7 +106,10 @@ private:
     std::unique_ptr<Node> root;
     Vec2 canvasSize{1125, 2436};
     ScreenMetrics metrics;
-    struct SystemEntry { ScenePhase phase; std::shared_ptr<SceneSystem> system; };
+    struct SystemEntry {
+        ScenePhase phase;
+        std::shared_ptr<SceneSystem> system;
+    };
     std::vector<SystemEntry> systems;
     std::vector<Ref<Node>> pendingDestroy;
     std::vector<Ref<Node>> pendingCompaction;

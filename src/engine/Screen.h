@@ -46,8 +46,7 @@ inline ScreenMetrics ScreenMetrics::ForWindow(Vec2 px, Rect safePx)
     if (safePx.width > 0 && safePx.height > 0)
         m.safeArea = {safePx.x / m.scale, m.canvas.y - (safePx.y + safePx.height) / m.scale, safePx.width / m.scale,
                       safePx.height / m.scale};
-    else
-        m.safeArea = {0, 0, m.canvas.x, m.canvas.y};
+    else m.safeArea = {0, 0, m.canvas.x, m.canvas.y};
     return m;
 }
 

@@ -26,7 +26,12 @@ public:
     ScopedConnection(ScopedConnection&& o) noexcept : owner(std::move(o.owner)), id(o.id) { o.id = 0; }
     ScopedConnection& operator=(ScopedConnection&& o) noexcept
     {
-        if (this != &o) { Reset(); owner = std::move(o.owner); id = o.id; o.id = 0; }
+        if (this != &o) {
+            Reset();
+            owner = std::move(o.owner);
+            id = o.id;
+            o.id = 0;
+        }
         return *this;
     }
     ScopedConnection(const ScopedConnection&) = delete;
@@ -63,7 +68,10 @@ public:
     void Disconnect(std::uint64_t id) override
     {
         for (auto it = listeners.begin(); it != listeners.end(); ++it)
-            if (it->id == id) { listeners.erase(it); return; }
+            if (it->id == id) {
+                listeners.erase(it);
+                return;
+            }
     }
     void Clear() { listeners.clear(); }
     bool Empty() const { return listeners.empty(); }
@@ -81,10 +89,14 @@ public:
     void operator()(Args... args) const { Emit(args...); }
 
 private:
-    struct Entry { std::uint64_t id; std::shared_ptr<Listener> fn; };
+    struct Entry {
+        std::uint64_t id;
+        std::shared_ptr<Listener> fn;
+    };
     bool StillConnected(std::uint64_t id) const
     {
-        for (auto& e : listeners) if (e.id == id) return true;
+        for (auto& e : listeners)
+            if (e.id == id) return true;
         return false;
     }
     std::vector<Entry> listeners;

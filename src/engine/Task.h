@@ -35,7 +35,9 @@ struct TaskCancelled : std::runtime_error {
 namespace Detail {
 
 template <class T>
-struct TaskValue { std::optional<T> value; };
+struct TaskValue {
+    std::optional<T> value;
+};
 template <>
 struct TaskValue<void> {};
 
@@ -67,7 +69,10 @@ public:
     {
         {
             std::lock_guard lock(mutex);
-            if (status == TaskStatus::Pending) { continuations.push_back(std::move(fn)); return; }
+            if (status == TaskStatus::Pending) {
+                continuations.push_back(std::move(fn));
+                return;
+            }
         }
         MainThread::Post(std::move(fn));
     }
@@ -110,7 +115,11 @@ public:
     {
         auto e = Error();
         if (!e) return {};
-        try { std::rethrow_exception(e); } catch (const std::exception& ex) { return ex.what(); } catch (...) {}
+        try {
+            std::rethrow_exception(e);
+        } catch (const std::exception& ex) {
+            return ex.what();
+        } catch (...) {}
         return "unknown error";
     }
 
@@ -137,16 +146,23 @@ public:
         return source.GetTask();
     }
     template <class E>
-    static Task FromException(E e) { return FromError(std::make_exception_ptr(std::move(e))); }
+    static Task FromException(E e)
+    {
+        return FromError(std::make_exception_ptr(std::move(e)));
+    }
 
     // co_await on a task: resumes on the main thread with its value, or
     // throws its error.
     bool await_ready() const { return IsDone(); }
-    void await_suspend(std::coroutine_handle<> h) const { state->OnDone([h] { h.resume(); }); }
+    void await_suspend(std::coroutine_handle<> h) const
+    {
+        state->OnDone([h] { h.resume(); });
+    }
     decltype(auto) await_resume() const { return Result(); }
 
 private:
-    template <class> friend class TaskSource;
+    template <class>
+    friend class TaskSource;
     explicit Task(std::shared_ptr<Detail::TaskState<T>> s) : state(std::move(s)) {}
     void CheckDone() const
     {
@@ -155,7 +171,11 @@ private:
         switch (state->status) {
         case TaskStatus::Pending: throw std::logic_error("task result read before it ended");
         case TaskStatus::Cancelled: throw TaskCancelled();
-        case TaskStatus::Faulted: { auto e = state->error; lock.unlock(); std::rethrow_exception(e); }
+        case TaskStatus::Faulted: {
+            auto e = state->error;
+            lock.unlock();
+            std::rethrow_exception(e);
+        }
         case TaskStatus::Completed: break;
         }
     }
@@ -186,8 +206,14 @@ public:
         return state->Finish(TaskStatus::Faulted, [&] { state->error = std::move(error); });
     }
     template <class E>
-    bool SetException(E e) { return SetError(std::make_exception_ptr(std::move(e))); }
-    bool SetCancelled() { return state->Finish(TaskStatus::Cancelled, [] {}); }
+    bool SetException(E e)
+    {
+        return SetError(std::make_exception_ptr(std::move(e)));
+    }
+    bool SetCancelled()
+    {
+        return state->Finish(TaskStatus::Cancelled, [] {});
+    }
     bool IsDone() const { return GetTask().IsDone(); }
 
 private:
@@ -213,7 +239,10 @@ template <class T>
 struct TaskPromiseBase {
     TaskSource<T> source;
     template <class U>
-    void return_value(U&& v) { source.SetResult(T(std::forward<U>(v))); }
+    void return_value(U&& v)
+    {
+        source.SetResult(T(std::forward<U>(v)));
+    }
 };
 template <>
 struct TaskPromiseBase<void> {

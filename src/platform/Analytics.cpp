@@ -12,8 +12,8 @@ AnalyticsJournal::AnalyticsJournal(std::filesystem::path file) : file(std::move(
 
 void AnalyticsJournal::Record(std::string_view sink, std::string_view name, const nlohmann::json& params)
 {
-    nlohmann::json event = {{"sink", sink}, {"name", name},
-                            {"params", params.is_object() ? params : nlohmann::json::object()}};
+    nlohmann::json event = {
+        {"sink", sink}, {"name", name}, {"params", params.is_object() ? params : nlohmann::json::object()}};
     std::string line = event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     std::lock_guard lock(mutex);
     ++count;

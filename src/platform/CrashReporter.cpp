@@ -21,8 +21,7 @@ std::string Dump(const nlohmann::json& j) { return j.dump(-1, ' ', false, nlohma
 
 LocalCrashReporter::LocalCrashReporter(std::filesystem::path file, const Engine::Clock& clock)
     : file(std::move(file)), clock(clock)
-{
-}
+{}
 
 void LocalCrashReporter::Append(const std::string& line)
 {
@@ -42,8 +41,11 @@ void LocalCrashReporter::RecordException(std::string_view type, std::string_view
     CrashReport report{std::string(type), std::string(message), {}, UnixSeconds(clock)};
     std::lock_guard lock(mutex);
     report.Keys = keys;
-    Append(Dump({{"kind", "exception"}, {"time", report.Time}, {"type", report.Type},
-                 {"message", report.Message}, {"keys", report.Keys}}));
+    Append(Dump({{"kind", "exception"},
+                 {"time", report.Time},
+                 {"type", report.Type},
+                 {"message", report.Message},
+                 {"keys", report.Keys}}));
     if (reports.size() >= MaxReports) reports.erase(reports.begin());
     reports.push_back(std::move(report));
 }

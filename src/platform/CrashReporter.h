@@ -15,7 +15,9 @@
 #include <string_view>
 #include <vector>
 
-namespace Tamarind::Engine { class Clock; }
+namespace Tamarind::Engine {
+class Clock;
+}
 
 namespace Tamarind::Platform {
 

@@ -46,7 +46,8 @@ DataDir::DataDir(const fs::path& folder)
         throw DataPathError(fmt::format("The data folder \"{}\" cannot be created: {}", folder.string(),
                                         ec ? ec.message() : "it is not a folder"));
     root = fs::canonical(folder, ec);
-    if (ec) throw DataPathError(fmt::format("The data folder \"{}\" cannot be opened: {}", folder.string(), ec.message()));
+    if (ec)
+        throw DataPathError(fmt::format("The data folder \"{}\" cannot be opened: {}", folder.string(), ec.message()));
 }
 
 fs::path DataDir::Resolve(std::string_view relative) const
@@ -90,7 +91,10 @@ void DataDir::WriteFileAtomically(const fs::path& path, std::string_view content
     while (left > 0) {
         ssize_t n = ::write(fd, data, left);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) { ok = false; break; }
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
         data += n;
         left -= static_cast<std::size_t>(n);
     }

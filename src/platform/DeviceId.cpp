@@ -32,8 +32,7 @@ std::string LoadOrCreateDeviceId(const DataDir& dataDir)
             auto text = DataDir::ReadFile(path);
             while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
             if (IsValidDeviceId(text)) return text;
-        } catch (const DataPathError&) {
-        }
+        } catch (const DataPathError&) {}
         Engine::Log::Warning("The device id file was damaged; a new id is made.");
     }
     if (sodium_init() < 0) throw DataPathError("The random source is not available.");

@@ -8,7 +8,7 @@
 namespace Tamarind::Platform {
 
 namespace {
-constexpr std::array<std::string_view, FaultServiceCount> ServiceNames{"cloud", "files", "ads",
+constexpr std::array<std::string_view, FaultServiceCount> ServiceNames{"cloud",  "files",   "ads",
                                                                        "signin", "consent", "prefs"};
 constexpr std::array<std::string_view, 4> ModeNames{"none", "fail", "hang", "off"};
 } // namespace
@@ -26,12 +26,12 @@ void FaultRegistry::Set(std::string_view service, std::string_view mode)
 {
     auto s = ParseService(service);
     if (!s)
-        throw std::invalid_argument(fmt::format("Unknown service \"{}\"; known: {}", service,
-                                                fmt::join(ServiceNames, ", ")));
+        throw std::invalid_argument(
+            fmt::format("Unknown service \"{}\"; known: {}", service, fmt::join(ServiceNames, ", ")));
     auto m = ParseMode(mode);
     if (!m)
-        throw std::invalid_argument(fmt::format("Unknown fault mode \"{}\"; known: {}", mode,
-                                                fmt::join(ModeNames, ", ")));
+        throw std::invalid_argument(
+            fmt::format("Unknown fault mode \"{}\"; known: {}", mode, fmt::join(ModeNames, ", ")));
     Set(*s, *m);
 }
 

@@ -4,8 +4,7 @@ namespace Tamarind::Platform {
 
 PreferencesError::PreferencesError(const std::string& path, const std::string& reason)
     : std::runtime_error("Preference store " + path + ": " + reason), path(path)
-{
-}
+{}
 
 std::int32_t Preferences::GetInt(const std::string& key, std::int32_t fallback) const
 {

@@ -15,7 +15,9 @@
 #include <memory>
 #include <string>
 
-namespace Tamarind::Engine { class Clock; }
+namespace Tamarind::Engine {
+class Clock;
+}
 
 namespace Tamarind::Platform {
 

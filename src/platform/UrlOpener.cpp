@@ -12,8 +12,8 @@ namespace Tamarind::Platform {
 
 namespace {
 // What the game opens: its web pages, the support mail and the store page.
-constexpr std::array AcceptedSchemes{std::string_view("https:"), std::string_view("http:"),
-                                     std::string_view("mailto:"), std::string_view("market:")};
+constexpr std::array AcceptedSchemes{std::string_view("https:"), std::string_view("http:"), std::string_view("mailto:"),
+                                     std::string_view("market:")};
 } // namespace
 
 bool UrlOpener::IsAcceptable(const std::string& url)

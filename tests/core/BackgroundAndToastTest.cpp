@@ -12,6 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
+#include "SceneFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,18 +23,7 @@ using namespace Tamarind;
 using namespace Tamarind::Engine;
 
 namespace {
-class SceneTest : public ::testing::Test {
-protected:
-    VirtualClock clock{WallTime{}};
-    Scene scene{clock};
-    void Run(float seconds)
-    {
-        for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5f); i < n; ++i) {
-            clock.Advance(std::chrono::microseconds(16667));
-            scene.Step(1.0f / 60);
-        }
-    }
-};
+class SceneTest : public Testing::SceneFixture {};
 
 struct Lonely : TamSingleton<Lonely> {};
 struct Twin : TamSingleton<Twin> {};
@@ -67,7 +58,8 @@ TEST_F(SceneTest, SingletonsRegisterOnceAndWarnAsTheyShould)
     hidden.AddComponent<Lonely>();
     auto warn = Capture([] { EXPECT_EQ(Lonely::Instance(), nullptr); });
     ASSERT_FALSE(warn.empty());
-    EXPECT_NE(warn.back().find("[SingletonComponent] Returning null instance for component of type"), std::string::npos);
+    EXPECT_NE(warn.back().find("[SingletonComponent] Returning null instance for component of type"),
+              std::string::npos);
 
     auto& first = scene.Root().AddChild("first").AddComponent<Twin>();
     auto dup = Capture([&] { scene.Root().AddChild("second").AddComponent<Twin>(); });

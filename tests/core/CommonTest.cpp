@@ -31,8 +31,8 @@ TEST(CommonTest, AllowedCharactersAreExactlyTheListedOnes)
     for (char32_t ok : {U'A', U'z', U'0', U'_', U'+', U'^', U'\u0130', U'\u018F', U'\u0259', U'\u0490', U'\u03A9',
                         U'\u03C9', U'\u0401', U'\u0451'})
         EXPECT_TRUE(Common::IsAllowedCharacter(ok)) << static_cast<unsigned>(ok);
-    for (char32_t bad : {U' ', U'-', U'.', U'\u00DF', U'\u00E0', U'\u00EA', U'\u00E3', U'\u0131', U'\u03AC', U'\u03C2',
-                         U'\u03A2'})
+    for (char32_t bad :
+         {U' ', U'-', U'.', U'\u00DF', U'\u00E0', U'\u00EA', U'\u00E3', U'\u0131', U'\u03AC', U'\u03C2', U'\u03A2'})
         EXPECT_FALSE(Common::IsAllowedCharacter(bad)) << static_cast<unsigned>(bad);
     EXPECT_TRUE(Common::AreAllowedCharacters("Ay\u015Fe_99"));
     EXPECT_FALSE(Common::AreAllowedCharacters("Ay\u015Fe 99"));

@@ -55,9 +55,12 @@ TEST(EnumerableExtensionsTest, ShuffledCopiesAndRepeatsWithItsSeed)
 TEST(EnumerableExtensionsTest, TakeLastN)
 {
     std::vector<char> v{'a', 'b', 'c', 'd'};
-    struct Case { int n; std::vector<char> expected; };
-    for (auto& c : {Case{2, {'c', 'd'}}, Case{7, {'a', 'b', 'c', 'd'}}, Case{4, {'a', 'b', 'c', 'd'}}, Case{0, {}},
-                    Case{-1, {}}})
+    struct Case {
+        int n;
+        std::vector<char> expected;
+    };
+    for (auto& c :
+         {Case{2, {'c', 'd'}}, Case{7, {'a', 'b', 'c', 'd'}}, Case{4, {'a', 'b', 'c', 'd'}}, Case{0, {}}, Case{-1, {}}})
         EXPECT_EQ(TakeLastN(v, c.n), c.expected) << c.n;
     EXPECT_TRUE(TakeLastN(std::vector<int>{}, 3).empty());
 }

@@ -7,6 +7,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/controls/Button.h"
 
+#include "SceneFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -47,10 +49,8 @@ public:
     }
 };
 
-class NavigationTest : public ::testing::Test {
+class NavigationTest : public Testing::SceneFixture {
 protected:
-    VirtualClock clock{WallTime{}};
-    Scene scene{clock};
     Node& game = scene.Root().AddChild("Game");
     UINavigation* nav = nullptr;
     Node* closeButton = nullptr;
@@ -99,15 +99,6 @@ protected:
         content.Rect().Place({0.5f, 0.5f}, {600, 600});
         content.AddComponent<CanvasGroup>();
         return node.AddComponent<T>();
-    }
-
-    void Run(float seconds)
-    {
-        int frames = static_cast<int>(seconds * 60 + 0.5f);
-        for (int i = 0; i < frames; ++i) {
-            clock.Advance(std::chrono::microseconds(16667));
-            scene.Step(1.0f / 60);
-        }
     }
 
     static float Alpha(Node& popup) { return popup.Find("Content")->GetComponent<CanvasGroup>()->Alpha(); }

@@ -3,24 +3,15 @@
 #include "engine/Node.h"
 #include "engine/Scene.h"
 
+#include "SceneFixture.h"
+
 #include <gtest/gtest.h>
 
 using namespace Tamarind;
 using namespace Tamarind::Engine;
 
 namespace {
-class StateTest : public ::testing::Test {
-protected:
-    VirtualClock clock{WallTime{}};
-    Scene scene{clock};
-    void Run(float seconds)
-    {
-        for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5f); i < n; ++i) {
-            clock.Advance(std::chrono::microseconds(16667));
-            scene.Step(1.0f / 60);
-        }
-    }
-};
+class StateTest : public Testing::SceneFixture {};
 } // namespace
 
 TEST_F(StateTest, ALockCancelsAnUnlockStillPending)
@@ -46,15 +37,16 @@ TEST_F(StateTest, UnlockWithoutTheSceneObjectKeepsTheLock)
     Bootstrap::IsGameplayLocked = false;
 }
 
-TEST_F(StateTest, LevelHashBeforeAnyLevelIsAZ0)
-{
-    EXPECT_EQ(Bootstrap::CurrentLevelHash(), "AZ_0");
-}
+TEST_F(StateTest, LevelHashBeforeAnyLevelIsAZ0) { EXPECT_EQ(Bootstrap::CurrentLevelHash(), "AZ_0"); }
 
 TEST(GameLoaderRules, DailyGiftIsDueOnceACalendarDay)
 {
     auto at = [](int day, int hour, int minute) { return DateTime::FromFields(2026, 3, day, hour, minute, 0); };
-    struct Case { DateTime last; DateTime now; bool due; };
+    struct Case {
+        DateTime last;
+        DateTime now;
+        bool due;
+    };
     const Case cases[] = {
         {DateTime::MinValue(), at(10, 9, 0), true}, // never given
         {at(9, 23, 59), at(10, 0, 1), true},       // yesterday late, just after midnight

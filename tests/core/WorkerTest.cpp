@@ -64,6 +64,9 @@ TEST_F(WorkerTest, StartsThreeWorkersWhenCreatedAndRestartLeavesExactlyThree)
         scene.Step(1.0f / 60);
     }
     EXPECT_FALSE(done);
+    // Stopped idle workers end on their own threads; give them a moment.
+    for (int i = 0; i < 2000 && worker.Pool().LiveWorkers() != 1; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_EQ(worker.Pool().LiveWorkers(), 1);
     release.set_value();
 

@@ -43,7 +43,8 @@ TEST(CloudPathTest, ServerTimestampPlaceholder)
 
 TEST(DataSnapshotTest, ReadsValuesChildrenInKeyOrderAndRawJson)
 {
-    DataSnapshot snap("levels", nlohmann::json{{"10", "ten"}, {"2", "two"}, {"meta", {{"name", "x"}}}, {"gone", nullptr}});
+    DataSnapshot snap("levels",
+                      nlohmann::json{{"10", "ten"}, {"2", "two"}, {"meta", {{"name", "x"}}}, {"gone", nullptr}});
     EXPECT_TRUE(snap.Exists());
     EXPECT_EQ(snap.Key(), "levels");
     std::vector<std::string> keys;
@@ -91,7 +92,11 @@ protected:
     OfflineAuth auth{&faults};
     OfflineFiles files{&faults};
 
-    void SetUp() override { MainThread::Bind(); MainThread::RunPending(); }
+    void SetUp() override
+    {
+        MainThread::Bind();
+        MainThread::RunPending();
+    }
 
     template <class T>
     static void ExpectUnavailable(const Task<T>& task)
@@ -130,7 +135,11 @@ TEST_F(OfflineCloudTest, InvalidPathsAreTheCallersError)
 {
     auto task = database.Get("bad.path");
     ASSERT_TRUE(task.IsFaulted());
-    try { task.Result(); } catch (const CloudError& e) { EXPECT_EQ(e.Code(), CloudErrorCode::InvalidArgument); }
+    try {
+        task.Result();
+    } catch (const CloudError& e) {
+        EXPECT_EQ(e.Code(), CloudErrorCode::InvalidArgument);
+    }
     EXPECT_THROW(database.Reference("a/b#"), CloudError);
 }
 

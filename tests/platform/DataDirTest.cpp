@@ -1,5 +1,5 @@
-#include "../TempFolder.h"
 #include "platform/DataDir.h"
+#include "../TempFolder.h"
 #include "platform/DeviceId.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +44,10 @@ TEST(DataDirTest, AtomicWriteReplacesTheWholeFileAndLeavesNoTemporary)
     DataDir::WriteFileAtomically(path, "second");
     EXPECT_EQ(DataDir::ReadFile(path), "second");
     int files = 0;
-    for (auto& e : fs::directory_iterator(path.parent_path())) { (void)e; ++files; }
+    for (auto& e : fs::directory_iterator(path.parent_path())) {
+        (void)e;
+        ++files;
+    }
     EXPECT_EQ(files, 1);
     EXPECT_THROW(DataDir::ReadFile(data.Resolve("missing")), DataPathError);
 }

@@ -7,7 +7,12 @@ using namespace Tamarind::Platform;
 TEST(FaultRegistryTest, SetsEachServiceByTheDriversNames)
 {
     FaultRegistry faults;
-    struct Case { const char* service; const char* mode; FaultService s; FaultMode m; };
+    struct Case {
+        const char* service;
+        const char* mode;
+        FaultService s;
+        FaultMode m;
+    };
     const Case cases[] = {
         {"cloud", "fail", FaultService::Cloud, FaultMode::Fail},
         {"files", "hang", FaultService::Files, FaultMode::Hang},

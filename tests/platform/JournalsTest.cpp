@@ -73,7 +73,8 @@ TEST(AnalyticsTest, SinksAppendLinesAndTakeNewReturnsOnlyWhatIsNew)
     cloud.LogEvent("app_open");
     auto first = journal.TakeNew();
     ASSERT_EQ(first.size(), 2u);
-    EXPECT_EQ(first[0], (nlohmann::json{{"sink", "attribution"}, {"name", "level_complete"},
+    EXPECT_EQ(first[0], (nlohmann::json{{"sink", "attribution"},
+                                        {"name", "level_complete"},
                                         {"params", {{"level", 12}, {"timestamp", 1700000000}}}}));
     EXPECT_EQ(first[1]["params"], nlohmann::json::object());
     EXPECT_TRUE(journal.TakeNew().empty());

@@ -40,8 +40,8 @@ TEST(PreferencesDurability, EveryAcknowledgedWriteSurvivesAKill)
 {
     std::mt19937 random(std::random_device{}());
     for (int trial = 0; trial < Trials; ++trial) {
-        auto dir = fs::temp_directory_path() / ("tamarind-durability-" + std::to_string(getpid()) + "-" +
-                                                std::to_string(trial));
+        auto dir = fs::temp_directory_path() /
+                   ("tamarind-durability-" + std::to_string(getpid()) + "-" + std::to_string(trial));
         fs::remove_all(dir);
         fs::create_directories(dir);
         // Every trial but the first continues an existing store.
@@ -74,8 +74,8 @@ TEST(PreferencesDurability, EveryAcknowledgedWriteSurvivesAKill)
         std::unique_ptr<Preferences> store;
         ASSERT_NO_THROW(store = OpenPreferences(dir.string())) << "trial " << trial;
         for (std::int32_t i = 0; i <= acked; ++i)
-            ASSERT_EQ(store->GetInt("k" + std::to_string(i), -1), i) << "lost acknowledged write " << i << " of "
-                                                                       << acked << " in trial " << trial;
+            ASSERT_EQ(store->GetInt("k" + std::to_string(i), -1), i)
+                << "lost acknowledged write " << i << " of " << acked << " in trial " << trial;
         EXPECT_GE(std::stoi(store->GetString("last", "-1")), acked);
         if (trial % 2) EXPECT_EQ(store->GetInt("before"), 1);
         store.reset();

@@ -187,14 +187,17 @@ TEST_P(UnusableStore, IsRefusedUntouchedThenMovedAside)
 INSTANTIATE_TEST_SUITE_P(
     Files, UnusableStore,
     ::testing::Values(
-        BadFile{"NotADatabase",
-                [](const std::string& f) { std::ofstream(f) << "this is a text file, not a store\n"; },
+        BadFile{"NotADatabase", [](const std::string& f) { std::ofstream(f) << "this is a text file, not a store\n"; },
                 "not a preference store"},
-        BadFile{"ForeignDatabase", [](const std::string& f) { Sql(f, "CREATE TABLE other(x); INSERT INTO other VALUES(1)"); },
+        BadFile{"ForeignDatabase",
+                [](const std::string& f) { Sql(f, "CREATE TABLE other(x); INSERT INTO other VALUES(1)"); },
                 "different database"},
         BadFile{"NewerSchema",
                 [](const std::string& f) {
-                    { auto s = OpenPreferences(fs::path(f).parent_path().string()); s->SetInt("a", 1); }
+                    {
+                        auto s = OpenPreferences(fs::path(f).parent_path().string());
+                        s->SetInt("a", 1);
+                    }
                     Sql(f, "PRAGMA user_version = 99");
                 },
                 "newer version"},

@@ -15,8 +15,9 @@ TEST(UrlOpenerTest, RecordsWhatItOpensAndRefusesTheRest)
         urls.Open(bad);
 
     auto opened = urls.TakeNew();
-    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/privacy", "mailto:support@example.org?body=USER 42",
-                                                "market://details?id=org.example"}));
+    EXPECT_EQ(opened,
+              (std::vector<std::string>{"https://example.org/privacy", "mailto:support@example.org?body=USER 42",
+                                        "market://details?id=org.example"}));
     EXPECT_EQ(launched, opened);
     EXPECT_TRUE(urls.TakeNew().empty());
 }

@@ -35,7 +35,10 @@ const json* Harness::Find(const json& look, const std::string& name)
     const json* found = nullptr;
     auto visit = [&](auto&& self, const json& node) -> void {
         if (found) return;
-        if (node.value("name", "") == name) { found = &node; return; }
+        if (node.value("name", "") == name) {
+            found = &node;
+            return;
+        }
         for (const auto& child : node["children"]) self(self, child);
     };
     for (const auto& node : look["nodes"]) visit(visit, node);

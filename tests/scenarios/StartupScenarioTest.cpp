@@ -37,6 +37,7 @@ TEST(StartupScenario, FirstLaunchAsksForTheLanguageThenGoesStraightIntoPlay)
 
     game.Wait(0.6);
     game.Tap("DE");
+    game.Wait(0.6); // the confirm button grows in
     game.Tap("confirmButton");
     game.Wait(2.5);
     look = game.Look();
@@ -48,7 +49,7 @@ TEST(StartupScenario, FirstLaunchAsksForTheLanguageThenGoesStraightIntoPlay)
     auto log = game.Do({{"do", "log"}});
     EXPECT_TRUE(HasText(log["console"], "To screen WordBlocksGameView"));
     EXPECT_TRUE(HasText(log["sounds"], "GeneralOpen"));
-    EXPECT_TRUE(HasText(log["sounds"], "GeneralClose"));
+    EXPECT_FALSE(HasText(log["sounds"], "GeneralClose")); // the first choice closes silently
 }
 
 TEST(StartupScenario, ReturningLaunchOpensTheMenuAndOffersTheDailyGift)

@@ -138,7 +138,7 @@ def debian_versions(names):
     return versions
 
 
-def stage_hashes(stage_list, node_modules):
+def stage_hashes(stage_list, node_modules, bin_dir):
     common = hashlib.sha256(f"format {FORMAT}\n".encode())
     for path in tool_sources():
         hash_file(common, path, os.path.relpath(path, HERE))
@@ -167,6 +167,12 @@ def stage_hashes(stage_list, node_modules):
             digest.update(f"debian {name} {debian[name]}\n".encode())
         for need in sorted(s.INPUTS.needs):
             digest.update(f"needs {need} {hashes[need]}\n".encode())
+        for name in sorted(s.INPUTS.programs):
+            path = os.path.join(bin_dir, name)
+            if not os.path.isfile(path):
+                raise SystemExit(f"content: stage {s.NAME} runs {name}, which is not built: "
+                                 "build the C++ code first (cmake --build --preset release)")
+            hash_file(digest, path, f"program {name}")
         hashes[s.NAME] = digest.hexdigest()[:20]
     return hashes
 
@@ -188,7 +194,7 @@ def list_outputs(folder, stage_name):
     return files
 
 
-def build_stage(name, cache, key, stage_outputs, jobs):
+def build_stage(name, cache, key, stage_outputs, jobs, bin_dir):
     """The stage's cache folder and its file list, building it when absent.
     Runs in a process of its own, so that stages of Python work run side by
     side."""
@@ -203,7 +209,7 @@ def build_stage(name, cache, key, stage_outputs, jobs):
     work = tempfile.mkdtemp(prefix=f".content-{s.NAME}-{key}-", dir=cache)
     scratch = tempfile.mkdtemp(prefix=f"tamarind-content-{s.NAME}-")
     try:
-        ctx = Context(s.NAME, work, scratch, ROOT, os.path.join(ROOT, "node_modules"), stage_outputs, jobs, emit)
+        ctx = Context(s.NAME, work, scratch, ROOT, os.path.join(ROOT, "node_modules"), stage_outputs, jobs, emit, bin_dir)
         s.build(ctx)
         files = list_outputs(work, s.NAME)
         if not files:
@@ -319,6 +325,7 @@ def main():
     parser.add_argument("--preset", default="release", help="build folder under build/ (default: release)")
     parser.add_argument("--out", help="resources folder to fill (default: build/<preset>/resources)")
     parser.add_argument("--cache", default=default_cache(), help="cache folder (default: ~/.cache/tamarind)")
+    parser.add_argument("--bin", help="the C++ build's programs (default: build/<preset>/bin)")
     parser.add_argument("--force", action="store_true", help="rebuild every stage, ignoring the cache")
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 4)
     args = parser.parse_args()
@@ -326,7 +333,8 @@ def main():
     start = time.monotonic()
     out = os.path.abspath(args.out or os.path.join(ROOT, "build", args.preset, "resources"))
     stage_list = ordered(load_stages())
-    hashes = stage_hashes(stage_list, os.path.join(ROOT, "node_modules"))
+    bin_dir = os.path.abspath(args.bin or os.path.join(ROOT, "build", args.preset, "bin"))
+    hashes = stage_hashes(stage_list, os.path.join(ROOT, "node_modules"), bin_dir)
     old_manifest = read_manifest(out)
     if not args.force and up_to_date(out, old_manifest, hashes):
         emit(f"content: up to date ({len(old_manifest['files'])} files, {len(hashes)} stages)")
@@ -345,7 +353,7 @@ def main():
                 if all(n in folders for n in s.INPUTS.needs):
                     pending.remove(s)
                     needed = {n: folders[n] for n in s.INPUTS.needs}
-                    running[pool.submit(build_stage, s.NAME, args.cache, hashes[s.NAME], needed, args.jobs)] = (
+                    running[pool.submit(build_stage, s.NAME, args.cache, hashes[s.NAME], needed, args.jobs, bin_dir)] = (
                         s, time.monotonic())
             if not running:
                 break

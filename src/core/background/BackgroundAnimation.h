@@ -9,7 +9,9 @@
 
 #include <string>
 
-namespace Tamarind::Engine { class RawImage; }
+namespace Tamarind::Engine {
+class RawImage;
+}
 
 namespace Tamarind {
 
@@ -27,6 +29,7 @@ public:
     void SetTexture(const std::string& picture, float width, float height, float x, float y, float alpha);
     void SetAlpha(float alpha);
     void SwitchAlpha(float alpha, float duration);
+    using TamBehaviour::Appear;
     void Appear(float duration);
     void Remove(float duration);
     void SwitchTo(const std::string& picture, float duration);

@@ -50,7 +50,9 @@ void BackgroundView::Blur(std::function<void()> onComplete)
     auto* b = blurSource.Get();
     Ref<Engine::Blur> weakBlur = blurSource;
     blurring.Append(Tweens::To([weakBlur] { return weakBlur ? weakBlur->Strength() : 0.0f; },
-                               [weakBlur](float v) { if (auto* x = weakBlur.Get()) x->SetStrength(v); },
+                               [weakBlur](float v) {
+                                   if (auto* x = weakBlur.Get()) x->SetStrength(v);
+                               },
                                BlurStrength, BlurDuration)
                         .SetTarget(b));
     if (auto* s = shade.Get()) blurring.Join(Tweens::Fade(*s, ShadeAlpha, BlurDuration));
@@ -64,8 +66,10 @@ void BackgroundView::Unblur()
     auto* b = blurSource.Get();
     Ref<Engine::Blur> weakBlur = blurSource;
     blurring.Append(Tweens::To([weakBlur] { return weakBlur ? weakBlur->Strength() : 0.0f; },
-                               [weakBlur](float v) { if (auto* x = weakBlur.Get()) x->SetStrength(v); }, 0.0f,
-                               BlurDuration)
+                               [weakBlur](float v) {
+                                   if (auto* x = weakBlur.Get()) x->SetStrength(v);
+                               },
+                               0.0f, BlurDuration)
                         .SetTarget(b));
     if (auto* s = shade.Get()) blurring.Join(Tweens::Fade(*s, 0, BlurDuration));
     if (auto* g = animationCanvasGroup.Get()) blurring.Join(Tweens::Fade(*g, 0, BlurDuration));

@@ -14,7 +14,9 @@
 #include <string_view>
 #include <unordered_set>
 
-namespace Tamarind::Engine { class Clock; }
+namespace Tamarind::Engine {
+class Clock;
+}
 
 namespace Tamarind {
 

@@ -17,11 +17,16 @@ std::string FullTypeName(const std::type_info& type)
 {
     int status = 0;
     std::string name = type.name();
-    if (char* d = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status)) { name = d; std::free(d); }
+    if (char* d = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status)) {
+        name = d;
+        std::free(d);
+    }
     std::string out;
     for (std::size_t i = 0; i < name.size(); ++i) {
-        if (name.compare(i, 2, "::") == 0) { out += '.'; ++i; }
-        else out += name[i];
+        if (name.compare(i, 2, "::") == 0) {
+            out += '.';
+            ++i;
+        } else out += name[i];
     }
     return out;
 }
@@ -29,8 +34,8 @@ std::string FullTypeName(const std::type_info& type)
 WaitCondition TamBehaviour::WaitOrDeadline(std::function<bool()> condition, float timeoutInSeconds) const
 {
     const Clock* clock = &GetScene().GetClock();
-    double deadline = timeoutInSeconds != 0 ? clock->MonotonicSeconds() + timeoutInSeconds
-                                            : std::numeric_limits<double>::infinity();
+    double deadline =
+        timeoutInSeconds != 0 ? clock->MonotonicSeconds() + timeoutInSeconds : std::numeric_limits<double>::infinity();
     return {[condition = std::move(condition), clock, deadline] {
         return condition() || clock->MonotonicSeconds() > deadline;
     }};

@@ -18,7 +18,9 @@
 
 namespace Tamarind {
 
-namespace UI { class UINavigation; }
+namespace UI {
+class UINavigation;
+}
 
 using Engine::Routine;
 using Engine::RoutineHandle;

@@ -56,7 +56,10 @@ class TamSingleton : public SingletonComponent<T> {
 public:
     using SingletonComponent<T>::SetInstance;
     // Installs obj as the instance without any check or message.
-    static void SetInstance(T* obj) { SingletonComponent<T>::instance = obj ? obj->template Weak<T>() : Engine::Ref<T>{}; }
+    static void SetInstance(T* obj)
+    {
+        SingletonComponent<T>::instance = obj ? obj->template Weak<T>() : Engine::Ref<T>{};
+    }
 };
 
 } // namespace Tamarind

@@ -37,9 +37,10 @@ void ActionLogger::Log(std::string_view actionName) noexcept
         if (auto* services = Platform::Services::Current(); services && services->Crash)
             services->Crash->SetCustomKey(CrashKey, joined);
     } catch (const std::exception& e) {
-        try { Engine::Log::Error("[ActionLogger] Could not record \"{}\": {}", actionName, e.what()); } catch (...) {}
-    } catch (...) {
-    }
+        try {
+            Engine::Log::Error("[ActionLogger] Could not record \"{}\": {}", actionName, e.what());
+        } catch (...) {}
+    } catch (...) {}
 }
 
 std::string ActionLogger::LastActions()

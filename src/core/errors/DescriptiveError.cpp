@@ -57,9 +57,10 @@ void DescriptiveError::Log(std::exception_ptr ex, std::string_view extraMessage)
     try {
         Report(DescriptiveError(std::move(ex), std::string(extraMessage)));
     } catch (const std::exception& e) {
-        try { Engine::Log::Error("Reporting an error failed: {}", e.what()); } catch (...) {}
-    } catch (...) {
-    }
+        try {
+            Engine::Log::Error("Reporting an error failed: {}", e.what());
+        } catch (...) {}
+    } catch (...) {}
 }
 
 void DescriptiveError::Log(const std::exception& ex, std::string_view extraMessage) noexcept
@@ -67,17 +68,17 @@ void DescriptiveError::Log(const std::exception& ex, std::string_view extraMessa
     try {
         Report(DescriptiveError(ex, std::string(extraMessage)));
     } catch (const std::exception& e) {
-        try { Engine::Log::Error("Reporting an error failed: {}", e.what()); } catch (...) {}
-    } catch (...) {
-    }
+        try {
+            Engine::Log::Error("Reporting an error failed: {}", e.what());
+        } catch (...) {}
+    } catch (...) {}
 }
 
 void DescriptiveError::Log(std::string_view message, std::string_view extraMessage) noexcept
 {
     try {
         Log(std::make_exception_ptr(std::runtime_error(std::string(message))), extraMessage);
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 DescriptiveError DescriptiveError::Wrap(std::exception_ptr ex, std::string extraMessage)

@@ -44,7 +44,7 @@ Texture TextureExtensions::ResampleAndCrop(const Texture& source, int tw, int th
             int x1 = std::min(x0 + 1, w - 1);
             float fx = std::min(x, static_cast<float>(w - 1)) - static_cast<float>(x0);
             Color32 p00 = source.At(x0, y0), p01 = source.At(x0, y1), p10 = source.At(x1, y0), p11 = source.At(x1, y1);
-            auto mix = [&](std::uint8_t Color32::*channel) {
+            auto mix = [&](std::uint8_t Color32::* channel) {
                 float v = (1 - fx) * (1 - fy) * static_cast<float>(p00.*channel) +
                           (1 - fx) * fy * static_cast<float>(p01.*channel) +
                           fx * (1 - fy) * static_cast<float>(p10.*channel) + fx * fy * static_cast<float>(p11.*channel);
@@ -59,7 +59,8 @@ Texture TextureExtensions::ResampleAndCrop(const Texture& source, int tw, int th
 
 Texture TextureExtensions::CropToFitScreenAspectRatio(const Texture& texture, Engine::Vec2 screen)
 {
-    if (screen.x <= 0 || screen.y <= 0) throw std::invalid_argument("CropToFitScreenAspectRatio: the screen has no size");
+    if (screen.x <= 0 || screen.y <= 0)
+        throw std::invalid_argument("CropToFitScreenAspectRatio: the screen has no size");
     int height = std::min(texture.height, static_cast<int>(screen.y));
     int width = static_cast<int>(screen.x / screen.y * static_cast<float>(height));
     return ResampleAndCrop(texture, width, height);

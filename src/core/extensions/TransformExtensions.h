@@ -6,7 +6,10 @@
 
 #include <span>
 
-namespace Tamarind::Engine { class Node; class RectTransform; }
+namespace Tamarind::Engine {
+class Node;
+class RectTransform;
+} // namespace Tamarind::Engine
 
 namespace Tamarind::Extensions {
 

@@ -3,7 +3,7 @@
 namespace Tamarind {
 namespace {
 constexpr std::array<std::string_view, LanguageCount> Names = {
-    "AZ", "BR", "BU", "CH", "CS", "DA", "DE", "EN", "ES", "FI", "FR", "GR", "HR", "HU", "ID", "IT",
+    "AZ",  "BR",  "BU", "CH", "CS", "DA", "DE", "EN", "ES", "FI", "FR", "GR", "HR", "HU", "ID", "IT",
     "JPH", "JPK", "LT", "MA", "NL", "NO", "PL", "PT", "RO", "RU", "SE", "SK", "SL", "TR", "UK"};
 }
 

@@ -11,8 +11,37 @@
 namespace Tamarind {
 
 enum class Language : std::uint8_t {
-    AZ = 0, BR, BU, CH, CS, DA, DE, EN, ES, FI, FR, GR, HR, HU, ID, IT, JPH, JPK, LT, MA, NL, NO, PL, PT, RO, RU,
-    SE, SK, SL, TR, UK
+    AZ = 0,
+    BR,
+    BU,
+    CH,
+    CS,
+    DA,
+    DE,
+    EN,
+    ES,
+    FI,
+    FR,
+    GR,
+    HR,
+    HU,
+    ID,
+    IT,
+    JPH,
+    JPK,
+    LT,
+    MA,
+    NL,
+    NO,
+    PL,
+    PT,
+    RO,
+    RU,
+    SE,
+    SK,
+    SL,
+    TR,
+    UK
 };
 
 constexpr int LanguageCount = 31;

@@ -5,7 +5,9 @@
 
 #include "engine/Ref.h"
 
-namespace Tamarind::Engine { class Button; }
+namespace Tamarind::Engine {
+class Button;
+}
 
 namespace Tamarind::UI {
 

@@ -50,7 +50,14 @@ public:
     virtual void OnOpenEnd() {}
     virtual void UpdateScale() { motion.UpdateScale(); }
     virtual void UpdateCanvasGroup() { motion.CanvasGroup(); }
-    virtual void Appear() { motion.Open([this] { OnOpenEnd(); }); }
+    // The popup's own open and close motion replaces the component base's
+    // pop-in of a "Content" child, which animated popups never use.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Woverloaded-virtual"
+    virtual void Appear()
+    {
+        motion.Open([this] { OnOpenEnd(); });
+    }
     virtual void Disappear(bool force)
     {
         auto* nav = this->Navigation();
@@ -60,6 +67,7 @@ public:
             this->ClosePopup();
         });
     }
+#pragma clang diagnostic pop
     virtual void OpenningSound() { PopupMotion::PlaySound("GeneralOpen"); }
     virtual void ClosingSound() { PopupMotion::PlaySound("GeneralClose"); }
     void KillAnimation() { motion.Kill(); }

@@ -32,8 +32,6 @@ private:
     void Run(const TransitionInfo& info, bool show, bool back, bool immediate);
     void SetVisible(bool visible);
     Engine::CanvasGroup& Group();
-    UIAnimation* fade = nullptr;
-    UIAnimation* swipe = nullptr;
 };
 
 } // namespace Tamarind::UI

@@ -1,7 +1,7 @@
 #include "core/component/TamBehaviour.h"
+#include "core/errors/DescriptiveError.h"
 #include "core/navigation/NavigationErrors.h"
 #include "core/navigation/UINavigation.h"
-#include "core/errors/DescriptiveError.h"
 #include "engine/Scene.h"
 
 namespace Tamarind {

@@ -11,10 +11,7 @@ namespace Tamarind::UI {
 
 using namespace Engine;
 
-void UINavigation::OnCreated()
-{
-    TamSingleton<UINavigation>::OnCreated();
-}
+void UINavigation::OnCreated() { TamSingleton<UINavigation>::OnCreated(); }
 
 void UINavigation::SetGeneralCloseButtonNode(Node* node)
 {

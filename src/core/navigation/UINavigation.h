@@ -31,7 +31,10 @@ public:
     void Initialize(const std::vector<Engine::Node*>& navigationRoots);
 
     template <class T>
-    void OpenPopup() { OpenPopupByName(Engine::SimpleTypeName(typeid(T)), nullptr, false); }
+    void OpenPopup()
+    {
+        OpenPopupByName(Engine::SimpleTypeName(typeid(T)), nullptr, false);
+    }
     template <class T>
     void OpenPopup(std::function<void()> outCallback)
     {
@@ -45,7 +48,10 @@ public:
         return dynamic_cast<T*>(view);
     }
     template <class T>
-    void ToScreen() { ToScreenByName(Engine::SimpleTypeName(typeid(T))); }
+    void ToScreen()
+    {
+        ToScreenByName(Engine::SimpleTypeName(typeid(T)));
+    }
 
     // By view id, for the driver's "open" and the generic operations above.
     // Unknown ids throw std::out_of_range after the "To screen " log line.

@@ -4,7 +4,9 @@
 
 #include <string>
 
-namespace Tamarind::Engine { class Node; }
+namespace Tamarind::Engine {
+class Node;
+}
 
 namespace Tamarind {
 

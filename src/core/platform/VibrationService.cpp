@@ -11,8 +11,7 @@ void VibrationService::Vibrate(std::int64_t milliseconds) noexcept
         // Looked up on every call, so a vibrator installed later is found.
         auto* services = Platform::Services::Current();
         if (services && services->Vibrator) services->Vibrator->Vibrate(milliseconds);
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 } // namespace Tamarind

@@ -43,7 +43,10 @@ public:
     // The same, moved under parent (keeping its local placement).
     Engine::Node& GetObject(Engine::Node& parent, bool* instantiated = nullptr);
     template <class T>
-    T* GetObject(bool* instantiated = nullptr) { return GetObject(instantiated).template GetComponent<T>(); }
+    T* GetObject(bool* instantiated = nullptr)
+    {
+        return GetObject(instantiated).template GetComponent<T>();
+    }
     template <class T>
     T* GetObject(Engine::Node& parent, bool* instantiated = nullptr)
     {

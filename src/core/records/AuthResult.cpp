@@ -4,10 +4,7 @@
 
 namespace Tamarind {
 
-void to_json(nlohmann::json& json, const AuthResult& value)
-{
-    json = nlohmann::json{{"LoginType", value.LoginType}};
-}
+void to_json(nlohmann::json& json, const AuthResult& value) { json = nlohmann::json{{"LoginType", value.LoginType}}; }
 
 void from_json(const nlohmann::json& json, AuthResult& value)
 {

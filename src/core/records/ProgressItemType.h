@@ -5,7 +5,13 @@
 namespace Tamarind {
 
 enum class ProgressItemType : int {
-    None = 0, Normal = 1, Gift = 2, MiniGame = 3, CountryChange = 4, LocationChange = 5, WordQuiz = 6
+    None = 0,
+    Normal = 1,
+    Gift = 2,
+    MiniGame = 3,
+    CountryChange = 4,
+    LocationChange = 5,
+    WordQuiz = 6
 };
 
 } // namespace Tamarind

@@ -97,16 +97,24 @@ Routine GameLoader::Load()
         co_await Seconds{LanguagePopupDelay};
         if (auto* nav = Navigation()) {
             Ref<GameLoader> self = Weak<GameLoader>();
-            nav->OpenPopupByName("LanguagePopupView", [self] {
-                if (auto* loader = self.Get()) loader->Restart();
-            }, true);
+            nav->OpenPopupByName(
+                "LanguagePopupView",
+                [self] {
+                    if (auto* loader = self.Get()) loader->Restart();
+                },
+                true);
         }
         co_return;
     }
 
     // Ascending progress; equal values keep table order.
-    auto ordered = tasksConfig;
-    std::stable_sort(ordered.begin(), ordered.end(), [](auto& a, auto& b) { return a.progress < b.progress; });
+    std::vector<std::size_t> order(tasksConfig.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return std::pair(tasksConfig[a].progress, a) < std::pair(tasksConfig[b].progress, b);
+    });
+    std::vector<TaskEntry> ordered;
+    for (auto i : order) ordered.push_back(tasksConfig[i]);
     for (auto& entry : ordered) {
         co_await RunTask(entry.task);
         UpdateProgress(entry.progress);

@@ -13,10 +13,7 @@ bool Bootstrap::IsGameplay()
     return nav && nav->IsGamePlay();
 }
 
-std::string Bootstrap::CurrentLevelHash()
-{
-    return fmt::format("{}_{}", LanguageName(CurrentLanguage), CurrentLevel);
-}
+std::string Bootstrap::CurrentLevelHash() { return fmt::format("{}_{}", LanguageName(CurrentLanguage), CurrentLevel); }
 
 void Bootstrap::LockGameplay()
 {

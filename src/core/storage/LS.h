@@ -68,7 +68,10 @@ public:
 
     static void Milestone(Tamarind::Milestone milestone);
     static bool HasMilestoneReached(Tamarind::Milestone milestone);
-    static std::string MilestoneKey(Tamarind::Milestone milestone) { return "GameMilestone__" + MilestoneName(milestone); }
+    static std::string MilestoneKey(Tamarind::Milestone milestone)
+    {
+        return "GameMilestone__" + MilestoneName(milestone);
+    }
 
     static void AddEvent(GameEvent gameEvent);
     static bool HasEvent(GameEvent gameEvent);

@@ -17,7 +17,7 @@ ChangeTrack& CurrentChanges()
     return record;
 }
 template <class Map, class V>
-void Record(Map ChangeTrack::*map, const std::string& key, const V& value)
+void Record(Map ChangeTrack::* map, const std::string& key, const V& value)
 {
     std::lock_guard lock(changeMutex);
     (CurrentChanges().*map)[key] = value;
@@ -143,10 +143,7 @@ bool LocalStorageManager::DayHasPassed(const std::string& key)
     return stamp.Day() < now.Day();
 }
 
-void LocalStorageManager::StampToday(const std::string& key)
-{
-    SetDatetime(DayStampName(key), LocalNow(), false);
-}
+void LocalStorageManager::StampToday(const std::string& key) { SetDatetime(DayStampName(key), LocalNow(), false); }
 
 Tamarind::ChangeTrack LocalStorageManager::ChangeTrack()
 {

@@ -34,12 +34,16 @@
 
 namespace Tamarind {
 
-template <class T> inline constexpr bool IsOptional = false;
-template <class T> inline constexpr bool IsOptional<std::optional<T>> = true;
+template <class T>
+inline constexpr bool IsOptional = false;
+template <class T>
+inline constexpr bool IsOptional<std::optional<T>> = true;
 
 // Defined in core/storage/JsonText.h.
-template <class T> std::string ToJsonText(const T& value);
-template <class T> std::optional<T> FromJsonText(const std::string& text);
+template <class T>
+std::string ToJsonText(const T& value);
+template <class T>
+std::optional<T> FromJsonText(const std::string& text);
 
 namespace StorageDetail {
 template <class T>
@@ -113,7 +117,8 @@ public:
     {
         using U = std::underlying_type_t<E>;
         auto stored = GetInt(key, static_cast<std::int32_t>(defaultValue));
-        if (std::cmp_less(stored, std::numeric_limits<U>::min()) || std::cmp_greater(stored, std::numeric_limits<U>::max()))
+        if (std::cmp_less(stored, std::numeric_limits<U>::min()) ||
+            std::cmp_greater(stored, std::numeric_limits<U>::max()))
             return defaultValue;
         return static_cast<E>(static_cast<U>(stored));
     }

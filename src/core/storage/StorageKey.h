@@ -27,8 +27,7 @@ public:
     StorageKey(std::string name, T defaultValue, bool languageSensitive, bool levelSensitive)
         : name(std::move(name)), languageSensitive(languageSensitive), levelSensitive(levelSensitive),
           defaultValue(std::move(defaultValue))
-    {
-    }
+    {}
     StorageKey(const StorageKey&) = delete;
     StorageKey& operator=(const StorageKey&) = delete;
 

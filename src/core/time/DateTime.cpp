@@ -11,10 +11,7 @@ using namespace std::chrono;
 // Day 0 of the tick count.
 constexpr sys_days Epoch = sys_days(year(1) / January / 1);
 
-year_month_day Civil(std::int64_t ticks)
-{
-    return year_month_day(Epoch + days(ticks / DateTime::TicksPerDay));
-}
+year_month_day Civil(std::int64_t ticks) { return year_month_day(Epoch + days(ticks / DateTime::TicksPerDay)); }
 
 } // namespace
 

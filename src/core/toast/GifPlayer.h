@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
-namespace Tamarind::Engine { class RawImage; }
+namespace Tamarind::Engine {
+class RawImage;
+}
 
 namespace Tamarind {
 

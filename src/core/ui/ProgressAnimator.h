@@ -20,13 +20,22 @@ public:
     void SetSlider(Engine::Component& slider, std::function<float()> get, std::function<void(float)> set);
     // Any slider component with Value() and SetValue(float).
     template <class S>
-        requires requires(S& s) { s.Value(); s.SetValue(0.0f); }
+        requires requires(S& s) {
+            s.Value();
+            s.SetValue(0.0f);
+        }
     void SetSlider(S& slider)
     {
         Engine::Ref<S> ref = slider.template Weak<S>();
         SetSlider(
-            slider, [ref] { auto* s = ref.Get(); return s ? static_cast<float>(s->Value()) : 0.0f; },
-            [ref](float v) { if (auto* s = ref.Get()) s->SetValue(v); });
+            slider,
+            [ref] {
+                auto* s = ref.Get();
+                return s ? static_cast<float>(s->Value()) : 0.0f;
+            },
+            [ref](float v) {
+                if (auto* s = ref.Get()) s->SetValue(v);
+            });
     }
     float SliderValue() const;
 

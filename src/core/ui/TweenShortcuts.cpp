@@ -17,14 +17,18 @@ Tween ColorTo(Graphic& graphic, Color color, float duration) { return Tweens::Co
 Tween ScaleTo(Node& node, float scale, float duration, LayoutPass layout)
 {
     Ref<Node> ref = node.Weak();
-    return Tweens::To([ref] { auto* n = ref.Get(); return n ? n->Rect().LocalScale().x : 0.0f; },
-                      [ref, layout = std::move(layout)](float v) {
-                          auto* n = ref.Get();
-                          if (!n) return;
-                          n->Rect().SetLocalScale(v);
-                          if (layout) layout();
-                      },
-                      scale, duration)
+    return Tweens::To(
+               [ref] {
+                   auto* n = ref.Get();
+                   return n ? n->Rect().LocalScale().x : 0.0f;
+               },
+               [ref, layout = std::move(layout)](float v) {
+                   auto* n = ref.Get();
+                   if (!n) return;
+                   n->Rect().SetLocalScale(v);
+                   if (layout) layout();
+               },
+               scale, duration)
         .SetTarget(&node)
         .SetLink(node);
 }
@@ -32,11 +36,15 @@ Tween ScaleTo(Node& node, float scale, float duration, LayoutPass layout)
 Tween HeightTo(Node& node, float height, float duration)
 {
     Ref<Node> ref = node.Weak();
-    return Tweens::To([ref] { auto* n = ref.Get(); return n ? n->Rect().Size().y : 0.0f; },
-                      [ref](float v) {
-                          if (auto* n = ref.Get()) n->Rect().SetSize({n->Rect().Size().x, v});
-                      },
-                      height, duration)
+    return Tweens::To(
+               [ref] {
+                   auto* n = ref.Get();
+                   return n ? n->Rect().Size().y : 0.0f;
+               },
+               [ref](float v) {
+                   if (auto* n = ref.Get()) n->Rect().SetSize({n->Rect().Size().x, v});
+               },
+               height, duration)
         .SetTarget(&node)
         .SetLink(node);
 }
@@ -44,16 +52,20 @@ Tween HeightTo(Node& node, float height, float duration)
 Tween LocalMoveXTo(Node& node, float x, float duration, LayoutPass layout)
 {
     Ref<Node> ref = node.Weak();
-    return Tweens::To([ref] { auto* n = ref.Get(); return n ? n->Rect().LocalPosition().x : 0.0f; },
-                      [ref, layout = std::move(layout)](float v) {
-                          auto* n = ref.Get();
-                          if (!n) return;
-                          auto& rect = n->Rect();
-                          auto anchored = rect.AnchoredPosition();
-                          rect.SetAnchoredPosition({anchored.x + v - rect.LocalPosition().x, anchored.y});
-                          if (layout) layout();
-                      },
-                      x, duration)
+    return Tweens::To(
+               [ref] {
+                   auto* n = ref.Get();
+                   return n ? n->Rect().LocalPosition().x : 0.0f;
+               },
+               [ref, layout = std::move(layout)](float v) {
+                   auto* n = ref.Get();
+                   if (!n) return;
+                   auto& rect = n->Rect();
+                   auto anchored = rect.AnchoredPosition();
+                   rect.SetAnchoredPosition({anchored.x + v - rect.LocalPosition().x, anchored.y});
+                   if (layout) layout();
+               },
+               x, duration)
         .SetTarget(&node)
         .SetLink(node);
 }

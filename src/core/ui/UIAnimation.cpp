@@ -67,15 +67,24 @@ UIAnimation& UIAnimation::FromTo(Node& target, Type type, float from, float to, 
 }
 
 UIAnimation& UIAnimation::PositionX(Node& t, float to, float d) { return To(t, Type::PositionX, to, d); }
-UIAnimation& UIAnimation::PositionX(Node& t, float f, float to, float d) { return FromTo(t, Type::PositionX, f, to, d); }
+UIAnimation& UIAnimation::PositionX(Node& t, float f, float to, float d)
+{
+    return FromTo(t, Type::PositionX, f, to, d);
+}
 UIAnimation& UIAnimation::PositionY(Node& t, float to, float d) { return To(t, Type::PositionY, to, d); }
-UIAnimation& UIAnimation::PositionY(Node& t, float f, float to, float d) { return FromTo(t, Type::PositionY, f, to, d); }
+UIAnimation& UIAnimation::PositionY(Node& t, float f, float to, float d)
+{
+    return FromTo(t, Type::PositionY, f, to, d);
+}
 UIAnimation& UIAnimation::ScaleX(Node& t, float to, float d) { return To(t, Type::ScaleX, to, d); }
 UIAnimation& UIAnimation::ScaleX(Node& t, float f, float to, float d) { return FromTo(t, Type::ScaleX, f, to, d); }
 UIAnimation& UIAnimation::ScaleY(Node& t, float to, float d) { return To(t, Type::ScaleY, to, d); }
 UIAnimation& UIAnimation::ScaleY(Node& t, float f, float to, float d) { return FromTo(t, Type::ScaleY, f, to, d); }
 UIAnimation& UIAnimation::RotationZ(Node& t, float to, float d) { return To(t, Type::RotationZ, to, d); }
-UIAnimation& UIAnimation::RotationZ(Node& t, float f, float to, float d) { return FromTo(t, Type::RotationZ, f, to, d); }
+UIAnimation& UIAnimation::RotationZ(Node& t, float f, float to, float d)
+{
+    return FromTo(t, Type::RotationZ, f, to, d);
+}
 UIAnimation& UIAnimation::Width(Node& t, float to, float d) { return To(t, Type::Width, to, d); }
 UIAnimation& UIAnimation::Width(Node& t, float f, float to, float d) { return FromTo(t, Type::Width, f, to, d); }
 UIAnimation& UIAnimation::Height(Node& t, float to, float d) { return To(t, Type::Height, to, d); }

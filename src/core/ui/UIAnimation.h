@@ -35,7 +35,17 @@ namespace Tamarind::UI {
 
 class UIAnimation : public Engine::Component {
 public:
-    enum class Type { PositionX = 0, PositionY = 1, ScaleX = 2, ScaleY = 3, RotationZ = 4, Width = 5, Height = 6, Color = 7, Alpha = 8 };
+    enum class Type {
+        PositionX = 0,
+        PositionY = 1,
+        ScaleX = 2,
+        ScaleY = 3,
+        RotationZ = 4,
+        Width = 5,
+        Height = 6,
+        Color = 7,
+        Alpha = 8
+    };
     enum class LoopType { None = 0, Repeat = 1, Reverse = 2 };
     enum class Style { Linear = 0, EaseIn = 1, EaseOut = 2, Custom = 3 };
 
@@ -81,21 +91,81 @@ public:
     Engine::Signal<Engine::Node&> OnAnimationFinished;
 
     // Settings (the editor's fields).
-    UIAnimation& SetId(std::string value) { id = std::move(value); return *this; }
-    UIAnimation& SetType(Type value) { type = value; return *this; }
-    UIAnimation& SetLoopType(LoopType value) { loopType = value; return *this; }
-    UIAnimation& SetStyle(Style value) { style = value; return *this; }
-    UIAnimation& SetCurve(std::function<float(float)> curve) { animationCurve = std::move(curve); return *this; }
-    UIAnimation& SetDuration(float seconds) { duration = seconds; return *this; }
-    UIAnimation& SetStartDelay(float seconds) { startDelay = seconds; return *this; }
-    UIAnimation& SetStartOnFirstFrame(bool on) { startOnFirstFrame = on; return *this; }
-    UIAnimation& SetUseCurrentFrom(bool on) { useCurrentFrom = on; return *this; }
-    UIAnimation& SetPlayOnStart(bool on) { playOnStart = on; return *this; }
-    UIAnimation& SetDestroyOnFinish(bool on) { destroyOnFinish = on; return *this; }
-    UIAnimation& SetFromValue(float v) { fromValue = v; return *this; }
-    UIAnimation& SetToValue(float v) { toValue = v; return *this; }
-    UIAnimation& SetFromColor(Engine::Color c) { fromColor = c; return *this; }
-    UIAnimation& SetToColor(Engine::Color c) { toColor = c; return *this; }
+    UIAnimation& SetId(std::string value)
+    {
+        id = std::move(value);
+        return *this;
+    }
+    UIAnimation& SetType(Type value)
+    {
+        type = value;
+        return *this;
+    }
+    UIAnimation& SetLoopType(LoopType value)
+    {
+        loopType = value;
+        return *this;
+    }
+    UIAnimation& SetStyle(Style value)
+    {
+        style = value;
+        return *this;
+    }
+    UIAnimation& SetCurve(std::function<float(float)> curve)
+    {
+        animationCurve = std::move(curve);
+        return *this;
+    }
+    UIAnimation& SetDuration(float seconds)
+    {
+        duration = seconds;
+        return *this;
+    }
+    UIAnimation& SetStartDelay(float seconds)
+    {
+        startDelay = seconds;
+        return *this;
+    }
+    UIAnimation& SetStartOnFirstFrame(bool on)
+    {
+        startOnFirstFrame = on;
+        return *this;
+    }
+    UIAnimation& SetUseCurrentFrom(bool on)
+    {
+        useCurrentFrom = on;
+        return *this;
+    }
+    UIAnimation& SetPlayOnStart(bool on)
+    {
+        playOnStart = on;
+        return *this;
+    }
+    UIAnimation& SetDestroyOnFinish(bool on)
+    {
+        destroyOnFinish = on;
+        return *this;
+    }
+    UIAnimation& SetFromValue(float v)
+    {
+        fromValue = v;
+        return *this;
+    }
+    UIAnimation& SetToValue(float v)
+    {
+        toValue = v;
+        return *this;
+    }
+    UIAnimation& SetFromColor(Engine::Color c)
+    {
+        fromColor = c;
+        return *this;
+    }
+    UIAnimation& SetToColor(Engine::Color c)
+    {
+        toColor = c;
+        return *this;
+    }
 
     const std::string& Id() const { return id; }
     Type GetType() const { return type; }

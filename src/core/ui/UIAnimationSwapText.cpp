@@ -9,9 +9,12 @@ namespace Tamarind::UI {
 void UIAnimation::SwapText(Engine::Label& uiText, std::string text, float duration)
 {
     Engine::Ref<Engine::Label> label = uiText.Weak<Engine::Label>();
-    SwapGraphic(uiText, [label, text = std::move(text)] {
-        if (auto* l = label.Get()) l->SetText(text);
-    }, duration);
+    SwapGraphic(
+        uiText,
+        [label, text = std::move(text)] {
+            if (auto* l = label.Get()) l->SetText(text);
+        },
+        duration);
 }
 
 } // namespace Tamarind::UI

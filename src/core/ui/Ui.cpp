@@ -35,7 +35,7 @@ Image& SlicedImage(Node& node, const std::string& sprite, Color color)
     return image;
 }
 
-Node& Shadow(Node& parent, const std::string& sprite)
+Node& Shadow(Node& parent)
 {
     auto& shadow = parent.AddChild("shadow");
     shadow.Rect().Stretch(-ShadowSpread).SetAnchoredPosition(ShadowOffset);
@@ -59,13 +59,13 @@ Label& ButtonLabel(Node& button, const std::string& text, Color color)
     return label;
 }
 
-Button& MakeButton(Node& parent, const std::string& name, const std::string& text, Vec2 position, Vec2 size,
-                   Color fill, Color textColor)
+Button& MakeButton(Node& parent, const std::string& name, const std::string& text, Vec2 position, Vec2 size, Color fill,
+                   Color textColor)
 {
     if (size.x <= 0) size = {Theme::ButtonWidth, Theme::ButtonHeight};
     auto& node = parent.AddChild(name);
     node.Rect().Place({0.5f, 0.5f}, size, position);
-    Shadow(node, Theme::ButtonSprite).SetSiblingIndex(0);
+    Shadow(node).SetSiblingIndex(0);
     SlicedImage(node, Theme::ButtonSprite, fill);
     auto& button = node.AddComponent<Button>();
     ButtonLabel(node, text, textColor);
@@ -78,7 +78,7 @@ Node& Card(Node& parent, Vec2 size, const std::string& name)
     auto& card = parent.AddChild(name);
     card.Rect().Place({0.5f, 0.5f}, size);
     card.AddComponent<CanvasGroup>();
-    Shadow(card, Theme::CardSprite);
+    Shadow(card);
     auto& face = card.AddChild("face");
     face.Rect().Stretch();
     SlicedImage(face, Theme::CardSprite, Theme::Cream);
@@ -167,8 +167,8 @@ Image& Icon(Node& parent, const std::string& name, const std::string& path, Vec2
     return image;
 }
 
-Toggle& ChoiceToggle(Node& parent, const std::string& name, const std::string& text, const std::string& icon,
-                     Vec2 size, Vec2 position)
+Toggle& ChoiceToggle(Node& parent, const std::string& name, const std::string& text, const std::string& icon, Vec2 size,
+                     Vec2 position)
 {
     auto& node = parent.AddChild(name);
     node.Rect().Place({0.5f, 0.5f}, size, position);

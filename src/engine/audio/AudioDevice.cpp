@@ -12,9 +12,21 @@
 
 namespace Tamarind::Engine {
 
-void AudioDevice::SetEffectsVolume(float v) { effectsVolume = std::clamp(v, 0.0f, 1.0f); ApplyVolumes(); }
-void AudioDevice::SetMusicVolume(float v) { musicVolume = std::clamp(v, 0.0f, 1.0f); ApplyVolumes(); }
-void AudioDevice::SetMuted(bool on) { muted = on; ApplyVolumes(); }
+void AudioDevice::SetEffectsVolume(float v)
+{
+    effectsVolume = std::clamp(v, 0.0f, 1.0f);
+    ApplyVolumes();
+}
+void AudioDevice::SetMusicVolume(float v)
+{
+    musicVolume = std::clamp(v, 0.0f, 1.0f);
+    ApplyVolumes();
+}
+void AudioDevice::SetMuted(bool on)
+{
+    muted = on;
+    ApplyVolumes();
+}
 
 std::vector<std::string> AudioDevice::TakePlayed()
 {
@@ -48,7 +60,10 @@ public:
         if (!chunk) return;
         int channel = -1;
         for (int i = 0; i < EffectSources; ++i)
-            if (!Mix_Playing(i)) { channel = i; break; }
+            if (!Mix_Playing(i)) {
+                channel = i;
+                break;
+            }
         if (channel < 0) {
             // Both busy: the older one gives way.
             channel = oldest;

@@ -51,7 +51,11 @@ private:
 class NullAudioDevice final : public AudioDevice {
 public:
     void PlayEffect(const std::string& id) override { Record(id); }
-    void PlayMusic(const std::string& id, bool = true) override { Record(id); music = id; }
+    void PlayMusic(const std::string& id, bool = true) override
+    {
+        Record(id);
+        music = id;
+    }
     void StopMusic() override { music.clear(); }
     void StopEffects() override {}
     const std::string& CurrentMusic() const { return music; }

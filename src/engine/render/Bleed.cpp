@@ -26,7 +26,10 @@ void BleedTransparent(std::uint8_t* rgba, int width, int height, int pitch, int 
                         if ((dx == 0 && dy == 0) || nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
                         if (!known[ny * width + nx]) continue;
                         const std::uint8_t* p = rgba + ny * pitch + nx * 4;
-                        r += p[0]; g += p[1]; b += p[2]; ++n;
+                        r += p[0];
+                        g += p[1];
+                        b += p[2];
+                        ++n;
                     }
                 }
                 if (n == 0) continue;

@@ -26,13 +26,23 @@ public:
     ~BlurPass() { Reset(); }
     // Lets go of the texture (before its renderer goes).
     void Reset();
-    void Play(SDL_Renderer* renderer, const DrawCommand& command);
+    // contentHash stands for what was drawn before the blur: when it and the
+    // strength are as last time, the kept blurred picture is drawn again
+    // without reading the frame back (a popup over a still board).
+    void Play(SDL_Renderer* renderer, const DrawCommand& command, std::uint64_t contentHash);
 
 private:
     SDL_Texture* texture = nullptr;
     int textureWidth = 0, textureHeight = 0;
-    std::vector<std::uint32_t> full, small, scratch;
+    std::vector<std::uint32_t> full, half, small, scratch;
+    std::uint64_t lastHash = 0;
+    float lastStrength = -1;
+    Color lastShade;
+    int lastWidth = 0, lastHeight = 0;
 };
+
+// A hash of the commands before index end, for BlurPass::Play.
+std::uint64_t HashCommands(const std::vector<DrawCommand>& commands, std::size_t end);
 
 // Box blur of ARGB pixels in place, horizontal then vertical.
 void BoxBlur(std::uint32_t* pixels, std::uint32_t* scratch, int width, int height, int radius);

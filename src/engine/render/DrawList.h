@@ -65,7 +65,8 @@ class DrawList {
 public:
     DrawList() = default;
     explicit DrawList(ScreenMetrics metrics, TextureCache* textures = nullptr, double time = 0)
-        : metrics(metrics), textures(textures), time(time) {}
+        : metrics(metrics), textures(textures), time(time)
+    {}
 
     const ScreenMetrics& Metrics() const { return metrics; }
     // Null in a walk that only lists commands (no textures are made).
@@ -90,7 +91,11 @@ public:
                       std::optional<Vec2> centre = std::nullopt);
     // Where the current node's rectangle lands: its unrotated pixel rect,
     // its clockwise angle and whether it is mirrored.
-    struct Placement { PixelRect rect; float angle = 0; Vec2 centre; };
+    struct Placement {
+        PixelRect rect;
+        float angle = 0;
+        Vec2 centre;
+    };
     Placement Place(Rect local) const;
     // Triangles in node space (three vertices each).
     void AddTriangles(TextureHandle texture, std::vector<Vertex> nodeSpaceVertices);

@@ -32,10 +32,16 @@ struct Face {
     TTF_Font* font = nullptr;
     int size = 0;
     int outline = 0;
-    ~Face() { if (font) TTF_CloseFont(font); }
+    ~Face()
+    {
+        if (font) TTF_CloseFont(font);
+    }
     TTF_Font* At(int px)
     {
-        if (px != size) { TTF_SetFontSize(font, px); size = px; }
+        if (px != size) {
+            TTF_SetFontSize(font, px);
+            size = px;
+        }
         return font;
     }
 };
@@ -196,7 +202,7 @@ GlyphImage Glyph(TextureCache& cache, FontWeight weight, int px, char32_t code, 
     if (!surface) return {};
     GlyphInfo info{static_cast<float>(std::min(0, minx) - outline), static_cast<float>(-outline)};
     infos[infoKey] = info;
-    return {cache.FromSurface(key, surface, true), info.offsetX, info.offsetY};
+    return {cache.FromSurface(key, surface), info.offsetX, info.offsetY};
 }
 
 void Reset()

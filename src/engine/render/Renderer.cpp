@@ -49,12 +49,30 @@ SDL_Rect ClipToInt(const PixelRect& r)
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
+// Whether the first quad is an opaque picture over the whole target, so
+// clearing first would be wasted (a full-screen background).
+bool CoversTarget(const DrawList& list, const ScreenMetrics& metrics)
+{
+    if (list.Commands().empty()) return false;
+    auto& c = list.Commands().front();
+    return c.kind == DrawKind::Quad && c.texture.opaque && c.color.a >= 1 && c.angle == 0 && !c.clip &&
+           c.source == PixelRect{0, 0, 1, 1} && c.destination.x <= 0 && c.destination.y <= 0 &&
+           c.destination.x + c.destination.width >= metrics.pixels.x &&
+           c.destination.y + c.destination.height >= metrics.pixels.y;
+}
+
 SDL_Color ToSdl(Color c)
 {
     auto byte = [](float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)); };
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 } // namespace
+
+// Software rotation turns the picture again on every copy, which costs ten
+// times a plain copy. Turned pictures are therefore kept, per texture and
+// angle in steps of RotationStep degrees (a fifth of a pixel at the corner
+// of a 50 pixel tile), and copied straight.
+constexpr float RotationStep = 0.5f;
 
 struct Renderer::Impl {
     SDL_Window* window = nullptr;
@@ -63,6 +81,57 @@ struct Renderer::Impl {
     std::unique_ptr<TextureCache> textures;
     BlurPass blur;
     bool videoInit = false;
+    bool software = true;
+
+    // Draws src turned by angle into a kept texture and copies that; false
+    // when it cannot (the caller turns it the ordinary way).
+    bool CopyTurned(SDL_Texture* texture, TextureHandle handle, const SDL_Rect& src, const SDL_FRect& dst, float angle,
+                    SDL_FPoint centre, SDL_Color color, const std::optional<PixelRect>& clip)
+    {
+        if (std::fabs(dst.w - static_cast<float>(src.w)) > 0.01f ||
+            std::fabs(dst.h - static_cast<float>(src.h)) > 0.01f)
+            return false;
+        float step = std::round(angle / RotationStep);
+        float turned = step * RotationStep;
+        float radians = turned * Pi / 180;
+        float cs = std::cos(radians), sn = std::sin(radians);
+        int w = static_cast<int>(std::ceil(std::fabs(dst.w * cs) + std::fabs(dst.h * sn))) + 2;
+        int h = static_cast<int>(std::ceil(std::fabs(dst.w * sn) + std::fabs(dst.h * cs))) + 2;
+        auto key = fmt::format("turn:{}:{},{},{},{}:{}", handle.id, src.x, src.y, src.w, src.h, static_cast<int>(step));
+        bool created = false;
+        auto target = textures->RenderTarget(key, w, h, created);
+        auto* targetTexture = static_cast<SDL_Texture*>(textures->Native(target));
+        if (!targetTexture) return false;
+        if (created) {
+            SDL_SetRenderTarget(renderer, targetTexture);
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_RenderClear(renderer);
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+            SDL_FRect inner{(w - dst.w) / 2, (h - dst.h) / 2, dst.w, dst.h};
+            SDL_RenderCopyExF(renderer, texture, &src, &inner, turned, nullptr, SDL_FLIP_NONE);
+            SDL_SetRenderTarget(renderer, nullptr);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+            if (clip) {
+                SDL_Rect rect = ClipToInt(*clip);
+                SDL_RenderSetClipRect(renderer, &rect);
+            } else {
+                SDL_RenderSetClipRect(renderer, nullptr);
+            }
+        }
+        // Where the quad's centre goes when turned about the given point (y down, clockwise).
+        float qx = dst.w / 2 - centre.x, qy = dst.h / 2 - centre.y;
+        float cx = dst.x + centre.x + qx * cs - qy * sn, cy = dst.y + centre.y + qx * sn + qy * cs;
+        SDL_SetTextureColorMod(targetTexture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(targetTexture, color.a);
+        SDL_Rect all{0, 0, w, h};
+        SDL_FRect out{std::round(cx - w / 2.0f), std::round(cy - h / 2.0f), static_cast<float>(w),
+                      static_cast<float>(h)};
+        SDL_RenderCopyF(renderer, targetTexture, &all, &out);
+        return true;
+    }
 
     ~Impl()
     {
@@ -78,6 +147,8 @@ struct Renderer::Impl {
 Renderer::Renderer(std::unique_ptr<Impl> i) : impl(std::move(i))
 {
     impl->textures = std::make_unique<TextureCache>(impl->renderer);
+    SDL_RendererInfo info{};
+    impl->software = SDL_GetRendererInfo(impl->renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
     SyncSize();
 }
@@ -138,6 +209,7 @@ bool Renderer::SyncSize()
     bool changed = pixels != metrics.pixels || forceRedraw;
     // The desktop has no notch: the safe area is the whole window.
     metrics = ScreenMetrics::ForWindow(pixels);
+    Fonts::SetPixelsPerUnit(metrics.scale);
     forceRedraw = true;
     if (changed) OnResized(metrics);
     return changed;
@@ -196,8 +268,10 @@ void Renderer::Play(const DrawList& list)
 {
     auto* r = impl->renderer;
     SDL_RenderSetClipRect(r, nullptr);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
+    if (!CoversTarget(list, metrics)) {
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+    }
     auto white = impl->textures->White();
     std::optional<PixelRect> currentClip;
     std::vector<SDL_Vertex> vertices;
@@ -225,7 +299,8 @@ void Renderer::Play(const DrawList& list)
             SDL_SetTextureAlphaMod(texture, color.a);
             // Blending an opaque picture only costs time (most of a frame
             // for a full-screen background in software).
-            SDL_SetTextureBlendMode(texture, handle.opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetTextureBlendMode(texture,
+                                    handle.opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_Rect src{static_cast<int>(std::lround(c.source.x * handle.width)),
                          static_cast<int>(std::lround(c.source.y * handle.height)),
                          static_cast<int>(std::lround(c.source.width * handle.width)),
@@ -248,7 +323,9 @@ void Renderer::Play(const DrawList& list)
             } else {
                 SDL_FPoint centre{dst.w / 2, dst.h / 2};
                 if (c.centre) centre = {c.centre->x - dst.x, c.centre->y - dst.y};
-                SDL_RenderCopyExF(r, texture, &src, &dst, c.angle, &centre, SDL_FLIP_NONE);
+                if (!impl->software ||
+                    !impl->CopyTurned(texture, handle, src, dst, c.angle, centre, color, currentClip))
+                    SDL_RenderCopyExF(r, texture, &src, &dst, c.angle, &centre, SDL_FLIP_NONE);
             }
             break;
         }
@@ -266,7 +343,7 @@ void Renderer::Play(const DrawList& list)
             break;
         }
         case DrawKind::Blur:
-            impl->blur.Play(r, c);
+            impl->blur.Play(r, c, HashCommands(list.Commands(), static_cast<std::size_t>(&c - list.Commands().data())));
             if (currentClip) {
                 SDL_Rect rect = ClipToInt(*currentClip);
                 SDL_RenderSetClipRect(r, &rect);

@@ -8,10 +8,13 @@
 namespace Tamarind::Engine {
 
 namespace {
+// A bad <size=...> must not make a glyph of a million pixels.
+constexpr float MaxPixelSize = 512;
+
 int StylePixels(const TextStyle& s, int base, float pixelsPerUnit)
 {
     float px = s.size > 0 ? s.size * pixelsPerUnit : static_cast<float>(base);
-    return std::max(1, static_cast<int>(std::lround(px * s.sizeFactor)));
+    return std::max(1, static_cast<int>(std::lround(std::min(px * s.sizeFactor, MaxPixelSize))));
 }
 
 struct Measured {
@@ -55,7 +58,10 @@ bool BreakLines(const RichText& text, FontMetrics& font, int base, const TextLay
             }
             lines.emplace_back(std::move(carry));
             x = 0;
-            for (auto& c : lines.back()) { c.x = x; x += c.advance; }
+            for (auto& c : lines.back()) {
+                c.x = x;
+                x += c.advance;
+            }
             lastSpace = -1;
         }
         g.x = x;
@@ -76,7 +82,8 @@ float LineWidth(const std::vector<LaidGlyph>& line)
 }
 
 // Cuts the line to fit width, ending it with an ellipsis when asked.
-void CutLine(std::vector<LaidGlyph>& line, FontMetrics& font, float width, bool ellipsis, const RichText& text)
+void CutLine(std::vector<LaidGlyph>& line, FontMetrics& font, float width, bool ellipsis, const RichText& text,
+             int basePx)
 {
     if (!ellipsis) {
         while (!line.empty() && line.back().x + line.back().advance > width + 0.01f) line.pop_back();
@@ -84,11 +91,12 @@ void CutLine(std::vector<LaidGlyph>& line, FontMetrics& font, float width, bool 
     }
     int style = line.empty() ? 0 : line.back().style;
     bool bold = text.styles[static_cast<std::size_t>(style)].bold;
-    int px = line.empty() ? 0 : line.back().pixelSize;
+    int px = line.empty() ? basePx : line.back().pixelSize;
     char32_t mark = font.HasGlyph(Ellipsis, bold) ? Ellipsis : U'.';
     int count = mark == Ellipsis ? 1 : 3;
     float markWidth = font.Advance(mark, px, bold) * count;
-    while (!line.empty() && (line.back().x + line.back().advance + markWidth > width + 0.01f || line.back().code == U' '))
+    while (!line.empty() &&
+           (line.back().x + line.back().advance + markWidth > width + 0.01f || line.back().code == U' '))
         line.pop_back();
     float x = line.empty() ? 0 : line.back().x + line.back().advance;
     LaidGlyph g;
@@ -122,7 +130,10 @@ TextLayoutResult LayoutAt(const RichText& text, FontMetrics& font, const TextLay
         LaidLine m;
         m.height = baseHeight;
         m.baseline = baseAscent;
-        for (auto& g : line) { m.height = std::max(m.height, g.height); m.baseline = std::max(m.baseline, g.baseline); }
+        for (auto& g : line) {
+            m.height = std::max(m.height, g.height);
+            m.baseline = std::max(m.baseline, g.baseline);
+        }
         m.top = y;
         y += m.height * o.lineSpacing;
         metrics.push_back(m);
@@ -141,10 +152,10 @@ TextLayoutResult LayoutAt(const RichText& text, FontMetrics& font, const TextLay
         if (keep < lines.size()) {
             lines.resize(keep);
             metrics.resize(keep);
-            if (ellipsis) CutLine(lines.back(), font, o.width > 0 ? o.width : 1e9f, true, text);
+            if (ellipsis) CutLine(lines.back(), font, o.width > 0 ? o.width : 1e9f, true, text, px);
         }
         for (auto& line : lines)
-            if (o.width > 0 && LineWidth(line) > o.width + 0.01f) CutLine(line, font, o.width, ellipsis, text);
+            if (o.width > 0 && LineWidth(line) > o.width + 0.01f) CutLine(line, font, o.width, ellipsis, text, px);
     }
     r.clipped = cut;
 
@@ -174,7 +185,7 @@ TextLayoutResult LayoutAt(const RichText& text, FontMetrics& font, const TextLay
 
 TextLayoutResult LayoutText(const RichText& text, FontMetrics& font, const TextLayoutOptions& o)
 {
-    int maxPx = std::max(1, o.pixelSize);
+    int maxPx = std::clamp(o.pixelSize, 1, static_cast<int>(MaxPixelSize));
     if (!o.autoSize) return LayoutAt(text, font, o, maxPx);
     int minPx = std::clamp(o.minPixelSize, 1, maxPx);
     // Fitting is monotone in the size, so a bisection finds the largest.
@@ -185,8 +196,10 @@ TextLayoutResult LayoutText(const RichText& text, FontMetrics& font, const TextL
     while (lo <= hi) {
         int mid = (lo + hi) / 2;
         auto r = LayoutAt(text, font, o, mid);
-        if (!r.clipped) { found = std::move(r); lo = mid + 1; }
-        else hi = mid - 1;
+        if (!r.clipped) {
+            found = std::move(r);
+            lo = mid + 1;
+        } else hi = mid - 1;
     }
     if (found) return std::move(*found);
     return LayoutAt(text, font, o, minPx); // still too big at the minimum: clipped

@@ -40,7 +40,10 @@ bool IsOpaque(SDL_Surface* s)
     for (int y = 0; y < s->h && opaque; ++y) {
         auto* row = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch;
         for (int x = 0; x < s->w; ++x)
-            if (row[x * 4 + alphaByte] != 255) { opaque = false; break; }
+            if (row[x * 4 + alphaByte] != 255) {
+                opaque = false;
+                break;
+            }
     }
     SDL_UnlockSurface(s);
     return opaque;
@@ -70,10 +73,17 @@ SurfacePtr Scaled(SDL_Surface* source, int w, int h)
     auto out = NewRgba(w, h);
     if (!out) return nullptr;
     SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
-    if (SDL_SoftStretchLinear(from, nullptr, out.get(), nullptr) != 0) SDL_BlitScaled(from, nullptr, out.get(), nullptr);
+    if (SDL_SoftStretchLinear(from, nullptr, out.get(), nullptr) != 0)
+        SDL_BlitScaled(from, nullptr, out.get(), nullptr);
     return out;
 }
 } // namespace
+
+std::uint64_t NextGeneration()
+{
+    static std::atomic<std::uint64_t> generations{0};
+    return ++generations;
+}
 
 struct TextureCache::Impl {
     struct Entry {
@@ -81,12 +91,11 @@ struct TextureCache::Impl {
         TextureHandle handle;
         std::size_t bytes = 0;
         std::int64_t lastUsed = 0;
-        bool pinned = false;
     };
     SDL_Renderer* renderer = nullptr;
     std::unordered_map<std::string, Entry> byKey;
     std::unordered_map<int, std::string> keyOfId;
-    std::unordered_map<int, SDL_Texture*> textureOfId; // the renderer asks for every quad
+    std::unordered_map<int, Entry*> entryOfId; // the renderer asks for every quad; map nodes stay put
     std::unordered_map<std::string, Vec2> sizes;
     std::unordered_set<std::string> failed;
     std::size_t bytes = 0;
@@ -102,8 +111,9 @@ struct TextureCache::Impl {
         for (auto& [key, e] : byKey) SDL_DestroyTexture(e.texture);
         byKey.clear();
         keyOfId.clear();
-        textureOfId.clear();
+        entryOfId.clear();
         bytes = 0;
+        generation = NextGeneration();
     }
 
     TextureHandle Touch(Entry& e)
@@ -129,13 +139,16 @@ struct TextureCache::Impl {
         }
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-        Entry e{texture, {nextId++, surface->w, surface->h, IsOpaque(surface)},
-                static_cast<std::size_t>(surface->w) * surface->h * 4, frame};
+        Entry e{texture,
+                {nextId++, surface->w, surface->h, IsOpaque(surface)},
+                static_cast<std::size_t>(surface->w) * surface->h * 4,
+                frame};
         if (auto old = byKey.find(key); old != byKey.end()) Drop(old);
         bytes += e.bytes;
         keyOfId[e.handle.id] = key;
-        textureOfId[e.handle.id] = texture;
-        return byKey.emplace(key, e).first->second.handle;
+        auto& stored = byKey.emplace(key, e).first->second;
+        entryOfId[e.handle.id] = &stored;
+        return stored.handle;
     }
 
     void Drop(std::unordered_map<std::string, Entry>::iterator it)
@@ -143,8 +156,9 @@ struct TextureCache::Impl {
         SDL_DestroyTexture(it->second.texture);
         bytes -= it->second.bytes;
         keyOfId.erase(it->second.handle.id);
-        textureOfId.erase(it->second.handle.id);
+        entryOfId.erase(it->second.handle.id);
         byKey.erase(it);
+        generation = NextGeneration();
     }
 
     SurfacePtr Load(std::string_view path)
@@ -171,8 +185,7 @@ struct TextureCache::Impl {
 TextureCache::TextureCache(void* sdlRenderer) : impl(std::make_unique<Impl>())
 {
     impl->renderer = static_cast<SDL_Renderer*>(sdlRenderer);
-    static std::atomic<std::uint64_t> generations{0};
-    impl->generation = ++generations;
+    impl->generation = NextGeneration();
 }
 
 std::uint64_t TextureCache::Generation() const { return impl->generation; }
@@ -200,7 +213,10 @@ TextureHandle TextureCache::Picture(std::string_view path, int width, int height
     if (!impl->renderer) return {};
     auto source = impl->Load(path);
     if (!source) return {};
-    if (width <= 0 || height <= 0) { width = source->w; height = source->h; }
+    if (width <= 0 || height <= 0) {
+        width = source->w;
+        height = source->h;
+    }
     auto scaled = Scaled(source.get(), width, height);
     if (!scaled) return {};
     SDL_LockSurface(scaled.get());
@@ -233,7 +249,8 @@ std::optional<Vec2> ReadPictureSize(std::string_view path)
     return size;
 }
 
-TextureHandle TextureCache::Composed(const std::string& key, int width, int height, std::span<const ComposeLayer> layers)
+TextureHandle TextureCache::Composed(const std::string& key, int width, int height,
+                                     std::span<const ComposeLayer> layers)
 {
     if (auto it = impl->byKey.find(key); it != impl->byKey.end()) return impl->Touch(it->second);
     if (!impl->renderer || width <= 0 || height <= 0) return {};
@@ -247,8 +264,8 @@ TextureHandle TextureCache::Composed(const std::string& key, int width, int heig
         int h = std::max(1, static_cast<int>(std::lround(layer.rect.height)));
         auto scaled = Scaled(source.get(), w, h);
         if (!scaled) continue;
-        SDL_SetSurfaceColorMod(scaled.get(), static_cast<Uint8>(layer.tint.r * 255), static_cast<Uint8>(layer.tint.g * 255),
-                               static_cast<Uint8>(layer.tint.b * 255));
+        SDL_SetSurfaceColorMod(scaled.get(), static_cast<Uint8>(layer.tint.r * 255),
+                               static_cast<Uint8>(layer.tint.g * 255), static_cast<Uint8>(layer.tint.b * 255));
         SDL_SetSurfaceAlphaMod(scaled.get(), static_cast<Uint8>(Clamp01(layer.tint.a) * 255));
         SDL_SetSurfaceBlendMode(scaled.get(), SDL_BLENDMODE_BLEND);
         SDL_Rect at{static_cast<int>(std::lround(layer.rect.x)), static_cast<int>(std::lround(layer.rect.y)), w, h};
@@ -271,18 +288,36 @@ TextureHandle TextureCache::FromPixels(const std::string& key, const std::uint8_
     return impl->Store(key, surface.get());
 }
 
-TextureHandle TextureCache::FromSurface(const std::string& key, void* sdlSurface, bool pinned)
+TextureHandle TextureCache::FromSurface(const std::string& key, void* sdlSurface)
 {
     SurfacePtr surface(static_cast<SDL_Surface*>(sdlSurface));
-    auto handle = impl->Store(key, surface.get());
-    if (handle && pinned) impl->byKey[key].pinned = true;
-    return handle;
+    return impl->Store(key, surface.get());
 }
 
 TextureHandle TextureCache::Find(const std::string& key)
 {
     if (auto it = impl->byKey.find(key); it != impl->byKey.end()) return impl->Touch(it->second);
     return {};
+}
+
+TextureHandle TextureCache::RenderTarget(const std::string& key, int width, int height, bool& created)
+{
+    created = false;
+    if (auto found = Find(key)) return found;
+    if (!impl->renderer || width <= 0 || height <= 0) return {};
+    SDL_Texture* texture =
+        SDL_CreateTexture(impl->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!texture) return {};
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    Impl::Entry e{
+        texture, {impl->nextId++, width, height, false}, static_cast<std::size_t>(width) * height * 4, impl->frame};
+    impl->bytes += e.bytes;
+    impl->keyOfId[e.handle.id] = key;
+    auto& stored = impl->byKey.emplace(key, e).first->second;
+    impl->entryOfId[e.handle.id] = &stored;
+    created = true;
+    return stored.handle;
 }
 
 TextureHandle TextureCache::White()
@@ -293,10 +328,12 @@ TextureHandle TextureCache::White()
     return FromPixels(key, pixel, 1, 1);
 }
 
-void* TextureCache::Native(TextureHandle handle) const
+void* TextureCache::Native(TextureHandle handle)
 {
-    auto it = impl->textureOfId.find(handle.id);
-    return it == impl->textureOfId.end() ? nullptr : it->second;
+    auto it = impl->entryOfId.find(handle.id);
+    if (it == impl->entryOfId.end()) return nullptr;
+    it->second->lastUsed = impl->frame;
+    return it->second->texture;
 }
 
 void TextureCache::EndFrame()
@@ -305,7 +342,7 @@ void TextureCache::EndFrame()
     if (impl->bytes <= impl->budget) return;
     std::vector<std::pair<std::int64_t, std::string>> order;
     for (auto& [key, e] : impl->byKey)
-        if (!e.pinned && e.lastUsed < impl->frame - 1) order.emplace_back(e.lastUsed, key);
+        if (e.lastUsed < impl->frame - 1) order.emplace_back(e.lastUsed, key);
     std::sort(order.begin(), order.end());
     for (auto& [used, key] : order) {
         if (impl->bytes <= impl->budget) break;

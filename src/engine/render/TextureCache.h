@@ -40,8 +40,9 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
 
     // The picture at a size in pixels (0 x 0: its own size). Sizes above
-    // QuantiseAbove round to QuantiseStep so an animated scale makes few
-    // textures. An empty handle when the picture is missing or damaged;
+    // QuantiseAbove round up to QuantiseStep, so a large picture whose size
+    // is animated makes fewer textures; smaller ones are exact, so they copy
+    // unscaled at rest. An empty handle when the picture is missing or damaged;
     // that is logged once per path.
     TextureHandle Picture(std::string_view path, int width = 0, int height = 0);
     // The picture's own size in pixels, if it can be read.
@@ -53,15 +54,17 @@ public:
 
     // A texture from RGBA pixels (4 bytes each, tightly packed).
     TextureHandle FromPixels(const std::string& key, const std::uint8_t* rgba, int width, int height);
-    // A texture made by the caller from an SDL_Surface* (taken over), cached
-    // under key. Pinned textures (glyphs: small, used by handle) stay until Clear.
-    TextureHandle FromSurface(const std::string& key, void* sdlSurface, bool pinned = false);
+    // A texture made by the caller from an SDL_Surface* (taken over), cached under key.
+    TextureHandle FromSurface(const std::string& key, void* sdlSurface);
     TextureHandle Find(const std::string& key);
+    // A texture the renderer draws into (transparent at first); created is
+    // set when it is new and must be drawn.
+    TextureHandle RenderTarget(const std::string& key, int width, int height, bool& created);
     // A white pixel for plain colour quads.
     TextureHandle White();
 
-    // The SDL_Texture* of a handle (null when unknown).
-    void* Native(TextureHandle handle) const;
+    // The SDL_Texture* of a handle (null when unknown); counts as a use.
+    void* Native(TextureHandle handle);
 
     // Marks the end of a frame and drops the least recently used textures
     // above the budget.
@@ -69,13 +72,14 @@ public:
     void SetBudgetBytes(std::size_t bytes);
     std::size_t BytesUsed() const;
     int Count() const;
-    // Differs between caches, so a handle kept by a widget can tell it is stale.
+    // Changes whenever a texture is dropped, and differs between caches, so a
+    // widget that keeps handles across frames can tell when to ask again.
     std::uint64_t Generation() const;
     void Clear();
 
     static std::string Key(std::string_view path, int width, int height);
     static int QuantiseSize(int pixels);
-    static constexpr int QuantiseAbove = 64;
+    static constexpr int QuantiseAbove = 256;
     static constexpr int QuantiseStep = 4;
     static constexpr std::size_t DefaultBudgetBytes = 48u << 20;
 

@@ -51,10 +51,37 @@ class Image;
 class Scene;
 
 enum class Ease {
-    Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic,
-    InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint, InExpo, OutExpo, InOutExpo,
-    InCirc, OutCirc, InOutCirc, InElastic, OutElastic, InOutElastic, InBack, OutBack, InOutBack,
-    InBounce, OutBounce, InOutBounce
+    Linear,
+    InSine,
+    OutSine,
+    InOutSine,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InQuart,
+    OutQuart,
+    InOutQuart,
+    InQuint,
+    OutQuint,
+    InOutQuint,
+    InExpo,
+    OutExpo,
+    InOutExpo,
+    InCirc,
+    OutCirc,
+    InOutCirc,
+    InElastic,
+    OutElastic,
+    InOutElastic,
+    InBack,
+    OutBack,
+    InOutBack,
+    InBounce,
+    OutBounce,
+    InOutBounce
 };
 // The library's default easing: quick at first and settling softly, which
 // suits both a value that moves and a pop-in that overshoots in two steps.
@@ -76,7 +103,9 @@ const void* TargetKey(const T* object)
 
 enum class LoopType { Restart, Yoyo, Incremental };
 
-namespace Detail { struct TweenCore; }
+namespace Detail {
+struct TweenCore;
+}
 
 class Tween {
 public:
@@ -90,7 +119,10 @@ public:
     // Kill-by-target key; tweens of a node get the node as target by default.
     Tween& SetTarget(const void* target);
     template <class T>
-    Tween& SetTarget(const T* target) { return SetTarget(TargetKey(target)); }
+    Tween& SetTarget(const T* target)
+    {
+        return SetTarget(TargetKey(target));
+    }
     // Ties the tween to an object: it ends, without callbacks, when the
     // object is destroyed (a component also when it is removed).
     Tween& SetLink(Node& node);
@@ -196,14 +228,20 @@ Sequence NewSequence();
 // Ends every tween with this target (a Node* for node tweens); returns how many.
 int Kill(const void* target, bool complete = false);
 template <class T>
-int Kill(const T* target, bool complete = false) { return Kill(TargetKey(target), complete); }
+int Kill(const T* target, bool complete = false)
+{
+    return Kill(TargetKey(target), complete);
+}
 int KillById(std::string_view id, bool complete = false);
 int KillAll(bool complete = false);
 // Running tweens (not ended, not paused), sequences counting as one.
 int PlayingCount();
 bool IsTweening(const void* target);
 template <class T>
-bool IsTweening(const T* target) { return IsTweening(TargetKey(target)); }
+bool IsTweening(const T* target)
+{
+    return IsTweening(TargetKey(target));
+}
 // Seeds the generator of the shakes, so a seed repeats a run.
 void SetRandomSeed(std::uint32_t seed);
 

@@ -60,7 +60,8 @@ private:
         const Vec2& p0 = segment > 0 ? points[segment - 1] : p1;
         const Vec2& p3 = segment + 2 < points.size() ? points[segment + 2] : p2;
         float u2 = u * u, u3 = u2 * u;
-        return (p1 * 2 + (p2 - p0) * u + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * u2 + (p1 * 3 - p0 - p2 * 3 + p3) * u3) * 0.5f;
+        return (p1 * 2 + (p2 - p0) * u + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * u2 + (p1 * 3 - p0 - p2 * 3 + p3) * u3) *
+               0.5f;
     }
 
     std::vector<Vec2> points;

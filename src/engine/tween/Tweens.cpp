@@ -46,8 +46,16 @@ Tween NodeTween(Node& node, T to, float duration, T (*get)(Node&), void (*set)(N
 {
     auto core = Detail::NewCore(duration);
     Ref<Node> ref = node.Weak();
-    ValueBehaviour<T>(*core, [ref, get] { auto* n = ref.Get(); return n ? get(*n) : T{}; },
-                      [ref, set](T v) { if (auto* n = ref.Get()) set(*n, v); }, to);
+    ValueBehaviour<T>(
+        *core,
+        [ref, get] {
+            auto* n = ref.Get();
+            return n ? get(*n) : T{};
+        },
+        [ref, set](T v) {
+            if (auto* n = ref.Get()) set(*n, v);
+        },
+        to);
     Detail::LinkTo(*core, node);
     return Detail::Launch(std::move(core));
 }
@@ -57,8 +65,16 @@ Tween ComponentTween(C& component, T to, float duration, T (*get)(C&), void (*se
 {
     auto core = Detail::NewCore(duration);
     Ref<C> ref = component.template Weak<C>();
-    ValueBehaviour<T>(*core, [ref, get] { auto* c = ref.Get(); return c ? get(*c) : T{}; },
-                      [ref, set](T v) { if (auto* c = ref.Get()) set(*c, v); }, to);
+    ValueBehaviour<T>(
+        *core,
+        [ref, get] {
+            auto* c = ref.Get();
+            return c ? get(*c) : T{};
+        },
+        [ref, set](T v) {
+            if (auto* c = ref.Get()) set(*c, v);
+        },
+        to);
     Detail::LinkTo(*core, component);
     return Detail::Launch(std::move(core));
 }
@@ -94,80 +110,93 @@ Tween Delay(float duration) { return Detail::Launch(Detail::NewCore(duration)); 
 
 Tween Move(Node& node, Vec2 canvasPosition, float duration)
 {
-    return NodeTween<Vec2>(node, canvasPosition, duration, [](Node& n) { return n.Rect().Position(); },
-                           [](Node& n, Vec2 v) { n.Rect().SetPosition(v); });
+    return NodeTween<Vec2>(
+        node, canvasPosition, duration, [](Node& n) { return n.Rect().Position(); },
+        [](Node& n, Vec2 v) { n.Rect().SetPosition(v); });
 }
 
 Tween AnchorPos(Node& node, Vec2 anchored, float duration)
 {
-    return NodeTween<Vec2>(node, anchored, duration, [](Node& n) { return n.Rect().AnchoredPosition(); },
-                           [](Node& n, Vec2 v) { n.Rect().SetAnchoredPosition(v); });
+    return NodeTween<Vec2>(
+        node, anchored, duration, [](Node& n) { return n.Rect().AnchoredPosition(); },
+        [](Node& n, Vec2 v) { n.Rect().SetAnchoredPosition(v); });
 }
 
 Tween AnchorPosX(Node& node, float x, float duration)
 {
-    return NodeTween<float>(node, x, duration, [](Node& n) { return n.Rect().AnchoredPosition().x; },
-                            [](Node& n, float v) { n.Rect().SetAnchoredPosition({v, n.Rect().AnchoredPosition().y}); });
+    return NodeTween<float>(
+        node, x, duration, [](Node& n) { return n.Rect().AnchoredPosition().x; },
+        [](Node& n, float v) { n.Rect().SetAnchoredPosition({v, n.Rect().AnchoredPosition().y}); });
 }
 
 Tween AnchorPosY(Node& node, float y, float duration)
 {
-    return NodeTween<float>(node, y, duration, [](Node& n) { return n.Rect().AnchoredPosition().y; },
-                            [](Node& n, float v) { n.Rect().SetAnchoredPosition({n.Rect().AnchoredPosition().x, v}); });
+    return NodeTween<float>(
+        node, y, duration, [](Node& n) { return n.Rect().AnchoredPosition().y; },
+        [](Node& n, float v) { n.Rect().SetAnchoredPosition({n.Rect().AnchoredPosition().x, v}); });
 }
 
 Tween Scale(Node& node, float scale, float duration) { return Scale(node, Vec3::All(scale), duration); }
 
 Tween Scale(Node& node, Vec3 scale, float duration)
 {
-    return NodeTween<Vec3>(node, scale, duration, [](Node& n) { return n.Rect().LocalScale(); },
-                           [](Node& n, Vec3 v) { n.Rect().SetLocalScale(v); });
+    return NodeTween<Vec3>(
+        node, scale, duration, [](Node& n) { return n.Rect().LocalScale(); },
+        [](Node& n, Vec3 v) { n.Rect().SetLocalScale(v); });
 }
 
 Tween ScaleX(Node& node, float x, float duration)
 {
-    return NodeTween<float>(node, x, duration, [](Node& n) { return n.Rect().LocalScale().x; }, [](Node& n, float v) {
-        auto s = n.Rect().LocalScale();
-        n.Rect().SetLocalScale(Vec3{v, s.y, s.z});
-    });
+    return NodeTween<float>(
+        node, x, duration, [](Node& n) { return n.Rect().LocalScale().x; },
+        [](Node& n, float v) {
+            auto s = n.Rect().LocalScale();
+            n.Rect().SetLocalScale(Vec3{v, s.y, s.z});
+        });
 }
 
 Tween ScaleY(Node& node, float y, float duration)
 {
-    return NodeTween<float>(node, y, duration, [](Node& n) { return n.Rect().LocalScale().y; }, [](Node& n, float v) {
-        auto s = n.Rect().LocalScale();
-        n.Rect().SetLocalScale(Vec3{s.x, v, s.z});
-    });
+    return NodeTween<float>(
+        node, y, duration, [](Node& n) { return n.Rect().LocalScale().y; },
+        [](Node& n, float v) {
+            auto s = n.Rect().LocalScale();
+            n.Rect().SetLocalScale(Vec3{s.x, v, s.z});
+        });
 }
 
 Tween Rotate(Node& node, float degreesZ, float duration)
 {
-    return NodeTween<float>(node, degreesZ, duration, [](Node& n) { return n.Rect().LocalRotationZ(); },
-                            [](Node& n, float v) { n.Rect().SetLocalRotationZ(v); });
+    return NodeTween<float>(
+        node, degreesZ, duration, [](Node& n) { return n.Rect().LocalRotationZ(); },
+        [](Node& n, float v) { n.Rect().SetLocalRotationZ(v); });
 }
 
 Tween Size(Node& node, Vec2 sizeDelta, float duration)
 {
-    return NodeTween<Vec2>(node, sizeDelta, duration, [](Node& n) { return n.Rect().SizeDelta(); },
-                           [](Node& n, Vec2 v) { n.Rect().SetSizeDelta(v); });
+    return NodeTween<Vec2>(
+        node, sizeDelta, duration, [](Node& n) { return n.Rect().SizeDelta(); },
+        [](Node& n, Vec2 v) { n.Rect().SetSizeDelta(v); });
 }
 
 Tween Fade(CanvasGroup& group, float alpha, float duration)
 {
-    return ComponentTween<CanvasGroup, float>(group, alpha, duration, [](CanvasGroup& g) { return g.Alpha(); },
-                                              [](CanvasGroup& g, float v) { g.SetAlpha(v); });
+    return ComponentTween<CanvasGroup, float>(
+        group, alpha, duration, [](CanvasGroup& g) { return g.Alpha(); },
+        [](CanvasGroup& g, float v) { g.SetAlpha(v); });
 }
 
 Tween Fade(Graphic& graphic, float alpha, float duration)
 {
-    return ComponentTween<Graphic, float>(graphic, alpha, duration, [](Graphic& g) { return g.GetColor().a; },
-                                          [](Graphic& g, float v) { g.SetAlpha(v); });
+    return ComponentTween<Graphic, float>(
+        graphic, alpha, duration, [](Graphic& g) { return g.GetColor().a; },
+        [](Graphic& g, float v) { g.SetAlpha(v); });
 }
 
 Tween Colour(Graphic& graphic, Color color, float duration)
 {
-    return ComponentTween<Graphic, Color>(graphic, color, duration, [](Graphic& g) { return g.GetColor(); },
-                                          [](Graphic& g, Color v) { g.SetColor(v); });
+    return ComponentTween<Graphic, Color>(
+        graphic, color, duration, [](Graphic& g) { return g.GetColor(); }, [](Graphic& g, Color v) { g.SetColor(v); });
 }
 
 Sequence NewSequence()

@@ -14,7 +14,11 @@ class Blur : public Graphic {
 public:
     // Roughly the blur radius in window pixels.
     float Strength() const { return strength; }
-    void SetStrength(float s) { strength = s < 0 ? 0 : s; MarkDirty(); }
+    void SetStrength(float s)
+    {
+        strength = s < 0 ? 0 : s;
+        MarkDirty();
+    }
 
     void Draw(DrawList& list) override;
 

@@ -78,7 +78,10 @@ void ParticleEmitter::Simulate(float dt)
     if (dt <= 0) return;
     if (emitting && settings.rate > 0) {
         pending += settings.rate * dt;
-        while (pending >= 1) { Spawn(); pending -= 1; }
+        while (pending >= 1) {
+            Spawn();
+            pending -= 1;
+        }
     }
     for (auto& p : particles) {
         p.velocity += settings.gravity * dt;

@@ -13,8 +13,16 @@ class DrawList; // render/DrawList.h
 class Graphic : public Component {
 public:
     Color GetColor() const { return color; }
-    void SetColor(Color c) { color = c; MarkDirty(); }
-    void SetAlpha(float a) { color.a = a; MarkDirty(); }
+    void SetColor(Color c)
+    {
+        color = c;
+        MarkDirty();
+    }
+    void SetAlpha(float a)
+    {
+        color.a = a;
+        MarkDirty();
+    }
     // Whether pointer input stops at this graphic.
     bool RaycastTarget() const { return raycastTarget; }
     void SetRaycastTarget(bool on) { raycastTarget = on; }
@@ -57,7 +65,11 @@ class Canvas : public Component {
 public:
     bool OverrideSorting() const { return overrideSorting; }
     int SortingOrder() const { return sortingOrder; }
-    void SetSorting(bool overrideOn, int order) { overrideSorting = overrideOn; sortingOrder = order; }
+    void SetSorting(bool overrideOn, int order)
+    {
+        overrideSorting = overrideOn;
+        sortingOrder = order;
+    }
 
 private:
     bool overrideSorting = false;

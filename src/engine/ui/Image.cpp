@@ -21,7 +21,8 @@ Engine::Rect FitAspect(Engine::Rect r, Vec2 picture)
     if (picture.x <= 0 || picture.y <= 0 || r.width <= 0 || r.height <= 0) return r;
     float aspect = picture.x / picture.y;
     float w = r.width, h = r.height;
-    if (w / h > aspect) w = h * aspect; else h = w / aspect;
+    if (w / h > aspect) w = h * aspect;
+    else h = w / aspect;
     return {r.x + (r.width - w) / 2, r.y + (r.height - h) / 2, w, h};
 }
 
@@ -40,7 +41,8 @@ Vec2 EdgePoint(Engine::Rect r, float angle)
     Vec2 c = r.Center();
     float dx = std::sin(angle), dy = std::cos(angle);
     float hw = r.width / 2, hh = r.height / 2;
-    float t = std::min(std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : 1e9f, std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : 1e9f);
+    float t =
+        std::min(std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : 1e9f, std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : 1e9f);
     return {c.x + dx * t, c.y + dy * t};
 }
 } // namespace
@@ -82,8 +84,9 @@ void Image::Draw(DrawList& list)
         auto texture = textures->Picture(sprite.path, tw, th);
         if (!texture) return;
         float fx = texture.width / source->x, fy = texture.height / source->y;
-        auto parts = NineSlice(placed.rect, texture.width, texture.height,
-                               {sprite.borderLeft * fx, sprite.borderBottom * fy, sprite.borderRight * fx, sprite.borderTop * fy}, 1);
+        auto parts = NineSlice(
+            placed.rect, texture.width, texture.height,
+            {sprite.borderLeft * fx, sprite.borderBottom * fy, sprite.borderRight * fx, sprite.borderTop * fy}, 1);
         for (auto& part : parts)
             list.AddPixelQuad(texture, color, part.destination,
                               {part.source.x / texture.width, part.source.y / texture.height,
@@ -100,11 +103,17 @@ void Image::Draw(DrawList& list)
         if (fillMethod == FillMethod::Horizontal) {
             part.width = rect.width * fillAmount;
             uv.width = fillAmount;
-            if (fillOrigin == 1) { part.x = rect.x + rect.width - part.width; uv.x = 1 - fillAmount; }
+            if (fillOrigin == 1) {
+                part.x = rect.x + rect.width - part.width;
+                uv.x = 1 - fillAmount;
+            }
         } else {
             part.height = rect.height * fillAmount;
             uv.height = fillAmount;
-            if (fillOrigin == 1) { part.y = rect.y + rect.height - part.height; uv.y = 1 - fillAmount; }
+            if (fillOrigin == 1) {
+                part.y = rect.y + rect.height - part.height;
+                uv.y = 1 - fillAmount;
+            }
         }
         // The texture is made for the whole rect; the quad shows a part of it.
         list.AddRect(texture, color, part, uv);
@@ -153,7 +162,7 @@ void Image::Draw(DrawList& list)
     if (!shadowPath.empty() && hasPicture && textures) {
         // Tile and shadow in one texture covering both.
         Engine::Rect both{std::min(rect.x, rect.x + shadowOffset.x), std::min(rect.y, rect.y + shadowOffset.y),
-                  rect.width + std::fabs(shadowOffset.x), rect.height + std::fabs(shadowOffset.y)};
+                          rect.width + std::fabs(shadowOffset.x), rect.height + std::fabs(shadowOffset.y)};
         auto placed = list.Place(both);
         float perUnit = placed.rect.width / both.width;
         int w = Px(placed.rect.width), h = Px(placed.rect.height);
@@ -161,8 +170,9 @@ void Image::Draw(DrawList& list)
                        rect.width * perUnit, rect.height * perUnit};
         PixelRect shadow{tile.x + shadowOffset.x * perUnit, tile.y - shadowOffset.y * perUnit, tile.width, tile.height};
         ComposeLayer layers[] = {{shadowPath, shadow, shadowTint}, {sprite.path, tile, Color::White()}};
-        auto key = fmt::format("{}+{}@{}x{}:{:.1f},{:.1f}#{:.2f}{:.2f}{:.2f}{:.2f}", sprite.path, shadowPath, w, h,
-                               shadow.x - tile.x, shadow.y - tile.y, shadowTint.r, shadowTint.g, shadowTint.b, shadowTint.a);
+        auto key =
+            fmt::format("{}+{}@{}x{}:{:.1f},{:.1f}#{:.2f}{:.2f}{:.2f}{:.2f}", sprite.path, shadowPath, w, h,
+                        shadow.x - tile.x, shadow.y - tile.y, shadowTint.r, shadowTint.g, shadowTint.b, shadowTint.a);
         auto texture = textures->Composed(key, w, h, layers);
         if (texture) list.AddRect(texture, color, both);
         return;

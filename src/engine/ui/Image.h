@@ -26,21 +26,53 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 class Image : public Graphic {
 public:
     const Sprite& GetSprite() const { return sprite; }
-    void SetSprite(Sprite s) { sprite = std::move(s); MarkDirty(); }
-    void SetSprite(std::string path) { sprite = Sprite{std::move(path)}; MarkDirty(); }
+    void SetSprite(Sprite s)
+    {
+        sprite = std::move(s);
+        MarkDirty();
+    }
+    void SetSprite(std::string path)
+    {
+        sprite = Sprite{std::move(path)};
+        MarkDirty();
+    }
     ImageType Type() const { return type; }
-    void SetType(ImageType t) { type = t; MarkDirty(); }
+    void SetType(ImageType t)
+    {
+        type = t;
+        MarkDirty();
+    }
     FillMethod GetFillMethod() const { return fillMethod; }
-    void SetFillMethod(FillMethod m) { fillMethod = m; MarkDirty(); }
+    void SetFillMethod(FillMethod m)
+    {
+        fillMethod = m;
+        MarkDirty();
+    }
     float FillAmount() const { return fillAmount; }
-    void SetFillAmount(float amount) { fillAmount = Clamp01(amount); MarkDirty(); }
+    void SetFillAmount(float amount)
+    {
+        fillAmount = Clamp01(amount);
+        MarkDirty();
+    }
     // 0 left/bottom/top(radial) origin, 1 the other side; radial goes clockwise when set.
     int FillOrigin() const { return fillOrigin; }
-    void SetFillOrigin(int origin) { fillOrigin = origin; MarkDirty(); }
+    void SetFillOrigin(int origin)
+    {
+        fillOrigin = origin;
+        MarkDirty();
+    }
     bool FillClockwise() const { return fillClockwise; }
-    void SetFillClockwise(bool on) { fillClockwise = on; MarkDirty(); }
+    void SetFillClockwise(bool on)
+    {
+        fillClockwise = on;
+        MarkDirty();
+    }
     bool PreserveAspect() const { return preserveAspect; }
-    void SetPreserveAspect(bool on) { preserveAspect = on; MarkDirty(); }
+    void SetPreserveAspect(bool on)
+    {
+        preserveAspect = on;
+        MarkDirty();
+    }
     // A shadow picture drawn under a simple sprite, offset in canvas units and
     // composed with it into one texture so the two fade as one.
     void SetShadow(std::string shadowPath, Vec2 offset, Color tint = Color::White());
@@ -66,9 +98,17 @@ class RawImage : public Graphic {
 public:
     const std::string& Texture() const { return texture; }
     // A resource path, or an absolute file path (downloaded pictures).
-    void SetTexture(std::string path) { texture = std::move(path); MarkDirty(); }
+    void SetTexture(std::string path)
+    {
+        texture = std::move(path);
+        MarkDirty();
+    }
     Engine::Rect UvRect() const { return uv; }
-    void SetUvRect(Engine::Rect r) { uv = r; MarkDirty(); }
+    void SetUvRect(Engine::Rect r)
+    {
+        uv = r;
+        MarkDirty();
+    }
     void Draw(DrawList& list) override;
     Vec2 PreferredSize() const override;
 

@@ -58,13 +58,55 @@ void Label::SetText(std::string utf8)
     text = std::move(utf8);
     Invalidate();
 }
-void Label::SetRichText(bool on) { if (on != richText) { richText = on; Invalidate(); } }
-void Label::SetFontSize(float s) { if (s != fontSize) { fontSize = s; Invalidate(); } }
-void Label::SetWeight(FontWeight w) { if (w != weight) { weight = w; Invalidate(); } }
-void Label::SetAlignment(TextAlign a) { if (a != alignment) { alignment = a; Invalidate(); } }
-void Label::SetWrap(bool on) { if (on != wrap) { wrap = on; Invalidate(); } }
-void Label::SetOverflow(TextOverflow o) { if (o != overflow) { overflow = o; Invalidate(); } }
-void Label::SetLineSpacing(float f) { if (f != lineSpacing) { lineSpacing = f; Invalidate(); } }
+void Label::SetRichText(bool on)
+{
+    if (on != richText) {
+        richText = on;
+        Invalidate();
+    }
+}
+void Label::SetFontSize(float s)
+{
+    if (s != fontSize) {
+        fontSize = s;
+        Invalidate();
+    }
+}
+void Label::SetWeight(FontWeight w)
+{
+    if (w != weight) {
+        weight = w;
+        Invalidate();
+    }
+}
+void Label::SetAlignment(TextAlign a)
+{
+    if (a != alignment) {
+        alignment = a;
+        Invalidate();
+    }
+}
+void Label::SetWrap(bool on)
+{
+    if (on != wrap) {
+        wrap = on;
+        Invalidate();
+    }
+}
+void Label::SetOverflow(TextOverflow o)
+{
+    if (o != overflow) {
+        overflow = o;
+        Invalidate();
+    }
+}
+void Label::SetLineSpacing(float f)
+{
+    if (f != lineSpacing) {
+        lineSpacing = f;
+        Invalidate();
+    }
+}
 void Label::SetAutoSize(bool on, float lo, float hi)
 {
     autoSize = on;
@@ -131,7 +173,8 @@ std::vector<Engine::Rect> Label::CharacterRects() const
     std::vector<Engine::Rect> out;
     float ppu = c.pixelsPerUnit;
     for (auto& g : c.layout.glyphs)
-        out.push_back({box.x + g.x / ppu, box.y + box.height - (g.top + g.height) / ppu, g.advance / ppu, g.height / ppu});
+        out.push_back(
+            {box.x + g.x / ppu, box.y + box.height - (g.top + g.height) / ppu, g.advance / ppu, g.height / ppu});
     return out;
 }
 
@@ -179,7 +222,8 @@ void Label::Draw(DrawList& list)
     auto* textures = list.Textures();
     float ppu = c.pixelsPerUnit;
     auto& glyphs = c.layout.glyphs;
-    int outlinePx = outlineColor.a > 0 && outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(outlineWidth * ppu))) : 0;
+    int outlinePx =
+        outlineColor.a > 0 && outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(outlineWidth * ppu))) : 0;
 
     auto styleColor = [&](const LaidGlyph& g) {
         auto& style = c.rich.styles[static_cast<std::size_t>(g.style)];
@@ -196,7 +240,8 @@ void Label::Draw(DrawList& list)
             bool bold = c.rich.styles[static_cast<std::size_t>(g.style)].bold;
             FontWeight w = bold ? Fonts::Heavier(weight) : weight;
             c.fills.push_back(Fonts::Glyph(*textures, w, g.pixelSize, g.code, styleColor(g)));
-            if (outlinePx > 0) c.outlines.push_back(Fonts::Glyph(*textures, w, g.pixelSize, g.code, outlineColor, outlinePx));
+            if (outlinePx > 0)
+                c.outlines.push_back(Fonts::Glyph(*textures, w, g.pixelSize, g.code, outlineColor, outlinePx));
         }
         c.white = textures->White();
         c.generation = textures->Generation();
@@ -212,7 +257,8 @@ void Label::Draw(DrawList& list)
         float dx = 0, dy = 0;
         float phase = static_cast<float>(index);
         if (style.wave) dy += std::sin(time * WaveSpeed + phase * WavePhasePerChar) * WaveAmplitude * g.pixelSize;
-        if (style.offset) dx += std::sin(time * OffsetSpeed + phase * OffsetPhasePerChar) * OffsetAmplitude * g.pixelSize;
+        if (style.offset)
+            dx += std::sin(time * OffsetSpeed + phase * OffsetPhasePerChar) * OffsetAmplitude * g.pixelSize;
         if (style.fade) {
             float wave = 0.5f + 0.5f * std::sin(time * FadeSpeed - phase * FadePhasePerChar);
             color.a *= FadeLowestAlpha + (1 - FadeLowestAlpha) * wave;
@@ -250,7 +296,10 @@ void Label::Draw(DrawList& list)
     // Underlines, one bar per run of underlined glyphs on a line.
     for (std::size_t i = 0; i < glyphs.size();) {
         auto& style = c.rich.styles[static_cast<std::size_t>(glyphs[i].style)];
-        if (!style.underline) { ++i; continue; }
+        if (!style.underline) {
+            ++i;
+            continue;
+        }
         std::size_t j = i;
         while (j + 1 < glyphs.size() && glyphs[j + 1].line == glyphs[i].line &&
                c.rich.styles[static_cast<std::size_t>(glyphs[j + 1].style)].underline)

@@ -14,11 +14,27 @@ public:
     static constexpr float MiterLimit = 2.5f;
 
     const std::vector<Vec2>& Points() const { return points; }
-    void SetPoints(std::vector<Vec2> p) { points = std::move(p); MarkDirty(); }
-    void AddPoint(Vec2 p) { points.push_back(p); MarkDirty(); }
-    void Clear() { points.clear(); MarkDirty(); }
+    void SetPoints(std::vector<Vec2> p)
+    {
+        points = std::move(p);
+        MarkDirty();
+    }
+    void AddPoint(Vec2 p)
+    {
+        points.push_back(p);
+        MarkDirty();
+    }
+    void Clear()
+    {
+        points.clear();
+        MarkDirty();
+    }
     float Thickness() const { return thickness; }
-    void SetThickness(float t) { thickness = t; MarkDirty(); }
+    void SetThickness(float t)
+    {
+        thickness = t;
+        MarkDirty();
+    }
 
     void Draw(DrawList& list) override;
 

@@ -128,22 +128,42 @@ public:
             float v = 0;
             auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), v);
             if (ec != std::errc() || end != number.data() + number.size() || v <= 0) return false;
-            if (percent) { next.sizeFactor = current.sizeFactor * v / 100; }
-            else { next.size = v; next.sizeFactor = 1; }
+            if (percent) {
+                next.sizeFactor = current.sizeFactor * v / 100;
+            } else {
+                next.size = v;
+                next.sizeFactor = 1;
+            }
             break;
         }
         case TagKind::Link: {
-            if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+            if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+                value = value.substr(1, value.size() - 2);
             if (value.empty()) return false;
             out.links.push_back(value);
             next.link = static_cast<int>(out.links.size()) - 1;
             break;
         }
-        case TagKind::Bold: if (!value.empty()) return false; next.bold = true; break;
-        case TagKind::Underline: if (!value.empty()) return false; next.underline = true; break;
-        case TagKind::Wave: if (!value.empty()) return false; next.wave = true; break;
-        case TagKind::Fade: if (!value.empty()) return false; next.fade = true; break;
-        case TagKind::Offset: if (!value.empty()) return false; next.offset = true; break;
+        case TagKind::Bold:
+            if (!value.empty()) return false;
+            next.bold = true;
+            break;
+        case TagKind::Underline:
+            if (!value.empty()) return false;
+            next.underline = true;
+            break;
+        case TagKind::Wave:
+            if (!value.empty()) return false;
+            next.wave = true;
+            break;
+        case TagKind::Fade:
+            if (!value.empty()) return false;
+            next.fade = true;
+            break;
+        case TagKind::Offset:
+            if (!value.empty()) return false;
+            next.offset = true;
+            break;
         }
         open.push_back({*kind, current});
         current = next;
@@ -168,8 +188,14 @@ private:
     static void Undo(TextStyle& s, TagKind kind, const TextStyle& before)
     {
         switch (kind) {
-        case TagKind::Color: s.hasColor = before.hasColor; s.color = before.color; break;
-        case TagKind::Size: s.size = before.size; s.sizeFactor = before.sizeFactor; break;
+        case TagKind::Color:
+            s.hasColor = before.hasColor;
+            s.color = before.color;
+            break;
+        case TagKind::Size:
+            s.size = before.size;
+            s.sizeFactor = before.sizeFactor;
+            break;
         case TagKind::Bold: s.bold = before.bold; break;
         case TagKind::Underline: s.underline = before.underline; break;
         case TagKind::Link: s.link = before.link; break;

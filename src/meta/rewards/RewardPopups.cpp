@@ -1,6 +1,6 @@
 #include "meta/rewards/RewardPopups.h"
 
-#include "core/localisation/Texts.h"
+#include "core/localisation/LocalisedText.h"
 #include "core/state/AppState.h"
 #include "core/storage/LS.h"
 #include "core/storage/catalogue/SKe.h"
@@ -18,14 +18,14 @@ using namespace Engine;
 namespace {
 constexpr Vec2 OfferCardSize{900, 1000};
 constexpr Vec2 OfferPictureSize{360, 360};
-
-Language Shown() { return LS::Get(SKe::Language); }
 } // namespace
 
-void BuildOfferCard(Node& popup, const std::string& titleKey, const std::string& picture)
+void BuildOfferCard(Node& popup, TextNames titleKey, const std::string& picture)
 {
     auto& card = Ui::Card(popup, OfferCardSize);
-    Ui::Title(card, Texts::Get(titleKey, Language::EN)).GetNode().SetName("titleText");
+    auto& title = Ui::Title(card, "");
+    title.GetNode().SetName("titleText");
+    LocalisedText::Attach(title, titleKey);
     Ui::Icon(card, "picture", picture, OfferPictureSize, {0, 40});
     auto& close = Ui::CloseButton(card);
     Ref<Node> self = popup.Weak();
@@ -35,22 +35,17 @@ void BuildOfferCard(Node& popup, const std::string& titleKey, const std::string&
     });
 }
 
-namespace {
-void Retitle(Node& popup, const std::string& key)
-{
-    if (auto* title = popup.FindDeep("titleText"))
-        if (auto* label = title->GetComponent<Label>()) label->SetText(Texts::Get(key, Shown()));
-}
-} // namespace
-
 void DailyGiftPopupView::Build()
 {
     settings.popupSize = PopupSize::Medium;
     settings.maxScale = 1;
-    BuildOfferCard(GetNode(), "BonusText", "UI/Icons/gift");
+    BuildOfferCard(GetNode(), TextNames::BonusText, "UI/Icons/gift");
+    auto& claim = Ui::PrimaryButton(*GetNode().Find("Content"), "claimButton", "", {0, -OfferCardSize.y / 2 + 140});
+    LocalisedText::Attach(*claim.GetNode().Find("label")->GetComponent<Label>(), TextNames::ClaimText);
+    claim.OnClick.Connect([this] {
+        if (!Closed()) OnBackClick();
+    });
 }
-
-void DailyGiftPopupView::OnOpenStart() { Retitle(GetNode(), "BonusText"); }
 
 void DailyGiftPopupView::OnViewClose()
 {
@@ -63,10 +58,8 @@ void LuckyWheelPopupView::Build()
 {
     settings.popupSize = PopupSize::Medium;
     settings.maxScale = 1;
-    BuildOfferCard(GetNode(), "SpinnerRibbonText", "UI/Icons/star");
+    BuildOfferCard(GetNode(), TextNames::SpinnerRibbonText, "UI/Icons/star");
 }
-
-void LuckyWheelPopupView::OnOpenStart() { Retitle(GetNode(), "SpinnerRibbonText"); }
 
 void LuckyWheelPopupView::OnViewClose()
 {
@@ -78,9 +71,7 @@ void HundoRewardedPopupView::Build()
 {
     settings.popupSize = PopupSize::Medium;
     settings.maxScale = 1;
-    BuildOfferCard(GetNode(), "FreeCoinText", Theme::GemIcon);
+    BuildOfferCard(GetNode(), TextNames::FreeCoinText, Theme::GemIcon);
 }
-
-void HundoRewardedPopupView::OnOpenStart() { Retitle(GetNode(), "FreeCoinText"); }
 
 } // namespace Tamarind::UI

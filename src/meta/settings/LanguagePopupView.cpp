@@ -1,15 +1,23 @@
 #include "meta/settings/LanguagePopupView.h"
 
 #include "core/language/LanguageUtil.h"
-#include "core/localisation/Texts.h"
+#include "core/localisation/TextLocalisation.h"
+#include "core/navigation/BackKey.h"
+#include "core/state/AppState.h"
 #include "core/storage/LS.h"
-#include "core/storage/catalogue/SKe.h"
+#include "core/storage/LSh.h"
 #include "core/ui/Theme.h"
 #include "core/ui/Ui.h"
+#include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/RectTransform.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Toggle.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
+#include "meta/settings/LanguageButtonView.h"
 
 namespace Tamarind::UI {
 
@@ -17,67 +25,182 @@ using namespace Engine;
 
 namespace {
 constexpr Vec2 CardSize{1000, 2150};
-constexpr Vec2 RowSize{430, 104};
-constexpr float RowGap = 14;
-constexpr float ListTop = 800;
+constexpr Vec2 ButtonSize{430, 104};
+constexpr Vec2 ButtonGap{14, 14};
+constexpr int Columns = 2;
+constexpr float LayoutTop = 200;   // below the title, from the card's top
+constexpr float ConfirmBottom = 135; // the confirm button's middle, from the card's bottom
+
+LanguageButtonView& MakeLanguageButton(Node& parent)
+{
+    auto& toggle = Ui::ChoiceToggle(parent, "languageButton", "", Theme::CircleSprite, ButtonSize, {});
+    auto& view = toggle.GetNode().AddComponent<LanguageButtonView>();
+    view.selectButton = toggle.Weak<Toggle>();
+    if (auto* flag = toggle.GetNode().Find("flag")) view.flag = flag->GetComponent<Image>()->Weak<Image>();
+    view.textInitialColor = Theme::Cocoa;
+    return view;
+}
 } // namespace
+
+std::vector<Language> LanguagePopupView::OfferedLanguages()
+{
+    std::vector<Language> offered;
+    for (int i = 0; i < LanguageCount; ++i)
+        if (IsOffered(static_cast<Language>(i))) offered.push_back(static_cast<Language>(i));
+    return offered;
+}
 
 void LanguagePopupView::Build()
 {
     settings.popupSize = PopupSize::Large;
     settings.maxScale = 1;
     auto& card = Ui::Card(GetNode(), CardSize);
-    titleLabel = Ui::Title(card, Texts::Get("LanguageSelectionText", Language::EN)).Weak<Label>();
-    auto& list = card.AddChild("languageLayout");
-    list.Rect().Stretch();
-    group = list.AddComponent<ToggleGroup>().Weak<ToggleGroup>();
-    group->SetAllowSwitchOff(true);
-    int index = 0;
-    for (int i = 0; i < LanguageCount; ++i) {
-        auto language = static_cast<Language>(i);
-        if (!IsOffered(language)) continue;
-        int row = index / Columns, column = index % Columns;
-        Vec2 position{(column - 0.5f) * (RowSize.x + RowGap), ListTop - row * (RowSize.y + RowGap)};
-        auto member = std::string(LanguageName(language));
-        auto& toggle = Ui::ChoiceToggle(list, member, LanguageUtil::GetNativeLanguageName(language),
-                                        "UI/Flags/" + member, RowSize, position);
-        toggle.SetGroup(group.Get());
-        toggle.OnValueChanged.Connect([this, language](bool on) {
-            if (on) Pick(language);
-        });
-        ++index;
-    }
-    auto& confirm = Ui::PrimaryButton(card, "confirmButton", Texts::Get("ConfirmText", Language::EN),
-                                      {0, -CardSize.y / 2 + 135});
+    title = Ui::Title(card, "").Weak<Label>(); // its text comes with each opening
+    title->GetNode().SetName("title");
+    auto& close = Ui::CloseButton(card, "closeButton");
+    closeButton = close.Weak<Button>();
+    BackKey::Register(close);
+    close.OnClick.Connect([this] {
+        if (!Closed()) OnBackClick();
+    });
+
+    auto& layout = card.AddChild("languageLayout");
+    layout.Rect().Stretch();
+    auto& grid = layout.AddComponent<GridLayoutGroup>();
+    grid.SetCellSize(ButtonSize);
+    grid.SetSpacing(ButtonGap);
+    grid.SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount, Columns);
+    grid.SetChildAlignment(Alignment::UpperCenter);
+    grid.SetPadding({.top = LayoutTop, .bottom = ConfirmBottom * 2});
+    languageLayout = layout.Weak();
+    languageTemplate = MakeLanguageButton;
+
+    auto& confirm = Ui::PrimaryButton(card, "confirmButton", "", {0, -CardSize.y / 2 + ConfirmBottom});
     confirmButton = confirm.Weak<Button>();
-    confirmLabel = confirm.GetNode().Find("label")->GetComponent<Label>()->Weak<Label>();
-    confirm.OnClick.Connect([this] { Confirm(); });
+    if (auto* label = confirm.GetNode().Find("label")) {
+        confirmButtonText = label->GetComponent<Label>()->Weak<Label>();
+        label->SetName("confirmButtonText");
+    }
+}
+
+void LanguagePopupView::OnCreated()
+{
+    GamePopupView<LanguagePopupView>::OnCreated();
+    isFirstTimeLanguageSelection = !LS::HasMilestoneReached(Milestone::FirstLanguageSelected);
 }
 
 void LanguagePopupView::OnOpenStart()
 {
-    picked.reset();
-    if (auto* g = group.Get()) g->SetAllTogglesOff(false);
-    if (auto* b = confirmButton.Get()) b->GetNode().SetActive(false);
-    if (auto* t = titleLabel.Get()) t->SetText(Texts::Get("LanguageSelectionText", LS::Get(SKe::Language)));
+    bool chosenBefore = LS::HasMilestoneReached(Milestone::FirstLanguageSelected);
+    if (auto* t = title.Get()) {
+        t->Rect().SetLocalScale(0);
+        t->SetText(currentLanguage ? LanguageUtil::GetNativeLanguageName(*currentLanguage)
+                                   : TextLocalisation::Text(TextNames::LanguageSelectionText));
+    }
+    if (auto* close = closeButton.Get()) close->GetNode().SetActive(chosenBefore);
+    // This popup's own close button stands for the general one, which the
+    // first choice must not offer at all.
+    if (auto* nav = Navigation()) nav->DisableBodyClose();
+    if (auto* confirm = confirmButton.Get())
+        confirmConnection = confirm->OnClick.ConnectScoped([this] { OnConfirmClick(); });
+
+    if (!isLanguageLayoutCreated) CreateLanguageLayout();
+    if (isFirstTimeLanguageSelection) {
+        if (auto* confirm = confirmButton.Get()) {
+            confirm->GetNode().SetActive(false);
+            confirm->Rect().SetLocalScale(0);
+        }
+        for (auto* button : buttons)
+            if (auto* toggle = button->SelectButton()) toggle->SetIsOn(false, false);
+    } else {
+        ToggleLanguage(AS::Language);
+    }
 }
 
-void LanguagePopupView::Pick(Language language)
+void LanguagePopupView::CreateLanguageLayout()
 {
-    picked = language;
-    if (auto* b = confirmButton.Get()) b->GetNode().SetActive(true);
-    // The confirm label speaks the language being chosen.
-    if (auto* l = confirmLabel.Get()) l->SetText(Texts::Get("ConfirmText", language));
-    if (auto* t = titleLabel.Get()) t->SetText(Texts::Get("LanguageSelectionText", language));
+    auto* layout = languageLayout.Get();
+    if (!layout || !languageTemplate) return;
+    auto& group = layout->AddComponent<ToggleGroup>();
+    group.SetAllowSwitchOff(true);
+    for (auto language : OfferedLanguages()) {
+        auto& button = languageTemplate(*layout);
+        button.GetNode().SetName(std::string(LanguageName(language)));
+        button.LanguageChanged.Connect([this](Language chosen) { SetCurrentLanguage(chosen); });
+        button.SetLanguage(language);
+        if (auto* toggle = button.SelectButton()) toggle->SetGroup(&group);
+        buttons.push_back(&button);
+    }
+    isLanguageLayoutCreated = true;
 }
 
-void LanguagePopupView::Confirm()
+void LanguagePopupView::OnOpenEnd()
 {
-    if (!picked || Closed()) return;
-    AS::Language = *picked;
-    LS::Set(SKe::Language, *picked);
-    LS::Milestone(Milestone::FirstLanguageSelected);
+    if (auto* t = title.Get()) Tweens::Scale(t->GetNode(), 1, TitleScaleSeconds).SetEase(Ease::OutBack);
+}
+
+void LanguagePopupView::ToggleLanguage(Language language)
+{
+    // Off first, so the one switched on is the group's only choice.
+    for (auto* button : buttons)
+        if (auto* toggle = button->SelectButton(); toggle && button->ButtonLanguage() != language)
+            toggle->SetIsOn(false);
+    for (auto* button : buttons)
+        if (auto* toggle = button->SelectButton(); toggle && button->ButtonLanguage() == language)
+            toggle->SetIsOn(true);
+}
+
+void LanguagePopupView::SetCurrentLanguage(Language language)
+{
+    currentLanguage = language;
+    if (auto* t = title.Get()) t->SetText(LanguageUtil::GetNativeLanguageName(language));
+    if (auto* confirm = confirmButton.Get()) {
+        auto& node = confirm->GetNode();
+        bool shown = node.ActiveSelf() && node.Rect().LocalScale().x > 0.01f;
+        node.SetActive(true);
+        if (shown) {
+            Tweens::PunchScale(node, Vec3{ConfirmPunch, ConfirmPunch, ConfirmPunch}, ConfirmPunchSeconds, 1, 1);
+        } else {
+            node.Rect().SetLocalScale(0);
+            Tweens::Scale(node, 1, ConfirmShowSeconds).SetEase(Ease::OutBack);
+        }
+    }
+    // The player reads the confirmation in the language being chosen.
+    if (auto* label = confirmButtonText.Get()) {
+        try {
+            label->SetText(TextLocalisation::Text(TextNames::ConfirmText, language));
+        } catch (const std::exception& e) {
+            Log::Error("[LanguagePopupView] {}", e.what());
+        }
+    }
+}
+
+void LanguagePopupView::OnConfirmClick()
+{
+    if (!currentLanguage || Closed()) return;
+    auto language = *currentLanguage;
+    AS::Language = language;
+    LSh::SetLanguage(language); // the texts, the stored language and the used languages
+    // On the first choice the start-up loader fetches these when it loads again.
+    if (!isFirstTimeLanguageSelection) LanguageReapplied.Emit(language);
     if (auto* nav = Navigation()) nav->OnBackClick();
+}
+
+void LanguagePopupView::ClosingSound()
+{
+    if (!isFirstTimeLanguageSelection) GamePopupView<LanguagePopupView>::ClosingSound();
+}
+
+void LanguagePopupView::OnCloseStart()
+{
+    confirmConnection = {};
+    if (auto* nav = Navigation()) nav->EnableBodyClose(nav->CurrentPopupCount() > 1);
+}
+
+void LanguagePopupView::OnCloseEnd()
+{
+    if (auto* t = title.Get()) t->Rect().SetLocalScale(0);
+    isFirstTimeLanguageSelection = false;
 }
 
 } // namespace Tamarind::UI

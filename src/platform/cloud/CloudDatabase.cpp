@@ -11,8 +11,7 @@ DatabaseReference CloudDatabase::Reference(const std::string& path) { return Dat
 
 DatabaseReference::DatabaseReference(CloudDatabase& database, const std::string& path)
     : database(&database), path(JoinPath("", path))
-{
-}
+{}
 
 std::string DatabaseReference::Key() const
 {

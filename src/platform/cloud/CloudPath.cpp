@@ -33,8 +33,7 @@ bool IsValidKey(std::string_view key)
 {
     if (key.empty() || key.size() > MaxKeyBytes) return false;
     for (unsigned char c : key)
-        if (c < 0x20 || c == 0x7f || c == '.' || c == '$' || c == '#' || c == '[' || c == ']' || c == '/')
-            return false;
+        if (c < 0x20 || c == 0x7f || c == '.' || c == '$' || c == '#' || c == '[' || c == ']' || c == '/') return false;
     return true;
 }
 

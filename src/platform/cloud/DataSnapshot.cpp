@@ -40,8 +40,7 @@ DataSnapshot::DataSnapshot() = default;
 
 DataSnapshot::DataSnapshot(std::string key, const nlohmann::json& value)
     : DataSnapshot(std::move(key), nlohmann::json(value))
-{
-}
+{}
 
 DataSnapshot::DataSnapshot(std::string key, nlohmann::json&& value) : key(std::move(key))
 {
@@ -52,8 +51,7 @@ DataSnapshot::DataSnapshot(std::string key, nlohmann::json&& value) : key(std::m
 
 DataSnapshot::DataSnapshot(std::string key, std::shared_ptr<const nlohmann::json> root, const nlohmann::json* node)
     : key(std::move(key)), root(std::move(root)), node(node && !node->is_null() ? node : nullptr)
-{
-}
+{}
 
 bool DataSnapshot::Exists() const { return node != nullptr; }
 

@@ -22,7 +22,8 @@ template <class T>
 Engine::Task<T> Answer(const FaultRegistry* faults, FaultService service, const std::string& what)
 {
     if (faults && faults->Mode(service) == FaultMode::Hang) return Engine::TaskSource<T>().GetTask();
-    return Engine::Task<T>::FromException(CloudError(CloudErrorCode::Unavailable, fmt::format("{} {}", what, OfflineMessage)));
+    return Engine::Task<T>::FromException(
+        CloudError(CloudErrorCode::Unavailable, fmt::format("{} {}", what, OfflineMessage)));
 }
 
 // A malformed path is the caller's fault, whatever the connection.
@@ -44,8 +45,7 @@ struct OfflineDatabase::Listeners {
 
 OfflineDatabase::OfflineDatabase(const Engine::Clock& clock, const FaultRegistry* faults)
     : clock(clock), faults(faults), listeners(std::make_shared<Listeners>())
-{
-}
+{}
 
 template <class T>
 Engine::Task<T> OfflineDatabase::Refuse(const std::string& path) const
@@ -56,7 +56,10 @@ Engine::Task<T> OfflineDatabase::Refuse(const std::string& path) const
 
 Engine::Task<DataSnapshot> OfflineDatabase::Get(const std::string& path) { return Refuse<DataSnapshot>(path); }
 Engine::Task<void> OfflineDatabase::Set(const std::string& path, const nlohmann::json&) { return Refuse<void>(path); }
-Engine::Task<void> OfflineDatabase::SetRawJson(const std::string& path, const std::string&) { return Refuse<void>(path); }
+Engine::Task<void> OfflineDatabase::SetRawJson(const std::string& path, const std::string&)
+{
+    return Refuse<void>(path);
+}
 Engine::Task<void> OfflineDatabase::Remove(const std::string& path) { return Refuse<void>(path); }
 
 std::string OfflineDatabase::NewPushKey() { return pushKeys.Next(clock.WallNow()); }

@@ -13,7 +13,9 @@
 #include <atomic>
 #include <memory>
 
-namespace Tamarind::Engine { class Clock; }
+namespace Tamarind::Engine {
+class Clock;
+}
 
 namespace Tamarind::Platform {
 

@@ -125,8 +125,7 @@ public:
           remove(connection->Handle(), "DELETE FROM prefs WHERE name = ?1", path),
           removeAll(connection->Handle(), "DELETE FROM prefs", path),
           all(connection->Handle(), "SELECT name, kind, value FROM prefs", path)
-    {
-    }
+    {}
 
     bool HasKey(const std::string& key) const override
     {
@@ -264,8 +263,7 @@ private:
             auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, column + 1));
             return PrefValue(std::string(t ? t : "", static_cast<std::size_t>(sqlite3_column_bytes(s, column + 1))));
         }
-        default:
-            return std::nullopt;
+        default: return std::nullopt;
         }
     }
 
@@ -291,10 +289,7 @@ private:
 
 } // namespace
 
-std::string PreferencesPath(const std::string& dataDir)
-{
-    return (std::filesystem::path(dataDir) / FileName).string();
-}
+std::string PreferencesPath(const std::string& dataDir) { return (std::filesystem::path(dataDir) / FileName).string(); }
 
 std::unique_ptr<Preferences> OpenPreferences(const std::string& dataDir)
 {

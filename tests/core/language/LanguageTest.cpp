@@ -22,13 +22,20 @@ struct Row {
 TEST(LanguageTable, NamesAndCultures)
 {
     const std::vector<Row> rows = {
-        {Language::AZ, "AZ", "Azərbaycanca", "az-Latn"},   {Language::BR, "BR", "Português Brasileiro", "pt-BR"},
-        {Language::BU, "BU", "Български", "bg"},           {Language::CH, "CH", "中文(zhong wen)", "zh-Hans"},
-        {Language::EN, "EN", "English", "en-US"},          {Language::GR, "GR", "Ελληνικά", "el-GR"},
-        {Language::JPH, "JPH", "にほんご", "ja"},          {Language::JPK, "JPK", "ニホンゴ", "ja"},
-        {Language::MA, "MA", "Bahasa Melayu", "ms"},       {Language::NO, "NO", "Norsk", "nn"},
-        {Language::SE, "SE", "Svenska", "sv"},             {Language::SL, "SL", "Slovenščina", "sl"},
-        {Language::TR, "TR", "Türkçe", "tr"},              {Language::UK, "UK", "Українська", "uk"},
+        {Language::AZ, "AZ", "Azərbaycanca", "az-Latn"},
+        {Language::BR, "BR", "Português Brasileiro", "pt-BR"},
+        {Language::BU, "BU", "Български", "bg"},
+        {Language::CH, "CH", "中文(zhong wen)", "zh-Hans"},
+        {Language::EN, "EN", "English", "en-US"},
+        {Language::GR, "GR", "Ελληνικά", "el-GR"},
+        {Language::JPH, "JPH", "にほんご", "ja"},
+        {Language::JPK, "JPK", "ニホンゴ", "ja"},
+        {Language::MA, "MA", "Bahasa Melayu", "ms"},
+        {Language::NO, "NO", "Norsk", "nn"},
+        {Language::SE, "SE", "Svenska", "sv"},
+        {Language::SL, "SL", "Slovenščina", "sl"},
+        {Language::TR, "TR", "Türkçe", "tr"},
+        {Language::UK, "UK", "Українська", "uk"},
     };
     for (const auto& r : rows) {
         EXPECT_EQ(LanguageName(r.language), r.member);
@@ -69,8 +76,7 @@ TEST(Casing, FollowsTheCulture)
         {Language::RU, "ёжик", "ЁЖИК"},
         {Language::FR, "élan", "ÉLAN"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(CultureReference::GetTextInfo(c.language).ToUpper(c.text), c.upper) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(CultureReference::GetTextInfo(c.language).ToUpper(c.text), c.upper) << c.text;
     EXPECT_EQ(CultureReference::GetTextInfo(Language::TR).ToLower("İSTANBUL ISLAK"), "istanbul ıslak");
     EXPECT_EQ(CultureReference::GetTextInfo(Language::EN).ToLower("I"), "i");
 }

@@ -32,8 +32,8 @@ TEST_F(LocalStorage, FreshInstallReadsEveryDefault)
     EXPECT_EQ(LS::Get(SKe::UserCountry), Countries::Unknown);
     EXPECT_EQ(LS::Get(SKe::UserName), "Player");
     EXPECT_EQ(LS::Get(SKe::PiggBankGoldAmount), 0.0f);
-    for (auto* key : {&SKe::InstallationDate, &SKe::LastSpinDate, &SKe::SpinnerRenewalTime,
-                      &SKe::LuckyWheelShowTime, &SKe::DailyGiftLastGiven})
+    for (auto* key : {&SKe::InstallationDate, &SKe::LastSpinDate, &SKe::SpinnerRenewalTime, &SKe::LuckyWheelShowTime,
+                      &SKe::DailyGiftLastGiven})
         EXPECT_EQ(LS::Get(*key), DateTime::MinValue()) << key->Name();
     EXPECT_FALSE(LS::Get(SKe::AuthResult));
     EXPECT_FALSE(LS::Get(SKe::Brilliance));

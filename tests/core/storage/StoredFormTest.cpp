@@ -30,8 +30,8 @@ TEST_F(StoredForm, FullNamesAndEncodings)
         {"per-language int", [] { LS::Set(SKe::Level, 12); }, "Level_EN", 12},
         {"per-level key always at level 0", [] { LS::Set(SKe::SinglePlayerProgress, LevelSaveData{}); },
          "SinglePlayerProgress_EN_0", std::string("{}")},
-        {"int beside its level list",
-         [] { LS::Set(SKe::ProgressAnimationPlayedFor, 4); }, "ProgressAnimationPlayedFor_EN", 4},
+        {"int beside its level list", [] { LS::Set(SKe::ProgressAnimationPlayedFor, 4); },
+         "ProgressAnimationPlayedFor_EN", 4},
         {"level list under the shared base name",
          [] {
              LS::Set(SKe::ActedProgressItems.KeyByLanguageLevel(Language::EN, 12),

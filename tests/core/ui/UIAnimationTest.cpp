@@ -159,7 +159,10 @@ TEST_F(UIAnimationTest, EasingStyles)
     Node& c = scene.Root().AddChild("c");
     UIAnimation::PositionX(a, 0, 100, 1).SetStyle(UIAnimation::Style::EaseIn).Play();
     UIAnimation::PositionX(b, 0, 100, 1).SetStyle(UIAnimation::Style::EaseOut).Play();
-    UIAnimation::PositionX(c, 0, 100, 1).SetStyle(UIAnimation::Style::Custom).SetCurve([](float t) { return t * t; }).Play();
+    UIAnimation::PositionX(c, 0, 100, 1)
+        .SetStyle(UIAnimation::Style::Custom)
+        .SetCurve([](float t) { return t * t; })
+        .Play();
     Run(0.5f);
     EXPECT_FLOAT_EQ(X(a), 12.5f);
     EXPECT_FLOAT_EQ(X(b), 87.5f);
@@ -171,7 +174,10 @@ TEST_F(UIAnimationTest, AnOvershootingCurvePassesAPositionButNeverAColour)
     auto overshoot = [](float t) { return t < 1 ? 1.2f * t / 0.75f : 1.0f; };
     auto& g = node.AddComponent<TestGraphic>();
     g.SetColor({0, 0, 0, 1});
-    UIAnimation::Color(g, {0, 0, 0, 1}, {1, 1, 1, 1}, 1).SetStyle(UIAnimation::Style::Custom).SetCurve(overshoot).Play();
+    UIAnimation::Color(g, {0, 0, 0, 1}, {1, 1, 1, 1}, 1)
+        .SetStyle(UIAnimation::Style::Custom)
+        .SetCurve(overshoot)
+        .Play();
     UIAnimation::PositionX(node, 0, 100, 1).SetStyle(UIAnimation::Style::Custom).SetCurve(overshoot).Play();
     float highestX = 0, highestRed = 0;
     for (int i = 0; i < 8; ++i) {
@@ -286,7 +292,8 @@ TEST_F(UIAnimationTest, ASecondPlayDuringTheDelayStartsOnce)
 
 TEST_F(UIAnimationTest, ReverseWaitsItsDelayAgainEachWay)
 {
-    auto& a = UIAnimation::PositionX(node, 0, 100, 0.25f).SetStartDelay(0.25f).SetLoopType(UIAnimation::LoopType::Reverse);
+    auto& a =
+        UIAnimation::PositionX(node, 0, 100, 0.25f).SetStartDelay(0.25f).SetLoopType(UIAnimation::LoopType::Reverse);
     a.Play();
     Run(0.5f);
     EXPECT_EQ(X(node), 100);
@@ -298,8 +305,16 @@ TEST_F(UIAnimationTest, ReverseWaitsItsDelayAgainEachWay)
 
 TEST_F(UIAnimationTest, ByIdAndDestroyAll)
 {
-    auto& a = node.AddComponent<UIAnimation>().SetType(UIAnimation::Type::PositionX).SetToValue(10).SetDuration(0.25f).SetId("in");
-    auto& b = node.AddComponent<UIAnimation>().SetType(UIAnimation::Type::PositionY).SetToValue(10).SetDuration(0.25f).SetId("in");
+    auto& a = node.AddComponent<UIAnimation>()
+                  .SetType(UIAnimation::Type::PositionX)
+                  .SetToValue(10)
+                  .SetDuration(0.25f)
+                  .SetId("in");
+    auto& b = node.AddComponent<UIAnimation>()
+                  .SetType(UIAnimation::Type::PositionY)
+                  .SetToValue(10)
+                  .SetDuration(0.25f)
+                  .SetId("in");
     node.AddComponent<UIAnimation>().SetType(UIAnimation::Type::ScaleX).SetId("out");
     EXPECT_EQ(UIAnimation::GetAnimationsById(node, "in"), (std::vector<UIAnimation*>{&a, &b}));
     EXPECT_EQ(UIAnimation::GetAnimation(node, UIAnimation::Type::PositionY), &b);
@@ -323,7 +338,11 @@ TEST_F(UIAnimationTest, ByIdAndDestroyAll)
 
 TEST_F(UIAnimationTest, PlayOnStart)
 {
-    node.AddComponent<UIAnimation>().SetType(UIAnimation::Type::PositionX).SetToValue(10).SetDuration(0.25f).SetPlayOnStart(true);
+    node.AddComponent<UIAnimation>()
+        .SetType(UIAnimation::Type::PositionX)
+        .SetToValue(10)
+        .SetDuration(0.25f)
+        .SetPlayOnStart(true);
     Step();
     EXPECT_FLOAT_EQ(X(node), 5);
 }

@@ -1,6 +1,6 @@
+#include "engine/audio/AudioDevice.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
-#include "engine/audio/AudioDevice.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -26,10 +26,17 @@ void WriteTone(const fs::path& file, float seconds, float hertz)
     out << "RIFF";
     u32(36 + samples * 2);
     out << "WAVEfmt ";
-    u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
     out << "data";
     u32(samples * 2);
-    for (int i = 0; i < samples; ++i) u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * std::sin(2 * 3.14159f * hertz * i / rate))));
+    for (int i = 0; i < samples; ++i)
+        u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * std::sin(2 * 3.14159f * hertz * i / rate))));
 }
 
 class AudioDeviceTest : public ::testing::Test {

@@ -128,3 +128,42 @@ TEST_F(ImageTest, PolylineAndParticles)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ImageTest, RawImageUvRectPicksThePartShown)
+{
+    auto& n = scene->Root().AddChild("raw");
+    n.Rect().Place({0.5f, 0.5f}, {100, 100});
+    auto& raw = n.AddComponent<RawImage>();
+    // The upper right quarter of the picture (uv has y up, like the canvas).
+    raw.SetUvRect({0.5f, 0.5f, 0.5f, 0.5f});
+    auto list = Walk();
+    ASSERT_EQ(list.Commands().size(), 1u);
+    auto& c = list.Commands()[0];
+    EXPECT_EQ(c.source, (PixelRect{0.5f, 0, 0.5f, 0.5f})); // texture rows run down: the first half of them
+    EXPECT_FLOAT_EQ(c.destination.width, 100);
+}
+
+TEST_F(ImageTest, EmitterRateSpawnsOverTime)
+{
+    auto& e = scene->Root().AddChild("sparks").AddComponent<ParticleEmitter>();
+    e.Settings().rate = 30;
+    e.Settings().lifetime = 10;
+    e.Settings().maxParticles = 40;
+    e.SetEmitting(true);
+    for (int i = 0; i < 30; ++i) e.Simulate(1.0f / 30); // one second
+    EXPECT_NEAR(static_cast<int>(e.Particles().size()), 30, 1);
+    for (int i = 0; i < 60; ++i) e.Simulate(1.0f / 30);
+    EXPECT_EQ(e.Particles().size(), 40u); // capped
+    // Gravity pulls them down from where they started.
+    e.SetEmitting(false);
+    e.Settings().gravity = {0, -1000};
+    float before = e.Particles().front().velocity.y;
+    e.Simulate(0.1f);
+    EXPECT_NEAR(e.Particles().front().velocity.y, before - 100, 1e-3);
+    auto list = Walk();
+    EXPECT_EQ(list.Commands().size(), 40u);
+}
+
+} // namespace

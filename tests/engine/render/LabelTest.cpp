@@ -100,7 +100,8 @@ TEST_F(LabelTest, DrawsGlyphTexturesAndUnderline)
     int glyphs = 0, plain = 0;
     for (auto& c : r.LastFrame().Commands()) {
         ASSERT_TRUE(c.texture);
-        if (c.texture.width > 1) ++glyphs; else ++plain;
+        if (c.texture.width > 1) ++glyphs;
+        else ++plain;
     }
     EXPECT_EQ(glyphs, 6); // three letters, each with its outline
     EXPECT_EQ(plain, 1);  // one underline under "ab"
@@ -129,6 +130,32 @@ TEST_F(LabelTest, MissingFontIsAClearError)
     Log::RemoveListener(id);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("Fonts/MPLUSRounded1c_700Bold"), std::string::npos) << errors[0];
+}
+
+} // namespace
+
+namespace {
+
+// Glyph textures are dropped like any other when the cache is over its
+// budget; a label that kept their handles must ask again, not draw holes.
+TEST_F(LabelTest, GlyphsComeBackAfterTheCacheDroppedThem)
+{
+    ASSERT_NO_FATAL_FAILURE(RequireFonts());
+    auto& r = Headless(270, 480);
+    r.Textures().SetBudgetBytes(0);
+    auto& label = Make("abc", {600, 200});
+    auto drawnGlyphs = [&] {
+        r.Draw(*scene);
+        int n = 0;
+        for (auto& c : r.LastFrame().Commands()) n += c.texture && r.Textures().Native(c.texture) ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(drawnGlyphs(), 3);
+    label.GetNode().SetActive(false);
+    EXPECT_EQ(drawnGlyphs(), 0);
+    EXPECT_EQ(drawnGlyphs(), 0); // unused for a frame: dropped
+    label.GetNode().SetActive(true);
+    EXPECT_EQ(drawnGlyphs(), 3);
 }
 
 } // namespace

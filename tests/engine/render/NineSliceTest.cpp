@@ -1,5 +1,5 @@
-#include "engine/render/Bleed.h"
 #include "engine/render/NineSlice.h"
+#include "engine/render/Bleed.h"
 
 #include <gtest/gtest.h>
 

@@ -36,9 +36,12 @@ inline void WritePicture(const fs::path& file, int w, int h, std::uint32_t rgba,
     auto* p = static_cast<std::uint8_t*>(s->pixels);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            bool clear = x < transparentBorder || y < transparentBorder || x >= w - transparentBorder || y >= h - transparentBorder;
+            bool clear = x < transparentBorder || y < transparentBorder || x >= w - transparentBorder ||
+                         y >= h - transparentBorder;
             std::uint8_t* px = p + y * s->pitch + x * 4;
-            px[0] = (rgba >> 24) & 0xff; px[1] = (rgba >> 16) & 0xff; px[2] = (rgba >> 8) & 0xff;
+            px[0] = (rgba >> 24) & 0xff;
+            px[1] = (rgba >> 16) & 0xff;
+            px[2] = (rgba >> 8) & 0xff;
             px[3] = clear ? 0 : rgba & 0xff;
             if (clear) px[0] = px[1] = px[2] = 0;
         }

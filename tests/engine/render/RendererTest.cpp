@@ -55,6 +55,14 @@ TEST_F(RendererTest, UnchangedFramesAreNotDrawnAgain)
     image.SetColor(Color::Rgb(0x123456));
     EXPECT_TRUE(r.DrawIfDirty(*scene));
     EXPECT_FALSE(r.DrawIfDirty(*scene));
+    // Moving, reordering or adding is a change too.
+    n.Rect().SetAnchoredPosition({10, 0});
+    EXPECT_TRUE(r.DrawIfDirty(*scene));
+    scene->Root().AddChild("other");
+    EXPECT_TRUE(r.DrawIfDirty(*scene));
+    n.SetAsLastSibling();
+    EXPECT_TRUE(r.DrawIfDirty(*scene));
+    EXPECT_FALSE(r.DrawIfDirty(*scene));
     // A new size is a new frame, with new metrics for the scene.
     ScreenMetrics seen;
     r.OnResized.Connect([&](const ScreenMetrics& m) { seen = m; });
@@ -106,6 +114,86 @@ TEST_F(RendererTest, MissingPictureDrawsNothingInsteadOfAWhiteBox)
     n.AddComponent<Image>().SetSprite("UI/none");
     r.Draw(*scene);
     EXPECT_TRUE(r.LastFrame().Commands().empty());
+}
+
+} // namespace
+
+namespace {
+
+// A 90 degree turn must land where the unturned quad does not: checks the
+// kept turned pictures of the software renderer against plain geometry.
+TEST_F(RendererTest, TurnedPicturesLandWhereTheyShould)
+{
+    WritePicture(root / "UI/bar.png", 16, 16, 0xffffffff);
+    WritePicture(root / "UI/panel.png", 48, 48, 0xffffffff);
+    auto& r = Headless(1125 / 5, 2436 / 5); // a fifth of a pixel a unit
+    for (auto type : {ImageType::Simple, ImageType::Sliced}) {
+        scene = std::make_unique<Scene>(clock);
+        auto& n = scene->Root().AddChild("bar");
+        n.Rect().Place({0.5f, 0.5f}, {500, 100}); // 100 x 20 pixels, centred
+        auto& image = n.AddComponent<Image>();
+        if (type == ImageType::Sliced) {
+            image.SetSprite(Sprite{"UI/panel", 8, 8, 8, 8, 1});
+            image.SetType(ImageType::Sliced);
+        } else {
+            image.SetSprite("UI/bar");
+        }
+        n.Rect().SetLocalRotationZ(90);
+        r.Draw(*scene);
+        auto file = root / "turned.png";
+        ASSERT_TRUE(r.SaveScreenshot(file.string()));
+        SDL_Surface* png = IMG_Load(file.string().c_str());
+        ASSERT_NE(png, nullptr);
+        SDL_Surface* rgb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
+        int cx = rgb->w / 2, cy = rgb->h / 2;
+        // Upright now: 20 wide, 100 high about the centre.
+        EXPECT_EQ(PixelAt(rgb, cx, cy - 40), 0xffffffu) << static_cast<int>(type);
+        EXPECT_EQ(PixelAt(rgb, cx, cy + 40), 0xffffffu) << static_cast<int>(type);
+        EXPECT_EQ(PixelAt(rgb, cx - 40, cy), 0x000000u) << static_cast<int>(type);
+        EXPECT_EQ(PixelAt(rgb, cx + 40, cy), 0x000000u) << static_cast<int>(type);
+        SDL_FreeSurface(rgb);
+        SDL_FreeSurface(png);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The blurred picture is kept while what lies under it stays the same; a
+// change under it must show through on the next frame.
+TEST_F(RendererTest, BlurFollowsWhatIsUnderIt)
+{
+    auto& r = Headless(120, 240);
+    auto& back = scene->Root().AddChild("back");
+    back.Rect().Stretch();
+    auto& image = back.AddComponent<Image>();
+    image.SetColor(Color::Rgb(0xff0000));
+    auto& blurNode = scene->Root().AddChild("blur");
+    blurNode.Rect().Stretch();
+    auto& blur = blurNode.AddComponent<Blur>();
+    blur.SetStrength(16);
+    blur.SetColor(Color::Black().WithAlpha(0.25f));
+    auto centre = [&] {
+        auto file = root / "b.png";
+        EXPECT_TRUE(r.SaveScreenshot(file.string()));
+        SDL_Surface* png = IMG_Load(file.string().c_str());
+        SDL_Surface* rgb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
+        auto p = PixelAt(rgb, 60, 120);
+        SDL_FreeSurface(rgb);
+        SDL_FreeSurface(png);
+        return p;
+    };
+    r.Draw(*scene);
+    auto red = centre();
+    EXPECT_NEAR(static_cast<int>(red >> 16), 191, 3); // three quarters of red
+    r.Draw(*scene);
+    EXPECT_EQ(centre(), red);
+    image.SetColor(Color::Rgb(0x0000ff));
+    r.Draw(*scene);
+    auto blue = centre();
+    EXPECT_EQ(blue >> 16, 0u);
+    EXPECT_NEAR(static_cast<int>(blue & 0xff), 191, 3);
 }
 
 } // namespace

@@ -7,7 +7,7 @@ using namespace Tamarind::Engine;
 namespace {
 
 // Which style each shown character has, written compactly for the table.
-std::string StyleOf(const RichText& r, std::size_t i) 
+std::string StyleOf(const RichText& r, std::size_t i)
 {
     auto& s = r.styles[static_cast<std::size_t>(r.chars[i].style)];
     std::string out;
@@ -80,7 +80,9 @@ TEST(RichText, Utf8AndColours)
     EXPECT_FLOAT_EQ(s.color.g, 1);
     EXPECT_NEAR(s.color.a, 128 / 255.0, 1e-6);
     // A broken byte becomes a replacement character, not a crash or a cut.
-    EXPECT_EQ(DecodeUtf8("a\xff" "b"), std::u32string(U"a\uFFFDb"));
+    EXPECT_EQ(DecodeUtf8("a\xff"
+                         "b"),
+              std::u32string(U"a\uFFFDb"));
     EXPECT_EQ(EncodeUtf8(U"Ə\uFFFD"), "Ə\xEF\xBF\xBD");
 }
 

@@ -47,7 +47,12 @@ using Strings = std::vector<std::string>;
 TEST(TextLayout, Wrapping)
 {
     MonoFont font;
-    struct Case { const char* text; float width; Strings lines; bool clipped; };
+    struct Case {
+        const char* text;
+        float width;
+        Strings lines;
+        bool clipped;
+    };
     const Case cases[] = {
         {"one two three", 1000, {"one two three"}, false},
         {"one two three", 40, {"one two", "three"}, false},      // 7 letters = 35 px fit in 40
@@ -86,6 +91,15 @@ TEST(TextLayout, EllipsisTruncateAndOverflow)
     o.wrap = false;
     auto single = LayoutText(ParseRichText("abcdefghij", true), font, o);
     EXPECT_EQ(Lines(single), (Strings{"abcde…"}));
+    // Empty lines before the cut, and an absurd size tag: still a sane layout.
+    auto empty = LayoutText(ParseRichText("\n\n\nx", true), font, Box(40, 15));
+    EXPECT_TRUE(empty.clipped);
+    ASSERT_EQ(empty.glyphs.size(), 1u);
+    EXPECT_EQ(empty.glyphs[0].code, Ellipsis);
+    EXPECT_EQ(empty.glyphs[0].pixelSize, 10);
+    auto huge = LayoutText(ParseRichText("<size=1e30>x", true), font, Box(40, 15, TextOverflow::Overflow));
+    EXPECT_LE(huge.glyphs[0].pixelSize, 512);
+
     // A font without the ellipsis character gets three dots.
     font.hasEllipsis = false;
     auto dots = LayoutText(ParseRichText("abcdefghij", true), font, o);

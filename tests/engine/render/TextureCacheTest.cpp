@@ -42,10 +42,10 @@ TEST_F(TextureCacheTest, KeyedByAssetAndPixelSize)
     auto native = cache.Picture("UI/tile");
     EXPECT_EQ(native.width, 128);
     // Large sizes round up to the step, so a scale tween makes few textures.
-    auto big = cache.Picture("UI/tile", 101, 97);
-    EXPECT_EQ(big.width, 104);
-    EXPECT_EQ(big.height, 100);
-    EXPECT_EQ(cache.Picture("UI/tile", 102, 100), big);
+    auto big = cache.Picture("UI/tile", 301, 297);
+    EXPECT_EQ(big.width, 304);
+    EXPECT_EQ(big.height, 300);
+    EXPECT_EQ(cache.Picture("UI/tile", 302, 300), big);
     EXPECT_EQ(cache.Count(), 4);
     EXPECT_EQ(TextureCache::Key("UI/tile", 40, 40), "UI/tile@40x40");
 }

@@ -1,6 +1,6 @@
+#include "engine/render/TreeWalk.h"
 #include "engine/Clock.h"
 #include "engine/Scene.h"
-#include "engine/render/TreeWalk.h"
 #include "engine/render/Visibility.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"

@@ -146,7 +146,10 @@ TEST_F(KillTest, ByTargetWithoutCompleting)
 
 TEST_F(KillTest, ByTargetCompleting)
 {
-    auto t = Tweens::AnchorPosX(node, 100, 1).SetDelay(0.5f).OnStart(Mark("start")).OnComplete(Mark("complete"))
+    auto t = Tweens::AnchorPosX(node, 100, 1)
+                 .SetDelay(0.5f)
+                 .OnStart(Mark("start"))
+                 .OnComplete(Mark("complete"))
                  .OnKill(Mark("kill"));
     Run(0.25f);
     EXPECT_EQ(Tweens::Kill(&node, true), 1);

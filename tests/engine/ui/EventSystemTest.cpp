@@ -71,7 +71,10 @@ TEST_F(EventSystemTest, RaycastSkipsWhatCannotTakeInput)
     Node& over = AddBox("over", {0, 0, 400, 400});
     EXPECT_EQ(Hit({200, 200}), "over");
 
-    struct Case { const char* what; std::function<void()> apply, undo; };
+    struct Case {
+        const char* what;
+        std::function<void()> apply, undo;
+    };
     auto& group = over.AddComponent<CanvasGroup>();
     std::vector<Case> cases = {
         {"inactive", [&] { over.SetActive(false); }, [&] { over.SetActive(true); }},
@@ -196,8 +199,8 @@ TEST_F(EventSystemTest, TwoPointersDragTwoThingsAtOnce)
     Up({700, 50}, 2);
     Frame();
 
-    EXPECT_EQ(log, (std::vector<std::string>{"left.down:1", "right.down:2", "left.begin:1", "right.begin:2", "left.up:1",
-                                             "left.end:1", "right.up:2", "right.end:2"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"left.down:1", "right.down:2", "left.begin:1", "right.begin:2",
+                                             "left.up:1", "left.end:1", "right.up:2", "right.end:2"}));
     for (auto& e : l.drags) EXPECT_EQ(e.pointerId, 1);
     for (auto& e : r.drags) EXPECT_EQ(e.pointerId, 2);
     EXPECT_EQ(r.drags.back().pressPosition, (Vec2{700, 100}));

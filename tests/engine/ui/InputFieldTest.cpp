@@ -67,8 +67,10 @@ TEST_F(InputFieldTest, MaxLengthCountsLettersAndBadInputIsDropped)
 {
     field.SetMaxLength(4);
     field.ActivateInputField();
-    Type("\xD0\x96\xD0\x96\x01\xFF\xC3" "abc"); // two letters, a control, broken bytes, then three
-    EXPECT_EQ(field.Text(), "\xD0\x96\xD0\x96" "ab");
+    Type("\xD0\x96\xD0\x96\x01\xFF\xC3"
+         "abc"); // two letters, a control, broken bytes, then three
+    EXPECT_EQ(field.Text(), "\xD0\x96\xD0\x96"
+                            "ab");
     EXPECT_EQ(field.CaretPosition(), 4);
     field.SetText("much too long");
     EXPECT_EQ(field.Text(), "much");

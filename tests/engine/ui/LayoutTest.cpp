@@ -59,41 +59,66 @@ TEST_F(LayoutTest, RowAndColumnPlacementsForATableOfSettings)
     };
     float third = 560.0f / 3;
     std::vector<Case> cases = {
-        {"control and expand", false, 1000, plain(true, true, true, true, Alignment::UpperLeft),
+        {"control and expand",
+         false,
+         1000,
+         plain(true, true, true, true, Alignment::UpperLeft),
          {{10, 10, 100 + third, 380}, {120 + third, 10, 200 + third, 380}, {330 + 2 * third, 10, 100 + third, 380}}},
-        {"control, centred", false, 1000, plain(true, true, false, false, Alignment::MiddleCenter),
+        {"control, centred",
+         false,
+         1000,
+         plain(true, true, false, false, Alignment::MiddleCenter),
          {{290, 175, 100, 50}, {400, 175, 200, 50}, {610, 175, 100, 50}}},
-        {"own sizes, lower right", false, 1000, plain(false, false, false, false, Alignment::LowerRight),
+        {"own sizes, lower right",
+         false,
+         1000,
+         plain(false, false, false, false, Alignment::LowerRight),
          {{670, 290, 100, 100}, {780, 290, 100, 100}, {890, 290, 100, 100}}},
-        {"own sizes in expanded slots", false, 1000, plain(false, false, true, false, Alignment::UpperCenter),
+        {"own sizes in expanded slots",
+         false,
+         1000,
+         plain(false, false, true, false, Alignment::UpperCenter),
          {{10 + (320 - 100) / 2.0f, 10, 100, 100}, {340 + 110, 10, 100, 100}, {670 + 110, 10, 100, 100}}},
-        {"reversed", false, 1000,
+        {"reversed",
+         false,
+         1000,
          [&](HorizontalOrVerticalLayoutGroup& g, Node& n) {
              plain(true, true, false, false, Alignment::MiddleCenter)(g, n);
              g.SetReverseArrangement(true);
          },
          {{610, 175, 100, 50}, {400, 175, 200, 50}, {290, 175, 100, 50}}},
-        {"squeezed between min and preferred", false, 300,
+        {"squeezed between min and preferred",
+         false,
+         300,
          [&](HorizontalOrVerticalLayoutGroup& g, Node& n) {
              plain(true, true, false, false, Alignment::UpperLeft)(g, n);
              for (auto& c : n.Children()) c->AddComponent<LayoutElement>().SetMinWidth(50);
          },
          {{10, 10, 72, 50}, {92, 10, 116, 50}, {218, 10, 72, 50}}},
-        {"flexible takes the rest", false, 1000,
+        {"flexible takes the rest",
+         false,
+         1000,
          [&](HorizontalOrVerticalLayoutGroup& g, Node& n) {
              plain(true, true, false, false, Alignment::UpperLeft)(g, n);
              n.Child(1)->AddComponent<LayoutElement>().SetFlexibleWidth(2);
          },
          {{10, 10, 100, 50}, {120, 10, 760, 50}, {890, 10, 100, 50}}},
-        {"ignored child keeps its place", false, 1000,
+        {"ignored child keeps its place",
+         false,
+         1000,
          [&](HorizontalOrVerticalLayoutGroup& g, Node& n) {
              plain(true, true, false, false, Alignment::UpperLeft)(g, n);
              n.Child(0)->AddComponent<LayoutElement>().SetIgnoreLayout(true);
          },
          {{0, 300, 100, 100}, {10, 10, 200, 50}, {220, 10, 100, 50}}},
-        {"column", true, 1000, plain(true, true, false, false, Alignment::UpperRight),
+        {"column",
+         true,
+         1000,
+         plain(true, true, false, false, Alignment::UpperRight),
          {{890, 10, 100, 50}, {790, 70, 200, 50}, {890, 130, 100, 50}}},
-        {"column, expanded, one twice as flexible", true, 1000,
+        {"column, expanded, one twice as flexible",
+         true,
+         1000,
          [&](HorizontalOrVerticalLayoutGroup& g, Node& n) {
              plain(true, true, true, true, Alignment::UpperLeft)(g, n);
              n.Child(1)->AddComponent<LayoutElement>().SetFlexibleHeight(2);
@@ -128,7 +153,8 @@ TEST_F(LayoutTest, GridPlacementsForATableOfSettings)
     };
     std::vector<Case> cases = {
         {"as many columns as fit", [](G&) {}, {{0, 0}, {210, 0}, {420, 0}, {630, 0}, {0, 110}}},
-        {"two columns", [](G& g) { g.SetConstraint(G::Constraint::FixedColumnCount, 2); },
+        {"two columns",
+         [](G& g) { g.SetConstraint(G::Constraint::FixedColumnCount, 2); },
          {{0, 0}, {210, 0}, {0, 110}, {210, 110}, {0, 220}}},
         {"two columns from the right",
          [](G& g) {
@@ -142,7 +168,8 @@ TEST_F(LayoutTest, GridPlacementsForATableOfSettings)
              g.SetStartAxis(G::Axis::Vertical);
          },
          {{0, 0}, {0, 110}, {210, 0}, {210, 110}, {420, 0}}},
-        {"centred", [](G& g) { g.SetChildAlignment(Alignment::MiddleCenter); },
+        {"centred",
+         [](G& g) { g.SetChildAlignment(Alignment::MiddleCenter); },
          {{85, 395}, {295, 395}, {505, 395}, {715, 395}, {85, 505}}},
     };
     for (auto& c : cases) {

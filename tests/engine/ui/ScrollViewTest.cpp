@@ -130,7 +130,8 @@ protected:
     ScrollSnapTest()
     {
         content.Rect().SetAnchors({0, 0}, {0, 1}).SetPivot({0, 0.5f}).SetSizeDelta({PageWidth * 3, 0});
-        for (int i = 0; i < 3; ++i) AddBox(content, "page" + std::to_string(i), {PageWidth * static_cast<float>(i), 0, PageWidth, 1000});
+        for (int i = 0; i < 3; ++i)
+            AddBox(content, "page" + std::to_string(i), {PageWidth * static_cast<float>(i), 0, PageWidth, 1000});
         view.SetContent(&content);
         snap.OnPageChanged.Connect([this](int p) { pages.push_back(p); });
         Frame();

@@ -28,6 +28,7 @@ class Inputs:
     npm: list = dataclasses.field(default_factory=list)  # package names, as in package.json
     debian: list = dataclasses.field(default_factory=list)  # package names
     needs: list = dataclasses.field(default_factory=list)  # stages whose outputs this one reads
+    programs: list = dataclasses.field(default_factory=list)  # our own programs from the build's bin/
 
 
 class StageError(Exception):
@@ -54,7 +55,7 @@ class Counter:
 
 
 class Context:
-    def __init__(self, name, out, scratch, root, node_modules, stage_outputs, jobs, printer):
+    def __init__(self, name, out, scratch, root, node_modules, stage_outputs, jobs, printer, bin_dir=None):
         self.name = name
         self.out = out  # this stage's output folder (a fresh cache folder)
         self.scratch = scratch  # for intermediate files; removed afterwards
@@ -64,6 +65,14 @@ class Context:
         self.stage_outputs = stage_outputs  # name -> output folder of the stages it needs
         self.jobs = jobs
         self.printer = printer
+        self.bin_dir = bin_dir  # the C++ build's programs
+
+    def program(self, name):
+        """One of our own programs, built by CMake before the content."""
+        path = os.path.join(self.bin_dir or "", name)
+        if not os.path.isfile(path):
+            raise StageError(f"{name} is not built: build the C++ code first (cmake --build --preset release)")
+        return path
 
     def resource(self, *parts):
         return os.path.join(self.resources, *parts)

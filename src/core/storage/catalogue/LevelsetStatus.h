@@ -4,7 +4,12 @@
 namespace Tamarind {
 
 enum class LevelsetStatus : int {
-    NotExists = 0, Downloading = 1, Healty = 2, Unhealty = 3, UnknownError = 4, NotAsked = 5
+    NotExists = 0,
+    Downloading = 1,
+    Healty = 2,
+    Unhealty = 3,
+    UnknownError = 4,
+    NotAsked = 5
 };
 
 } // namespace Tamarind

@@ -6,8 +6,8 @@
 
 namespace Tamarind {
 
-#define TAMARIND_STORED_AS_JSON(...)                                                                       \
-    template std::string ToJsonText<__VA_ARGS__>(const __VA_ARGS__&);                                     \
+#define TAMARIND_STORED_AS_JSON(...)                                                                                   \
+    template std::string ToJsonText<__VA_ARGS__>(const __VA_ARGS__&);                                                  \
     template std::optional<__VA_ARGS__> FromJsonText<__VA_ARGS__>(const std::string&);
 
 TAMARIND_STORED_AS_JSON(std::optional<AuthResult>)

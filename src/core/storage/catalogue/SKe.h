@@ -29,16 +29,13 @@
 namespace Tamarind {
 
 struct SKe {
-    static inline StorageKey<bool> AdminUnlocked =
-        SKUtil::CreateKey<bool>("AdminUnlocked", false, false, false);
+    static inline StorageKey<bool> AdminUnlocked = SKUtil::CreateKey<bool>("AdminUnlocked", false, false, false);
     static inline StorageKey<std::int32_t> InstallationVersion =
         SKUtil::CreateKey<std::int32_t>("InstallationVersion", 0, false, false);
     static inline StorageKey<DateTime> InstallationDate =
         SKUtil::CreateKey<DateTime>("InstallationDate", DateTime::MinValue(), false, false);
-    static inline StorageKey<std::int32_t> GoldAmount =
-        SKUtil::CreateKey<std::int32_t>("GoldAmount", 0, false, false);
-    static inline StorageKey<std::int32_t> Level =
-        SKUtil::CreateKey<std::int32_t>("Level", 1, true, false);
+    static inline StorageKey<std::int32_t> GoldAmount = SKUtil::CreateKey<std::int32_t>("GoldAmount", 0, false, false);
+    static inline StorageKey<std::int32_t> Level = SKUtil::CreateKey<std::int32_t>("Level", 1, true, false);
     static inline StorageKey<std::string> FoundPositions =
         SKUtil::CreateKey<std::string>("FoundPositions", "", true, false);
     static inline StorageKey<std::string> FoundSecretPositions =
@@ -61,28 +58,23 @@ struct SKe {
         SKUtil::CreateKey<std::optional<Score>>("MultiplayerScoreNWeekly", std::nullopt, false, false);
     static inline StorageKey<std::optional<Score>> MultiplayerScoreNMonthly =
         SKUtil::CreateKey<std::optional<Score>>("MultiplayerScoreNMonthly", std::nullopt, false, false);
-    static inline StorageKey<std::int32_t> HintAmount =
-        SKUtil::CreateKey<std::int32_t>("HintAmount", 1, false, false);
+    static inline StorageKey<std::int32_t> HintAmount = SKUtil::CreateKey<std::int32_t>("HintAmount", 1, false, false);
     static inline StorageKey<std::int32_t> TargetedHintAmount =
         SKUtil::CreateKey<std::int32_t>("TargetedHintAmount", 1, false, false);
-    static inline StorageKey<std::int32_t> WandAmount =
-        SKUtil::CreateKey<std::int32_t>("WandAmount", 1, false, false);
-    static inline StorageKey<bool> IsSoundEnabled =
-        SKUtil::CreateKey<bool>("IsSoundEnabled", true, false, false);
-    static inline StorageKey<bool> IsMusicEnabled =
-        SKUtil::CreateKey<bool>("IsMusicEnabled", true, false, false);
+    static inline StorageKey<std::int32_t> WandAmount = SKUtil::CreateKey<std::int32_t>("WandAmount", 1, false, false);
+    static inline StorageKey<bool> IsSoundEnabled = SKUtil::CreateKey<bool>("IsSoundEnabled", true, false, false);
+    static inline StorageKey<bool> IsMusicEnabled = SKUtil::CreateKey<bool>("IsMusicEnabled", true, false, false);
     static inline StorageKey<bool> IsNotificationsEnabled =
         SKUtil::CreateKey<bool>("IsNotificationsEnabled", true, false, false);
-    static inline StorageKey<std::string> UserName =
-        SKUtil::CreateKey<std::string>("UserName", "Player", false, false);
-    static inline StorageKey<std::int32_t> AvatarId =
-        SKUtil::CreateKey<std::int32_t>("AvatarId", -1, false, false);
+    static inline StorageKey<std::string> UserName = SKUtil::CreateKey<std::string>("UserName", "Player", false, false);
+    static inline StorageKey<std::int32_t> AvatarId = SKUtil::CreateKey<std::int32_t>("AvatarId", -1, false, false);
     static inline StorageKey<std::optional<PlayerScore>> MultiplayerScore =
         SKUtil::CreateKey<std::optional<PlayerScore>>("MultiplayerScore", std::nullopt, true, false);
     static inline StorageKey<std::string> OpponentPasscode =
         SKUtil::CreateKey<std::string>("OpponentPasscode", "", false, false);
     static inline StorageKey<Tamarind::MultiplayerGameType> MultiplayerGameType =
-        SKUtil::CreateKey<Tamarind::MultiplayerGameType>("MultiplayerGameType", Tamarind::MultiplayerGameType::OneVOne, false, false);
+        SKUtil::CreateKey<Tamarind::MultiplayerGameType>("MultiplayerGameType", Tamarind::MultiplayerGameType::OneVOne,
+                                                         false, false);
     static inline StorageKey<bool> AmIHostingMultiplayerGame =
         SKUtil::CreateKey<bool>("AmIHostingMultiplayerGame", false, false, false);
     static inline StorageKey<std::string> MultiplayerGameId =
@@ -103,12 +95,10 @@ struct SKe {
         SKUtil::CreateKey<std::string>("LevelsetName", "", true, false);
     static inline StorageKey<std::int32_t> LevelsetCount =
         SKUtil::CreateKey<std::int32_t>("LevelsetCount", 0, true, false);
-    static inline StorageKey<float> UserOfflineTime =
-        SKUtil::CreateKey<float>("UserOfflineTime", 0.0f, false, false);
+    static inline StorageKey<float> UserOfflineTime = SKUtil::CreateKey<float>("UserOfflineTime", 0.0f, false, false);
     static inline StorageKey<std::int32_t> AllowedOfflineTime =
         SKUtil::CreateKey<std::int32_t>("AllowedOfflineTime", 14400, false, false);
-    static inline StorageKey<std::int32_t> OfflineBan =
-        SKUtil::CreateKey<std::int32_t>("OfflineBan", 0, false, false);
+    static inline StorageKey<std::int32_t> OfflineBan = SKUtil::CreateKey<std::int32_t>("OfflineBan", 0, false, false);
     static inline StorageKey<std::optional<std::vector<Tamarind::Language>>> UsedLanguages =
         SKUtil::CreateKey<std::optional<std::vector<Tamarind::Language>>>("UsedLanguages", std::nullopt, false, false);
     static inline StorageKey<DateTime> LuckyWheelShowTime =
@@ -124,7 +114,8 @@ struct SKe {
     static inline StorageKey<std::int32_t> LastGivenMiniIdx6 =
         SKUtil::CreateKey<std::int32_t>("LastGivenMiniIdx6", 0, true, false);
     static inline StorageKey<std::optional<std::vector<ProgressItemType>>> ActedProgressItems =
-        SKUtil::CreateKey<std::optional<std::vector<ProgressItemType>>>("ProgressAnimationPlayedFor", std::nullopt, true, true);
+        SKUtil::CreateKey<std::optional<std::vector<ProgressItemType>>>("ProgressAnimationPlayedFor", std::nullopt,
+                                                                        true, true);
     static inline StorageKey<std::optional<std::vector<int>>> AnsweredGrammarQuestions =
         SKUtil::CreateKey<std::optional<std::vector<int>>>("AnsweredGrammarQuestions", std::nullopt, true, false);
     static inline StorageKey<std::int32_t> CorrectQuestionCount =
@@ -145,10 +136,8 @@ struct SKe {
         SKUtil::CreateKey<std::int32_t>("BlocksHint2Amount", 1, false, false);
     static inline StorageKey<std::int32_t> BlocksShuffleAmount =
         SKUtil::CreateKey<std::int32_t>("BlocksShuffleAmount", 1, false, false);
-    static inline StorageKey<float> AdCount =
-        SKUtil::CreateKey<float>("AdCount", 0.0f, false, false);
-    static inline StorageKey<float> TotalEarnedMoney =
-        SKUtil::CreateKey<float>("TotalEarnedMoney", 0.0f, false, false);
+    static inline StorageKey<float> AdCount = SKUtil::CreateKey<float>("AdCount", 0.0f, false, false);
+    static inline StorageKey<float> TotalEarnedMoney = SKUtil::CreateKey<float>("TotalEarnedMoney", 0.0f, false, false);
 };
 
 } // namespace Tamarind

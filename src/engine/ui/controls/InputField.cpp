@@ -109,12 +109,22 @@ void InputField::OnTextInput(std::string_view utf8)
     bool end = false;
     for (std::size_t i = 0; i < utf8.size();) {
         auto lead = static_cast<unsigned char>(utf8[i]);
-        if (lead == '\b') { RemoveLastLetter(next); ++i; continue; }
-        if (lead == '\n' || lead == '\r') { end = true; break; }
+        if (lead == '\b') {
+            RemoveLastLetter(next);
+            ++i;
+            continue;
+        }
+        if (lead == '\n' || lead == '\r') {
+            end = true;
+            break;
+        }
         int length = SequenceLength(lead);
         bool valid = length > 0 && i + static_cast<std::size_t>(length) <= utf8.size();
         for (int k = 1; valid && k < length; ++k) valid = IsContinuation(static_cast<unsigned char>(utf8[i + k]));
-        if (!valid) { ++i; continue; }
+        if (!valid) {
+            ++i;
+            continue;
+        }
         bool control = length == 1 && (lead < 0x20 || lead == 0x7F);
         bool full = maxLength > 0 && CountLetters(next) >= maxLength;
         if (!control && !full) next.append(utf8.substr(i, static_cast<std::size_t>(length)));

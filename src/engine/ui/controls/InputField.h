@@ -46,9 +46,17 @@ public:
         };
         Refresh();
     }
-    void SetPlaceholder(Node* node) { placeholder = node ? node->Weak() : Ref<Node>(); Refresh(); }
+    void SetPlaceholder(Node* node)
+    {
+        placeholder = node ? node->Weak() : Ref<Node>();
+        Refresh();
+    }
     // Placed just after the text's preferred width.
-    void SetCaret(Node* node) { caret = node ? node->Weak() : Ref<Node>(); Refresh(); }
+    void SetCaret(Node* node)
+    {
+        caret = node ? node->Weak() : Ref<Node>();
+        Refresh();
+    }
 
     // Selects the field as if tapped (for a view that opens with the keyboard up).
     void ActivateInputField();

@@ -83,7 +83,10 @@ void ScrollSnap::OnLateUpdate(float)
 {
     if (!snapping) return;
     auto* view = View();
-    if (!view) { snapping = false; return; }
+    if (!view) {
+        snapping = false;
+        return;
+    }
     snapTime += GetScene().Time().unscaledDeltaTime;
     float t = SnapDuration > 0 ? Clamp01(snapTime / SnapDuration) : 1;
     float eased = 1 - (1 - t) * (1 - t) * (1 - t); // ease out

@@ -74,7 +74,8 @@ ScrollView::Bounds ScrollView::ContentBounds() const
     if (!c) return ViewBounds();
     auto m = Viewport()->Rect().WorldMatrix().Inverse() * c->Rect().WorldMatrix();
     auto r = c->Rect().LocalRect();
-    Vec2 corners[4] = {m.Apply(r.Min()), m.Apply(r.Max()), m.Apply({r.x, r.y + r.height}), m.Apply({r.x + r.width, r.y})};
+    Vec2 corners[4] = {m.Apply(r.Min()), m.Apply(r.Max()), m.Apply({r.x, r.y + r.height}),
+                       m.Apply({r.x + r.width, r.y})};
     Bounds b{corners[0], corners[0]};
     for (auto& p : corners) {
         b.min = {std::min(b.min.x, p.x), std::min(b.min.y, p.y)};
@@ -164,12 +165,18 @@ void ScrollView::OnLateUpdate(float)
         Vec2 position = c->Rect().AnchoredPosition();
         bool enabled[2] = {horizontal, vertical};
         for (int a = 0; a < 2; ++a) {
-            if (!enabled[a]) { Axis(velocity, a) = 0; continue; }
+            if (!enabled[a]) {
+                Axis(velocity, a) = 0;
+                continue;
+            }
             float& v = Axis(velocity, a);
             if (movement == Movement::Elastic && Axis(offset, a) != 0) {
                 float target = Axis(position, a) + Axis(offset, a);
                 float next = SmoothDamp(Axis(position, a), target, v, elasticity, dt);
-                if (std::fabs(next - target) < SettleDistance) { next = target; v = 0; }
+                if (std::fabs(next - target) < SettleDistance) {
+                    next = target;
+                    v = 0;
+                }
                 Axis(position, a) = next;
             } else if (inertia) {
                 v *= std::pow(decelerationRate, dt);

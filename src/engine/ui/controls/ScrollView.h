@@ -9,11 +9,11 @@
 // bottom end and 1 at the right or top end. Frames run in OnLateUpdate on
 // unscaled time, after the layout of the previous frame settled.
 
+#include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Node.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
-#include "engine/Component.h"
 #include "engine/ui/input/PointerEvent.h"
 
 namespace Tamarind::Engine {
@@ -76,10 +76,16 @@ public:
     void OnEndDrag(const PointerEventData& event) override;
     void OnCreated() override { EnsureMask(); }
     void OnLateUpdate(float deltaTime) override;
-    void OnHidden() override { dragging = false; velocity = {}; }
+    void OnHidden() override
+    {
+        dragging = false;
+        velocity = {};
+    }
 
 private:
-    struct Bounds { Vec2 min, max; };
+    struct Bounds {
+        Vec2 min, max;
+    };
     Bounds ViewBounds() const;
     Bounds ContentBounds() const;
     // The correction that brings the content, moved by delta, back inside.

@@ -17,7 +17,10 @@ void Slider::SetValue(float v, bool notify)
 void Slider::Place()
 {
     int axis = Horizontal() ? 0 : 1;
-    auto along = [axis](Vec2 v, float t) { (axis == 0 ? v.x : v.y) = t; return v; };
+    auto along = [axis](Vec2 v, float t) {
+        (axis == 0 ? v.x : v.y) = t;
+        return v;
+    };
     if (auto* fill = fillRect.Get()) {
         auto& r = fill->Rect();
         Vec2 min = r.AnchorMin(), max = r.AnchorMax();
@@ -40,8 +43,8 @@ void Slider::SetFromPointer(Vec2 canvasPoint)
 {
     auto local = Rect().WorldToLocal(canvasPoint);
     auto r = Rect().LocalRect();
-    float t = Horizontal() ? (r.width > 0 ? (local.x - r.x) / r.width : 0)
-                           : (r.height > 0 ? (local.y - r.y) / r.height : 0);
+    float t =
+        Horizontal() ? (r.width > 0 ? (local.x - r.x) / r.width : 0) : (r.height > 0 ? (local.y - r.y) / r.height : 0);
     t = Clamp01(t);
     SetValue(Reversed() ? 1 - t : t);
 }

@@ -19,10 +19,22 @@ public:
     // Clamped to 0..1; OnValueChanged when it changes and notify is set.
     void SetValue(float v, bool notify = true);
     Direction GetDirection() const { return direction; }
-    void SetDirection(Direction d) { direction = d; Place(); }
+    void SetDirection(Direction d)
+    {
+        direction = d;
+        Place();
+    }
 
-    void SetFillRect(Node* fill) { fillRect = fill ? fill->Weak() : Ref<Node>(); Place(); }
-    void SetHandleRect(Node* handle) { handleRect = handle ? handle->Weak() : Ref<Node>(); Place(); }
+    void SetFillRect(Node* fill)
+    {
+        fillRect = fill ? fill->Weak() : Ref<Node>();
+        Place();
+    }
+    void SetHandleRect(Node* handle)
+    {
+        handleRect = handle ? handle->Weak() : Ref<Node>();
+        Place();
+    }
 
     Signal<float> OnValueChanged;
 

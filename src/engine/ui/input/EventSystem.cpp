@@ -55,9 +55,18 @@ EventSystem& EventSystem::Install(Scene& scene)
 
 EventSystem* EventSystem::Of(const Scene& scene) { return scene.FindSystem<EventSystem>(); }
 
-void EventSystem::PointerDown(int pointerId, Vec2 pixel) { queue.push_back(PointerInput{PointerPhase::Down, pointerId, pixel}); }
-void EventSystem::PointerMove(int pointerId, Vec2 pixel) { queue.push_back(PointerInput{PointerPhase::Move, pointerId, pixel}); }
-void EventSystem::PointerUp(int pointerId, Vec2 pixel) { queue.push_back(PointerInput{PointerPhase::Up, pointerId, pixel}); }
+void EventSystem::PointerDown(int pointerId, Vec2 pixel)
+{
+    queue.push_back(PointerInput{PointerPhase::Down, pointerId, pixel});
+}
+void EventSystem::PointerMove(int pointerId, Vec2 pixel)
+{
+    queue.push_back(PointerInput{PointerPhase::Move, pointerId, pixel});
+}
+void EventSystem::PointerUp(int pointerId, Vec2 pixel)
+{
+    queue.push_back(PointerInput{PointerPhase::Up, pointerId, pixel});
+}
 void EventSystem::BackKey() { queue.push_back(BackInput{}); }
 void EventSystem::TextInput(std::string utf8) { queue.push_back(TextInputEvent{std::move(utf8)}); }
 
@@ -127,13 +136,16 @@ void EventSystem::Down(int id, Vec2 position)
     Component* select = nullptr;
     if (Node* n = FindHandler<ISelectHandler>(hit))
         for (auto& c : n->Components())
-            if (c->IsActive() && dynamic_cast<ISelectHandler*>(c.get())) { select = c.get(); break; }
+            if (c->IsActive() && dynamic_cast<ISelectHandler*>(c.get())) {
+                select = c.get();
+                break;
+            }
     SetSelected(select);
 
     auto& data = pointers[id].data;
     Execute<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
-    Execute<IInitializePotentialDragHandler>(pointers[id].drag.Get(),
-                                             [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
+    Execute<IInitializePotentialDragHandler>(
+        pointers[id].drag.Get(), [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
 }
 
 void EventSystem::Move(int id, Vec2 position)
@@ -179,8 +191,7 @@ void EventSystem::Up(int id, Vec2 position)
         if (over == p.click.Get())
             Execute<IPointerClickHandler>(over, [&](IPointerClickHandler& h) { h.OnPointerClick(p.data); });
     }
-    if (p.data.dragging)
-        Execute<IEndDragHandler>(p.drag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(p.data); });
+    if (p.data.dragging) Execute<IEndDragHandler>(p.drag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(p.data); });
 }
 
 void EventSystem::Text(const std::string& text)

@@ -66,9 +66,15 @@ public:
 
 private:
     enum class PointerPhase { Down, Move, Up };
-    struct PointerInput { PointerPhase phase; int id; Vec2 pixel; };
+    struct PointerInput {
+        PointerPhase phase;
+        int id;
+        Vec2 pixel;
+    };
     struct BackInput {};
-    struct TextInputEvent { std::string text; };
+    struct TextInputEvent {
+        std::string text;
+    };
     using Input = std::variant<PointerInput, BackInput, TextInputEvent>;
 
     struct Pointer {

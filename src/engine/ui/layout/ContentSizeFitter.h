@@ -14,8 +14,16 @@ public:
 
     FitMode HorizontalFit() const { return horizontalFit; }
     FitMode VerticalFit() const { return verticalFit; }
-    ContentSizeFitter& SetHorizontalFit(FitMode m) { horizontalFit = m; return *this; }
-    ContentSizeFitter& SetVerticalFit(FitMode m) { verticalFit = m; return *this; }
+    ContentSizeFitter& SetHorizontalFit(FitMode m)
+    {
+        horizontalFit = m;
+        return *this;
+    }
+    ContentSizeFitter& SetVerticalFit(FitMode m)
+    {
+        verticalFit = m;
+        return *this;
+    }
     FitMode Fit(int axis) const { return axis == 0 ? horizontalFit : verticalFit; }
 
 private:

@@ -44,7 +44,8 @@ LayoutSizes GridLayoutGroup::Calculate(LayoutPass& pass)
     };
     LayoutSizes s;
     float padH = GetPadding().Horizontal(), padV = GetPadding().Vertical();
-    s.axis[0] = {extent(padH, cellSize.x, spacing.x, minColumns), extent(padH, cellSize.x, spacing.x, preferredColumns), 0};
+    s.axis[0] = {extent(padH, cellSize.x, spacing.x, minColumns), extent(padH, cellSize.x, spacing.x, preferredColumns),
+                 0};
     float height = extent(padV, cellSize.y, spacing.y, rows);
     s.axis[1] = {height, height, 0};
     return s;

@@ -23,7 +23,11 @@ public:
     void SetStartAxis(Axis a) { startAxis = a; }
     Constraint GetConstraint() const { return constraint; }
     // count is clamped to at least 1.
-    void SetConstraint(Constraint c, int count = 2) { constraint = c; constraintCount = std::max(1, count); }
+    void SetConstraint(Constraint c, int count = 2)
+    {
+        constraint = c;
+        constraintCount = std::max(1, count);
+    }
     int ConstraintCount() const { return constraintCount; }
 
     LayoutSizes Calculate(LayoutPass& pass) override;

@@ -10,19 +10,47 @@ namespace Tamarind::Engine {
 class LayoutElement : public Component {
 public:
     bool IgnoreLayout() const { return ignoreLayout; }
-    LayoutElement& SetIgnoreLayout(bool on) { ignoreLayout = on; return *this; }
+    LayoutElement& SetIgnoreLayout(bool on)
+    {
+        ignoreLayout = on;
+        return *this;
+    }
     float MinWidth() const { return minWidth; }
     float MinHeight() const { return minHeight; }
     float PreferredWidth() const { return preferredWidth; }
     float PreferredHeight() const { return preferredHeight; }
     float FlexibleWidth() const { return flexibleWidth; }
     float FlexibleHeight() const { return flexibleHeight; }
-    LayoutElement& SetMinWidth(float v) { minWidth = v; return *this; }
-    LayoutElement& SetMinHeight(float v) { minHeight = v; return *this; }
-    LayoutElement& SetPreferredWidth(float v) { preferredWidth = v; return *this; }
-    LayoutElement& SetPreferredHeight(float v) { preferredHeight = v; return *this; }
-    LayoutElement& SetFlexibleWidth(float v) { flexibleWidth = v; return *this; }
-    LayoutElement& SetFlexibleHeight(float v) { flexibleHeight = v; return *this; }
+    LayoutElement& SetMinWidth(float v)
+    {
+        minWidth = v;
+        return *this;
+    }
+    LayoutElement& SetMinHeight(float v)
+    {
+        minHeight = v;
+        return *this;
+    }
+    LayoutElement& SetPreferredWidth(float v)
+    {
+        preferredWidth = v;
+        return *this;
+    }
+    LayoutElement& SetPreferredHeight(float v)
+    {
+        preferredHeight = v;
+        return *this;
+    }
+    LayoutElement& SetFlexibleWidth(float v)
+    {
+        flexibleWidth = v;
+        return *this;
+    }
+    LayoutElement& SetFlexibleHeight(float v)
+    {
+        flexibleHeight = v;
+        return *this;
+    }
 
 private:
     bool ignoreLayout = false;

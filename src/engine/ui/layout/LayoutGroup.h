@@ -13,8 +13,17 @@
 
 namespace Tamarind::Engine {
 
-
-enum class Alignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class Alignment {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 struct Padding {
     float left = 0, right = 0, top = 0, bottom = 0;
@@ -53,11 +62,19 @@ public:
     // Whether the group sets its children's width and height (else they keep theirs).
     bool ChildControlWidth() const { return controlSize[0]; }
     bool ChildControlHeight() const { return controlSize[1]; }
-    void SetChildControlSize(bool width, bool height) { controlSize[0] = width; controlSize[1] = height; }
+    void SetChildControlSize(bool width, bool height)
+    {
+        controlSize[0] = width;
+        controlSize[1] = height;
+    }
     // Whether children share out the room left over (as if flexible 1).
     bool ChildForceExpandWidth() const { return forceExpand[0]; }
     bool ChildForceExpandHeight() const { return forceExpand[1]; }
-    void SetChildForceExpand(bool width, bool height) { forceExpand[0] = width; forceExpand[1] = height; }
+    void SetChildForceExpand(bool width, bool height)
+    {
+        forceExpand[0] = width;
+        forceExpand[1] = height;
+    }
     // Last child first.
     bool ReverseArrangement() const { return reverse; }
     void SetReverseArrangement(bool on) { reverse = on; }

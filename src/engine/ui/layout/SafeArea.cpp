@@ -24,8 +24,9 @@ void SafeArea::Apply()
     if (m.canvas.x <= 0 || m.canvas.y <= 0) return;
     last = m.safeArea;
     applied = true;
-    Rect().SetAnchors({last.x / m.canvas.x, last.y / m.canvas.y},
-                      {(last.x + last.width) / m.canvas.x, (last.y + last.height) / m.canvas.y})
+    Rect()
+        .SetAnchors({last.x / m.canvas.x, last.y / m.canvas.y},
+                    {(last.x + last.width) / m.canvas.x, (last.y + last.height) / m.canvas.y})
         .SetSizeDelta({})
         .SetAnchoredPosition({});
     GetScene().MarkDirty();

@@ -1,0 +1,13 @@
+#pragma once
+// The installed cloud database, for the repositories. Throws
+// CloudError(Unavailable) when the game runs without one.
+
+namespace Tamarind::Platform {
+class CloudDatabase;
+}
+
+namespace Tamarind::CloudDatabaseAccess {
+
+Platform::CloudDatabase& Database();
+
+} // namespace Tamarind::CloudDatabaseAccess

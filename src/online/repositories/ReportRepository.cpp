@@ -1,0 +1,15 @@
+#include "online/repositories/ReportRepository.h"
+
+#include "online/repositories/CloudDatabaseAccess.h"
+#include "online/repositories/Guid.h"
+#include "platform/cloud/CloudDatabase.h"
+
+namespace Tamarind {
+
+Engine::Task<void> ReportRepository::Send(ReportModel reportModel)
+{
+    auto reference = CloudDatabaseAccess::Database().Reference(root).Child(Guid::NewGuid());
+    co_await reference.SetRawJsonValue(reportModel.ToJson());
+}
+
+} // namespace Tamarind

@@ -1,0 +1,182 @@
+#include "CloudHarness.h"
+
+#include "cloud/Session.h"
+
+#include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
+
+#include <condition_variable>
+#include <deque>
+#include <thread>
+
+namespace Tamarind::Cloud::Testing {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+using tcp = asio::ip::tcp;
+using nlohmann::json;
+
+std::filesystem::path TempFolder(const std::string& name)
+{
+    auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string test = info ? std::string(info->test_suite_name()) + "." + info->name() : "cloud";
+    for (auto& c : test)
+        if (c == '/') c = '_';
+    auto folder = std::filesystem::temp_directory_path() / "tamarind-cloud-tests" /
+                  (test + "-" + std::to_string(::getpid())) / name;
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+bool PumpUntil(const std::function<bool()>& done, double seconds)
+{
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+        Engine::MainThread::RunPending();
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return done();
+}
+
+namespace {
+class Inbox {
+public:
+    void Push(std::string text)
+    {
+        std::lock_guard lock(mutex);
+        messages.push_back(std::move(text));
+        changed.notify_all();
+    }
+    std::optional<json> Next(double seconds)
+    {
+        std::unique_lock lock(mutex);
+        if (!changed.wait_for(lock, std::chrono::duration<double>(seconds), [&] { return !messages.empty(); }))
+            return std::nullopt;
+        auto text = std::move(messages.front());
+        messages.pop_front();
+        return json::parse(text);
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<std::string> messages;
+};
+
+class EmbeddedRaw final : public RawConnection {
+    struct Link final : Session {
+        Inbox inbox;
+        void Deliver(std::string message) override { inbox.Push(std::move(message)); }
+    };
+
+public:
+    explicit EmbeddedRaw(CloudService& service) : service(service), link(std::make_shared<Link>()) {}
+    void Send(const std::string& text) override { service.Submit(link, text); }
+    std::optional<json> Next(double seconds) override { return link->inbox.Next(seconds); }
+
+private:
+    CloudService& service;
+    std::shared_ptr<Link> link;
+};
+
+class HostedRaw final : public RawConnection {
+public:
+    explicit HostedRaw(unsigned short port) : ws(io)
+    {
+        tcp::resolver resolver(io);
+        asio::connect(ws.next_layer(), resolver.resolve("127.0.0.1", std::to_string(port)));
+        ws.handshake("127.0.0.1", "/");
+        ws.text(true);
+        reader = std::thread([this] {
+            beast::flat_buffer buffer;
+            beast::error_code ec;
+            while (!ec) {
+                ws.read(buffer, ec);
+                if (!ec) inbox.Push(beast::buffers_to_string(buffer.data()));
+                buffer.consume(buffer.size());
+            }
+        });
+    }
+    ~HostedRaw() override
+    {
+        beast::error_code ec;
+        ws.next_layer().shutdown(tcp::socket::shutdown_both, ec);
+        reader.join();
+    }
+    void Send(const std::string& text) override
+    {
+        std::lock_guard lock(writeMutex);
+        beast::error_code ec;
+        ws.write(asio::buffer(text), ec);
+    }
+    std::optional<json> Next(double seconds) override { return inbox.Next(seconds); }
+
+private:
+    asio::io_context io;
+    beast::websocket::stream<tcp::socket> ws;
+    std::mutex writeMutex;
+    Inbox inbox;
+    std::thread reader;
+};
+} // namespace
+
+TestCloud::TestCloud(TransportKind kind, PathRules rules) : StoreDir(TempFolder("store")), kind(kind)
+{
+    Engine::MainThread::Bind();
+    ServiceOptions options;
+    options.StoreDir = StoreDir;
+    options.Rules = std::move(rules);
+    options.NowMillis = [this] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+                   .count() +
+               ServiceTimeOffsetMillis.load();
+    };
+    service = std::make_shared<CloudService>(std::move(options));
+    service->Start();
+    if (kind == TransportKind::Hosted) StartServer();
+}
+
+TestCloud::~TestCloud()
+{
+    StopServer();
+    service->Stop();
+    Engine::MainThread::RunPending();
+}
+
+void TestCloud::StartServer()
+{
+    server = std::make_unique<WebSocketServer>(*service, "127.0.0.1", port);
+    server->Start();
+    port = server->Port();
+}
+
+void TestCloud::StopServer()
+{
+    if (server) server->Stop();
+    server.reset();
+}
+
+CloudBundle TestCloud::Connect(const std::filesystem::path& data, Engine::Duration timeout, Engine::Clock* clock)
+{
+    CloudSettings settings;
+    settings.Clock = clock ? clock : &Clock;
+    settings.Faults = &Faults;
+    settings.DataDir = data;
+    settings.CallTimeout = timeout;
+    if (kind == TransportKind::Embedded) return ConnectInProcess(settings, service);
+    auto bundle = OpenHostedCloud(settings, "ws://127.0.0.1:" + std::to_string(port));
+    bundle.Operator = std::make_shared<CloudOperator>(service);
+    return bundle;
+}
+
+std::unique_ptr<RawConnection> TestCloud::ConnectRaw()
+{
+    if (kind == TransportKind::Embedded) return std::make_unique<EmbeddedRaw>(*service);
+    return std::make_unique<HostedRaw>(port);
+}
+
+} // namespace Tamarind::Cloud::Testing

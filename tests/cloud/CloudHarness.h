@@ -1,0 +1,150 @@
+#pragma once
+// A cloud service for tests, reached through either transport: in process
+// (as the game embeds it) or through a WebSocket server on a free loopback
+// port. Clients are the game's own (CloudBundle); raw connections send
+// protocol texts as they are, for what no well-behaved client would send.
+
+#include "cloud/CloudService.h"
+#include "cloud/client/CloudConnection.h"
+#include "cloud/server/WebSocketServer.h"
+#include "engine/Clock.h"
+#include "engine/MainThread.h"
+#include "engine/Task.h"
+#include "platform/FaultRegistry.h"
+#include "platform/cloud/CloudDatabase.h"
+#include "platform/cloud/CloudError.h"
+#include "platform/cloud/CloudFiles.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace Tamarind::Cloud::Testing {
+
+enum class TransportKind { Embedded, Hosted };
+
+std::filesystem::path TempFolder(const std::string& name);
+
+// Runs the main thread's queue until the task ends (bounded by real time).
+template <class T>
+Engine::Task<T> Wait(Engine::Task<T> task, double seconds = 10)
+{
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!task.IsDone() && std::chrono::steady_clock::now() < end) {
+        Engine::MainThread::RunPending();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    Engine::MainThread::RunPending();
+    EXPECT_TRUE(task.IsDone()) << "the call did not end in time";
+    return task;
+}
+template <class T>
+decltype(auto) Result(Engine::Task<T> task)
+{
+    Wait(task);
+    return task.Result();
+}
+// The CloudError code of a task that failed, or nullopt.
+template <class T>
+std::optional<Platform::CloudErrorCode> ErrorOf(Engine::Task<T> task, double seconds = 10)
+{
+    Wait(task, seconds);
+    if (!task.IsFaulted()) return std::nullopt;
+    try {
+        std::rethrow_exception(task.Error());
+    } catch (const Platform::CloudError& e) {
+        return e.Code();
+    } catch (...) {}
+    return Platform::CloudErrorCode::Internal;
+}
+// Pumps the main thread until done() or the bound passes.
+bool PumpUntil(const std::function<bool()>& done, double seconds = 10);
+
+// A connection that sends protocol texts unchanged and collects what comes back.
+class RawConnection {
+public:
+    virtual ~RawConnection() = default;
+    virtual void Send(const std::string& text) = 0;
+    // The next message, or nullopt after the bound.
+    virtual std::optional<nlohmann::json> Next(double seconds = 5) = 0;
+};
+
+class TestCloud {
+public:
+    explicit TestCloud(TransportKind kind, PathRules rules = PathRules::Default());
+    ~TestCloud();
+
+    Platform::FaultRegistry Faults;
+    Engine::SystemClock Clock;
+    // Moves the service's time (token expiry) without moving the clients'.
+    std::atomic<std::int64_t> ServiceTimeOffsetMillis = 0;
+
+    // A game client; data keeps its signed-in user.
+    CloudBundle Connect(const std::filesystem::path& data = {}, Engine::Duration timeout = std::chrono::seconds(5),
+                        Engine::Clock* clock = nullptr);
+    std::unique_ptr<RawConnection> ConnectRaw();
+    CloudService& Service() { return *service; }
+    // Hosted: stops the WebSocket server (and StartServer brings it back on the same port).
+    void StopServer();
+    void StartServer();
+    std::filesystem::path StoreDir;
+
+private:
+    TransportKind kind;
+    std::shared_ptr<CloudService> service;
+    std::unique_ptr<WebSocketServer> server;
+    unsigned short port = 0;
+};
+
+} // namespace Tamarind::Cloud::Testing
+
+namespace Tamarind::Cloud::Testing {
+
+// The game's rules plus a scratch node "t" for any signed-in player and a
+// match-like "game/<id>" whose "Opponent" may be written once.
+inline PathRules TestRules()
+{
+    return PathRules::FromJson(nlohmann::json::parse(R"([
+        {"path": "recordedUserId/$uid", "read": "owner", "write": "owner"},
+        {"path": "pings/$uid", "read": "owner", "write": "owner"},
+        {"path": "remoteProgress/$uid", "read": "owner", "write": "owner"},
+        {"path": "config", "read": "anyone"},
+        {"path": "levelSetBlocks", "read": "anyone"},
+        {"path": "t", "read": "player", "write": "player"},
+        {"path": "game/$id", "read": "player", "write": "player"},
+        {"path": "game/$id/Opponent", "read": "player", "write": "player", "createOnly": true}
+    ])"));
+}
+
+// One fixture for every behaviour, run once per transport.
+class CloudTest : public ::testing::TestWithParam<TransportKind> {
+protected:
+    void SetUp() override { cloud = std::make_unique<TestCloud>(GetParam(), TestRules()); }
+    void TearDown() override { cloud.reset(); }
+    // A client signed in anonymously; its user id in *userId when asked.
+    CloudBundle Player(std::string* userId = nullptr, const std::filesystem::path& data = {})
+    {
+        auto bundle = cloud->Connect(data);
+        auto user = Result(bundle.Auth->SignInAnonymously());
+        if (userId) *userId = user.UserId;
+        return bundle;
+    }
+    std::unique_ptr<TestCloud> cloud;
+};
+
+inline std::string TransportName(const ::testing::TestParamInfo<TransportKind>& info)
+{
+    return info.param == TransportKind::Embedded ? "Embedded" : "Hosted";
+}
+
+#define TAMARIND_BOTH_TRANSPORTS(Suite)                                                                                \
+    INSTANTIATE_TEST_SUITE_P(Transports, Suite,                                                                        \
+                             ::testing::Values(::Tamarind::Cloud::Testing::TransportKind::Embedded,                    \
+                                               ::Tamarind::Cloud::Testing::TransportKind::Hosted),                     \
+                             ::Tamarind::Cloud::Testing::TransportName)
+
+} // namespace Tamarind::Cloud::Testing

@@ -1,0 +1,87 @@
+// The path rules as players meet them: own records only, published nodes
+// read-only, everything else refused with the database's own text, and
+// create-only nodes.
+
+#include "CloudHarness.h"
+
+namespace Tamarind::Cloud::Testing {
+namespace {
+
+using nlohmann::json;
+using Platform::CloudErrorCode;
+
+// Word for word: the game and its players know this text.
+constexpr const char* Refusal = "This client does not have permission to perform this operation.";
+
+class RulesTest : public CloudTest {};
+TAMARIND_BOTH_TRANSPORTS(RulesTest);
+
+std::string ErrorText(const Engine::Task<void>& task) { return task.IsFaulted() ? task.ErrorMessage() : "(done)"; }
+
+TEST_P(RulesTest, PlayersReachTheirOwnRecordsAndPublishedNodesOnly)
+{
+    std::string me, other;
+    auto player = Player(&me);
+    auto someone = Player(&other);
+    cloud->Service().OperatorSet("config/global", {{"HighFrameRate", 1}});
+    auto& db = *player.Database;
+
+    struct Case {
+        std::string path;
+        bool read, write;
+    };
+    std::vector<Case> cases = {
+        {"remoteProgress/" + me, true, true},
+        {"pings/" + me + "/at", true, true},
+        {"recordedUserId/" + me, true, true},
+        {"remoteProgress/" + other, false, false},
+        {"remoteProgress", false, false},
+        {"config/global", true, false},
+        {"levelSetBlocks/EN/1", true, false},
+        {"somewhere/else", false, false},
+        {"", false, false},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto read = db.Get(c.path);
+        Wait(read);
+        EXPECT_EQ(read.IsCompleted(), c.read) << read.ErrorMessage();
+        auto write = db.Set(c.path, 7);
+        Wait(write);
+        EXPECT_EQ(write.IsCompleted(), c.write);
+        if (!c.write) {
+            EXPECT_EQ(ErrorOf(write), CloudErrorCode::PermissionDenied);
+            EXPECT_EQ(ErrorText(write), Refusal);
+        }
+    }
+    EXPECT_EQ(cloud->Service().OperatorGet("config/global/HighFrameRate"), 1) << "a refused write changes nothing";
+
+    // A listener on a refused node ends with the refusal.
+    std::string error;
+    db.ListenValue("remoteProgress/" + other, [&](const Platform::DatabaseEvent& e) { error = e.Error; });
+    ASSERT_TRUE(PumpUntil([&] { return !error.empty(); }));
+    EXPECT_EQ(error, Refusal);
+
+    // Nobody signed in: not even one's "own" records.
+    auto stranger = cloud->Connect();
+    EXPECT_EQ(ErrorOf(stranger.Database->Set("pings/" + me, 1)), CloudErrorCode::PermissionDenied);
+    EXPECT_TRUE(Wait(stranger.Database->Get("config")).IsCompleted());
+}
+
+TEST_P(RulesTest, CreateOnlyNodeTakesOneWriteAndIsNotReplacedFromAbove)
+{
+    auto host = Player(), guest = Player();
+    Wait(host.Database->Set("game/g1", {{"Host", "h"}}));
+    EXPECT_TRUE(Wait(guest.Database->Set("game/g1/Opponent", {{"name", "guest"}})).IsCompleted());
+    auto second = Wait(host.Database->Set("game/g1/Opponent", {{"name", "thief"}}));
+    EXPECT_EQ(ErrorText(second), Refusal);
+    EXPECT_EQ(ErrorOf(host.Database->Remove("game/g1/Opponent")), CloudErrorCode::PermissionDenied);
+    EXPECT_EQ(ErrorOf(host.Database->Set("game/g1", {{"Host", "h"}, {"Opponent", {{"name", "thief"}}}})),
+              CloudErrorCode::PermissionDenied);
+    // Rewriting the game with the Opponent as it is, is no replacement.
+    EXPECT_TRUE(Wait(host.Database->Set("game/g1", {{"Host", "h2"}, {"Opponent", {{"name", "guest"}}}})).IsCompleted());
+    EXPECT_EQ(cloud->Service().OperatorGet("game/g1"), json({{"Host", "h2"}, {"Opponent", {{"name", "guest"}}}}));
+}
+
+} // namespace
+} // namespace Tamarind::Cloud::Testing
