@@ -26,11 +26,13 @@ struct EconomyValues {
     int LuckyWheelBufferInMinutes = DefaultLuckyWheelBufferInMinutes;
     int WelcomeGiftGoldAmount = DefaultWelcomeGiftGoldAmount;
 
-    // The values in force: the source's answer, or the defaults without a
-    // source. A source that throws is logged and the defaults stand in, so a
-    // broken configuration never blocks a purchase.
+    // The values in force: the source's answer, or the configuration's
+    // without a source. A source that throws is logged and the built-in
+    // defaults stand in, so a broken configuration never blocks a purchase.
     static EconomyValues Current();
-    // nullptr returns to the built-in defaults.
+    // The configuration's values (remote, else built in).
+    static EconomyValues FromConfig();
+    // nullptr returns to the configuration.
     static void SetSource(std::function<EconomyValues()> source);
 };
 

@@ -11,6 +11,7 @@
 // Times are the device's local wall time from the installed services' clock
 // (the system clock when none is installed). Main thread only.
 
+#include "core/config/Config.h"
 #include "core/time/DateTime.h"
 
 namespace Tamarind::Engine { class Clock; }
@@ -19,7 +20,7 @@ namespace Tamarind {
 
 class FreeGoldConfig {
 public:
-    static constexpr int MaxDailySpinCount = 6;
+    static constexpr int MaxDailySpinCount = Config::SpinnerConfig::MaxDailySpinCount;
     static constexpr int ForgetSpinsAfterHours = 24;
 
     // Spins used this period, after the renewal rules.

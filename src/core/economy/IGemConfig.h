@@ -9,7 +9,7 @@
 // levelset's economy is described whole in one place.
 
 #include "core/economy/PowerUpType.h"
-#include "core/economy/SpinnerReward.h"
+#include "core/config/Config.h"
 
 #include <map>
 #include <vector>
@@ -17,6 +17,7 @@
 namespace Tamarind {
 
 using PowerUpRewards = std::map<int, std::map<PowerUpType, int>>;
+using SpinnerReward = Config::SpinnerConfig::SpinnerReward;
 
 class IGemConfig {
 public:

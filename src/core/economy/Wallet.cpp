@@ -85,9 +85,14 @@ void Wallet::OfferFreeGold()
 int Wallet::GrantInstallGold()
 {
     int amount = WalletStore::InstallGoldAmount();
+    GrantInstallGold(amount);
+    return amount;
+}
+
+void Wallet::GrantInstallGold(int amount)
+{
     if (Exists()) Instance()->EarnedGold(amount, GoldAnimationType::NoAnimation);
     else WalletStore::AddGold(amount);
-    return amount;
 }
 
 void Wallet::InsertedGoldAnimation(int goldAmount)

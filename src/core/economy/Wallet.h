@@ -102,6 +102,9 @@ public:
 
     // The start-up's first-install grant, without animation; the amount paid.
     static int GrantInstallGold();
+    // A grant of the amount given, without animation, whether or not the
+    // wallet is in the scene yet (the start-up's install hook).
+    static void GrantInstallGold(int amount);
 
     // The gain sequence alone; the balance is not touched.
     void LevelCompleteAnimation(int goldAmount) { InsertedGoldAnimation(goldAmount); }
