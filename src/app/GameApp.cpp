@@ -117,8 +117,8 @@ void GameApp::ConnectHooks()
     auto& c = *connections;
     c.scoped.push_back(UI::PopupMotion::SoundRequested().ConnectScoped(
         [this](std::string_view id) { audio->PlayEffect(std::string(id)); }));
-    c.scoped.push_back(Wallet::SoundRequested().ConnectScoped(
-        [this](std::string_view id) { audio->PlayEffect(std::string(id)); }));
+    c.scoped.push_back(
+        Wallet::SoundRequested().ConnectScoped([this](std::string_view id) { audio->PlayEffect(std::string(id)); }));
     Wallet::ClearWheelLaunchControl = [] { UI::LuckyWheelPopupView::Button = {}; };
     FreeGoldConfig::MarkRunStart();
     c.scoped.push_back(events->OnBack.ConnectScoped([this] {

@@ -61,7 +61,8 @@ bool BonusCache::BonusWordFound(bool isSecret)
 void BonusCache::IncreaseCacheBoxMaxGold()
 {
     goldAmount = 0;
-    LS::Set(SKe::CacheBoxMaxGold, std::min(CacheBoxMaxGold() + GemConfig::CacheBoxIncrement(), GemConfig::CacheBoxMaxGold()));
+    LS::Set(SKe::CacheBoxMaxGold,
+            std::min(CacheBoxMaxGold() + GemConfig::CacheBoxIncrement(), GemConfig::CacheBoxMaxGold()));
 }
 
 void BonusCache::ToFull()

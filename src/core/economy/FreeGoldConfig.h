@@ -14,7 +14,9 @@
 #include "core/config/Config.h"
 #include "core/time/DateTime.h"
 
-namespace Tamarind::Engine { class Clock; }
+namespace Tamarind::Engine {
+class Clock;
+}
 
 namespace Tamarind {
 

@@ -33,7 +33,10 @@ public:
     static int MiniGameNotFoundLetterDiminisher() { return GetProfile().MiniGameNotFoundLetterDiminisher(); }
     static std::vector<SpinnerReward> SpinnerRewards() { return GetProfile().SpinnerRewards(); }
     static int HundoReward() { return GetProfile().HundoVideoReward(); }
-    static std::vector<int> CountryChangeRewardPossibilities() { return GetProfile().CountryChangeRewardPossibilities(); }
+    static std::vector<int> CountryChangeRewardPossibilities()
+    {
+        return GetProfile().CountryChangeRewardPossibilities();
+    }
     static int MorningEveningChallengeReward() { return GetProfile().MorningEveningChallengeReward(); }
     static std::vector<int> MonthlyChallengeMilestones() { return GetProfile().MonthlyChallengeMilestones(); }
     static std::vector<int> MonthlyChallengeGemRewards() { return GetProfile().MonthlyChallengeGemRewards(); }

@@ -65,10 +65,25 @@ private:
     const ProfileTable& table;
 };
 
-class A final : public GemProfile { public: A(); };
-class B final : public GemProfile { public: B(); };
-class C final : public GemProfile { public: C(); };
-class D final : public GemProfile { public: D(); };
-class E final : public GemProfile { public: E(); };
+class A final : public GemProfile {
+public:
+    A();
+};
+class B final : public GemProfile {
+public:
+    B();
+};
+class C final : public GemProfile {
+public:
+    C();
+};
+class D final : public GemProfile {
+public:
+    D();
+};
+class E final : public GemProfile {
+public:
+    E();
+};
 
 } // namespace Tamarind::GemProfiles

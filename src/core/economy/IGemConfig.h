@@ -8,8 +8,8 @@
 // daily challenges, the level-end gold); they stay in the profile so that a
 // levelset's economy is described whole in one place.
 
-#include "core/economy/PowerUpType.h"
 #include "core/config/Config.h"
+#include "core/economy/PowerUpType.h"
 
 #include <map>
 #include <vector>

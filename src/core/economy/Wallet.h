@@ -72,23 +72,41 @@ public:
     bool SpendGold(int goldAmount);
 
     template <class Type>
-    static int PowerUpAmount(Type type) { return WalletStore::PowerUpAmount(type); }
+    static int PowerUpAmount(Type type)
+    {
+        return WalletStore::PowerUpAmount(type);
+    }
     template <class Type>
-    static void AddPowerUpAmount(Type type, int amount) { WalletStore::AddPowerUpAmount(type, amount); }
+    static void AddPowerUpAmount(Type type, int amount)
+    {
+        WalletStore::AddPowerUpAmount(type, amount);
+    }
     template <class Type>
-    static void SetPowerUpAmount(Type type, int amount) { WalletStore::SetPowerUpAmount(type, amount); }
+    static void SetPowerUpAmount(Type type, int amount)
+    {
+        WalletStore::SetPowerUpAmount(type, amount);
+    }
     template <class Type>
     static std::optional<ListenerId> AddPowerUpAmountListener(Type type, std::function<void(int)> callback)
     {
         return WalletStore::AddPowerUpAmountListener(type, std::move(callback));
     }
     template <class Type>
-    static void RemovePowerUpAmountListener(Type type, ListenerId id) { WalletStore::RemovePowerUpAmountListener(type, id); }
+    static void RemovePowerUpAmountListener(Type type, ListenerId id)
+    {
+        WalletStore::RemovePowerUpAmountListener(type, id);
+    }
     static int TotalPowerUpAmount() { return WalletStore::TotalPowerUpAmount(); }
     template <class Type>
-    static int PowerUpPrice(Type type) { return WalletStore::PowerUpPrice(type); }
+    static int PowerUpPrice(Type type)
+    {
+        return WalletStore::PowerUpPrice(type);
+    }
     template <class Type>
-    static bool CanAffordPowerUp(Type type) { return WalletStore::CanAffordPowerUp(type); }
+    static bool CanAffordPowerUp(Type type)
+    {
+        return WalletStore::CanAffordPowerUp(type);
+    }
 
     // Uses a unit of stock, or pays the price and refreshes the counter, or
     // runs the short-gold offer and returns false.

@@ -21,7 +21,8 @@ void WalletStore::AddPowerUpAmount(Type type, int amount)
     auto* key = GetPowerupKey(type);
     if (!key) return;
     auto sum = static_cast<std::int64_t>(LS::Get(*key)) + amount;
-    LS::Set(*key, static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<std::int32_t>::max())));
+    LS::Set(*key,
+            static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<std::int32_t>::max())));
 }
 
 template <class Type>

@@ -22,10 +22,8 @@ struct ProfileRow {
 TEST_F(GemConfigTest, EachOptionSelectsItsProfile)
 {
     const ProfileRow rows[] = {
-        {0, 500, 25, 15, 50, 30, 10, 3, 100, 100, 200},
-        {1, 500, 20, 10, 40, 30, 10, 3, 100, 80, 200},
-        {2, 500, 20, 10, 40, 25, 5, 2, 75, 80, 150},
-        {3, 500, 25, 15, 40, 50, 10, 3, 100, 100, 200},
+        {0, 500, 25, 15, 50, 30, 10, 3, 100, 100, 200}, {1, 500, 20, 10, 40, 30, 10, 3, 100, 80, 200},
+        {2, 500, 20, 10, 40, 25, 5, 2, 75, 80, 150},    {3, 500, 25, 15, 40, 50, 10, 3, 100, 100, 200},
         {4, 400, 15, 5, 30, 25, 5, 2, 75, 80, 150},
     };
     for (const auto& row : rows) {
@@ -96,8 +94,14 @@ TEST_F(GemConfigTest, LevelRewardFollowsTheLetterCount)
         std::optional<int> wheelLetters;
         int reward;
     } cases[] = {
-        {0, std::nullopt, 5}, {3, std::nullopt, 5}, {4, std::nullopt, 10}, {6, std::nullopt, 20},
-        {7, std::nullopt, 25}, {2, std::nullopt, 50}, {2, 2, 50}, {2, 5, 15},
+        {0, std::nullopt, 5},
+        {3, std::nullopt, 5},
+        {4, std::nullopt, 10},
+        {6, std::nullopt, 20},
+        {7, std::nullopt, 25},
+        {2, std::nullopt, 50},
+        {2, 2, 50},
+        {2, 5, 15},
     };
     for (const auto& c : cases) {
         GoldConfig::LastPuzzleLetterCount = [&c] { return c.seedLetters; };
