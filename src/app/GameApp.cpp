@@ -6,6 +6,8 @@
 #include "cloud/client/CloudConnection.h"
 #include "core/audio/AudioService.h"
 #include "core/common/Common.h"
+#include "core/economy/FreeGoldConfig.h"
+#include "core/economy/Wallet.h"
 #include "core/localisation/TextLocalisation.h"
 #include "core/navigation/BackKey.h"
 #include "core/navigation/PopupMotion.h"
@@ -128,14 +130,19 @@ void GameApp::Start()
 void GameApp::ConnectHooks()
 {
     auto& c = *connections;
-    c.scoped.push_back(UI::PopupMotion::SoundRequested().ConnectScoped([](std::string_view id) {
+    auto playSound = [](std::string_view id) {
         auto sound = ParseAudio(id);
         if (!sound) {
             Log::Error("No sound is called \"{}\"", id);
             return;
         }
         if (Tamarind::Services::AudioService::Exists()) Tamarind::Services::AudioService::Instance()->PlaySound(*sound);
-    }));
+    };
+    // Every sound goes through the audio service, so sound off silences all.
+    c.scoped.push_back(UI::PopupMotion::SoundRequested().ConnectScoped(playSound));
+    c.scoped.push_back(Wallet::SoundRequested().ConnectScoped(playSound));
+    Wallet::ClearWheelLaunchControl = [] { UI::LuckyWheelPopupView::Button = {}; };
+    FreeGoldConfig::MarkRunStart();
     c.scoped.push_back(events->OnBack.ConnectScoped([this] {
         if (Tamarind::Services::SimulatedRewardedVideo::PressBack()) return; // the video is on top of all
         if (auto* nav = Navigation()) UI::BackKey::Press(*nav);

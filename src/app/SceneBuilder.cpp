@@ -4,6 +4,8 @@
 #include "core/audio/AudioService.h"
 #include "core/background/BackgroundView.h"
 #include "core/background/CanvasService.h"
+#include "core/economy/BonusCacheService.h"
+#include "core/economy/Wallet.h"
 #include "core/navigation/GameScreen.h"
 #include "core/navigation/UINavigation.h"
 #include "core/setup/GameLoader.h"
@@ -224,6 +226,8 @@ BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
     services.AddComponent<Worker>();
     services.AddComponent<ABTestService>();
     AddAudio(services, audio);
+    services.AddComponent<Wallet>();
+    services.AddComponent<BonusCacheService>();
 
     auto& canvas = game.AddChild("DefaultCanvas");
     canvas.Rect().Stretch();

@@ -4,6 +4,8 @@
 #include "core/abtest/ABTestService.h"
 #include "core/config/Config.h"
 #include "core/config/RemoteConfig.h"
+#include "core/economy/GemConfig.h"
+#include "core/economy/Wallet.h"
 #include "core/setup/GameLoader.h"
 #include "core/setup/StartupHooks.h"
 #include "online/ads/AdsService.h"
@@ -76,6 +78,9 @@ void ConnectStartup(Setup::GameLoader& loader, Platform::Services& services,
 
     auto& hooks = Setup::StartupHooks::Current();
     ConnectAdsAndConsent(hooks);
+    hooks.InstallGemAmount = [] { return GemConfig::InstallGemAmount(); };
+    hooks.GrantInstallGold = [](int amount) { Wallet::GrantInstallGold(amount); };
+    hooks.SetEconomyProfile = [](int option) { GemConfig::Set(option); };
     hooks.DeviceModel = loader.hooks.deviceModel;
 
     loader.hooks.highFrameRate = [] { return Config::HighFrameRate(); };
