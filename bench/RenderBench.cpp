@@ -1,9 +1,10 @@
 // Frame time, memory and start-up of the engine's drawing, on a stress
 // scene at 540 x 960 in the software renderer.
 //
-//   render_bench --fonts DIR [--frames N] [--no-window]
+//   render_bench [--fonts DIR] [--frames N] [--no-window]
 //
-// DIR holds the game's TTF files (searched recursively). Prints the median
+// DIR holds the game's TTF files (searched recursively); by default the
+// build's resources/Fonts beside bin/, so ./check --bench can run it. Prints the median
 // and 99th percentile of update + draw per frame, peak resident memory, and
 // the time from exec to the first frame drawn (a child process is started
 // for each sample), with SDL's own empty window as the reference when a
@@ -209,6 +210,11 @@ int main(int argc, char** argv)
         else if (a == "--no-window") window = false;
     }
     if (fonts.empty()) {
+        std::error_code ec;
+        auto built = fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "resources" / "Fonts";
+        if (!ec && fs::is_directory(built)) fonts = built;
+    }
+    if (fonts.empty()) {
         std::fprintf(stderr, "render_bench: give --fonts DIR, a folder holding the game's TTF files\n");
         return 2;
     }
@@ -233,8 +239,10 @@ int main(int argc, char** argv)
             Print(("window " + renderer->BackendName()).c_str(), Run(*renderer, frames));
         }
         std::printf("peak RSS after window run: %.1f MB\n", PeakRssKb() / 1024.0);
-        std::printf("exec to first frame, window: %.1f ms\n", StartUp("window", resources));
-        std::printf("exec to first frame, SDL empty window: %.1f ms\n", StartUp("empty-window", resources));
+        std::printf("exec to first frame, window: %.1f ms (median of %d)\n", StartUp("window", resources),
+                    StartSamples);
+        std::printf("exec to first frame, SDL empty window: %.1f ms (median of %d)\n",
+                    StartUp("empty-window", resources), StartSamples);
     }
     std::error_code ec;
     fs::remove_all(resources, ec);
