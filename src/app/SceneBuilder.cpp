@@ -14,6 +14,8 @@
 #include "core/toast/ToastMessageService.h"
 #include "core/ui/Theme.h"
 #include "core/ui/Ui.h"
+#include "core/ui/behaviours/CloseButton.h"
+#include "core/ui/behaviours/LanguageChangeService.h"
 #include "core/workers/Worker.h"
 #include "engine/Assets.h"
 #include "engine/Node.h"
@@ -228,6 +230,7 @@ BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
     AddAudio(services, audio);
     services.AddComponent<Wallet>();
     services.AddComponent<BonusCacheService>();
+    services.AddComponent<UI::LanguageChangeService>();
 
     auto& canvas = game.AddChild("DefaultCanvas");
     canvas.Rect().Stretch();
@@ -255,6 +258,7 @@ BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
     closeHolder.Rect().Stretch(24);
     auto& close = Ui::CloseButton(closeHolder, "generalCloseButton");
     close.GetNode().SetActive(false);
+    close.GetNode().AddComponent<UI::CloseButton>().button = close.Weak<Button>();
     nav.SetGeneralCloseButtonNode(&close.GetNode());
 
     auto& loading = canvas.AddChild("Loading");

@@ -3,7 +3,6 @@
 #include "core/navigation/GameScreen.h"
 #include "core/navigation/NavigationErrors.h"
 #include "engine/Node.h"
-#include "engine/ui/controls/Button.h"
 
 #include <algorithm>
 
@@ -15,12 +14,9 @@ void UINavigation::OnCreated() { TamSingleton<UINavigation>::OnCreated(); }
 
 void UINavigation::SetGeneralCloseButtonNode(Node* node)
 {
+    // The button's CloseButton runs the back action; wiring it here as well
+    // would close two popups with one click.
     generalCloseButton = node ? node->Weak() : Ref<Node>{};
-    if (!node) return;
-    if (auto* button = node->GetComponent<Button>())
-        button->OnClick.Connect([weak = Weak<UINavigation>()] {
-            if (auto* nav = weak.Get()) nav->OnBackClick();
-        });
 }
 
 void UINavigation::Initialize(const std::vector<Node*>& navigationRoots)

@@ -86,6 +86,8 @@ public:
 
     // Scene settings.
     void SetLoadingView(Engine::Node* node) { loadingView = node ? node->Weak() : Engine::Ref<Engine::Node>{}; }
+    // The general close button, shown while popups are open; a CloseButton
+    // on it runs the back action.
     void SetGeneralCloseButtonNode(Engine::Node* node);
     Engine::Node* GeneralCloseButtonNode() const { return generalCloseButton.Get(); }
 

@@ -47,6 +47,8 @@ public:
     void SetOverflow(TextOverflow o);
     void SetAutoSize(bool on, float minSize = 18, float maxSize = 72);
     bool AutoSize() const { return autoSize; }
+    float AutoSizeMin() const { return minSize; }
+    float AutoSizeMax() const { return maxSize; }
     float LineSpacing() const { return lineSpacing; }
     void SetLineSpacing(float factor);
     Color OutlineColor() const { return outlineColor; }
