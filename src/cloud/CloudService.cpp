@@ -27,6 +27,10 @@ using nlohmann::json;
 namespace {
 // Requests one commit may take; a bound on the latency the first of them sees.
 constexpr std::size_t MaxGroupSize = 512;
+// A session this far behind holds back the next group, for at most BacklogWait.
+constexpr std::size_t BacklogLimit = 8 * 1024;
+constexpr auto BacklogWait = std::chrono::milliseconds(200);
+constexpr auto BacklogPoll = std::chrono::microseconds(100);
 
 std::int64_t SystemMillis()
 {
@@ -73,6 +77,7 @@ struct CloudService::State {
 
     void Run();
     void ProcessGroup(std::vector<Item>& group);
+    void WaitForLaggingSessions(std::vector<std::shared_ptr<Session>>& heard);
     void HandleRequest(Item& item);
     json Dispatch(const std::shared_ptr<Session>& session, Request& request);
     void Write(const Caller& caller, const TreePath& path, json value);
@@ -94,6 +99,19 @@ void CloudService::State::Run()
         }
         ProcessGroup(group);
     }
+}
+
+void CloudService::State::WaitForLaggingSessions(std::vector<std::shared_ptr<Session>>& heard)
+{
+    std::sort(heard.begin(), heard.end());
+    heard.erase(std::unique(heard.begin(), heard.end()), heard.end());
+    auto lagging = [&] {
+        for (auto& s : heard)
+            if (s->Backlog() > BacklogLimit) return true;
+        return false;
+    };
+    auto until = std::chrono::steady_clock::now() + BacklogWait;
+    while (lagging() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(BacklogPoll);
 }
 
 void CloudService::State::ProcessGroup(std::vector<Item>& group)
@@ -140,8 +158,13 @@ void CloudService::State::ProcessGroup(std::vector<Item>& group)
             }
         }
     }
-    for (auto& [session, text] : outbox) session->Deliver(std::move(text));
+    std::vector<std::shared_ptr<Session>> heard;
+    for (auto& [session, text] : outbox) {
+        if (heard.empty() || heard.back() != session) heard.push_back(session);
+        session->Deliver(std::move(text));
+    }
     outbox.clear();
+    WaitForLaggingSessions(heard);
     for (auto& item : group) {
         if (!item.Done) continue;
         if (item.Error) item.Done->set_exception(item.Error);

@@ -10,11 +10,21 @@ namespace Tamarind::Cloud {
 using nlohmann::json;
 
 namespace {
-std::string ValueEvent(std::uint64_t id, const json& value)
+std::string ValueText(const json& value) { return value.dump(-1, ' ', false, json::error_handler_t::replace); }
+
+// The same text as the event object dumped whole (its keys in order), made
+// from a value written out once for every listener of the node.
+std::string ValueEventFromText(std::uint64_t id, const std::string& valueText)
 {
-    return json{{"event", "value"}, {"listen", id}, {"value", value}}.dump(-1, ' ', false,
-                                                                           json::error_handler_t::replace);
+    std::string event = R"({"event":"value","listen":)";
+    event += std::to_string(id);
+    event += R"(,"value":)";
+    event += valueText;
+    event += '}';
+    return event;
 }
+
+std::string ValueEvent(std::uint64_t id, const json& value) { return ValueEventFromText(id, ValueText(value)); }
 std::string ChildEvent(std::uint64_t id, const std::string& key, const json& value)
 {
     return json{{"event", "child"}, {"listen", id}, {"key", key}, {"value", value}}.dump(
@@ -78,8 +88,8 @@ void TreeListeners::ChildAppeared(Listener& listener, const std::shared_ptr<Sess
 
 void TreeListeners::Changed(const TreePath& path, const Emit& emit)
 {
-    // Listeners on one node share its read.
-    std::map<TreePath, json> values;
+    // Listeners on one node share its read and its text.
+    std::map<TreePath, std::string> values;
     std::erase_if(listeners, [](auto& entry) { return entry.second.session.expired(); });
     for (auto& [order, listener] : listeners) {
         auto session = listener.session.lock();
@@ -89,8 +99,9 @@ void TreeListeners::Changed(const TreePath& path, const Emit& emit)
         if (!below && !atOrAbove) continue;
         if (listener.kind == ListenKind::Value) {
             auto cached = values.find(listener.path);
-            if (cached == values.end()) cached = values.emplace(listener.path, store.Read(listener.path)).first;
-            emit(session, ValueEvent(listener.id, cached->second));
+            if (cached == values.end())
+                cached = values.emplace(listener.path, ValueText(store.Read(listener.path))).first;
+            emit(session, ValueEventFromText(listener.id, cached->second));
         } else if (below) {
             auto& key = path[listener.path.size()];
             auto childPath = listener.path;

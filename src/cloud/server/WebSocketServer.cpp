@@ -10,6 +10,7 @@
 #include <boost/beast/websocket.hpp>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <deque>
 #include <mutex>
 #include <set>
@@ -44,6 +45,7 @@ public:
         : connection(std::move(connection)), gate(std::move(gate))
     {}
     void Deliver(std::string message) override;
+    std::size_t Backlog() const override;
 
 private:
     std::weak_ptr<Connection> connection;
@@ -67,8 +69,11 @@ public:
         ws.async_accept(beast::bind_front_handler(&Connection::OnAccept, shared_from_this()));
     }
 
+    std::size_t Backlog() const { return backlog.load(std::memory_order_relaxed); }
+
     void Deliver(std::string message)
     {
+        backlog += message.size();
         asio::post(ws.get_executor(), [self = shared_from_this(), message = std::move(message)]() mutable {
             if (self->closed) return;
             self->queuedBytes += message.size();
@@ -117,6 +122,7 @@ private:
         ws.async_write(asio::buffer(outgoing.front()), [self = shared_from_this()](beast::error_code ec, std::size_t) {
             if (ec) return self->End();
             self->queuedBytes -= self->outgoing.front().size();
+            self->backlog -= self->outgoing.front().size();
             self->outgoing.pop_front();
             if (!self->outgoing.empty()) self->WriteNext();
         });
@@ -139,8 +145,15 @@ private:
     beast::flat_buffer buffer;
     std::deque<std::string> outgoing;
     std::size_t queuedBytes = 0;
+    std::atomic<std::size_t> backlog{0}; // queued or posted, any thread reads it
     bool closed = false, ended = false;
 };
+std::size_t Sink::Backlog() const
+{
+    auto c = connection.lock();
+    return c ? c->Backlog() : 0;
+}
+
 void Sink::Deliver(std::string message)
 {
     std::lock_guard lock(gate->mutex);
@@ -149,9 +162,11 @@ void Sink::Deliver(std::string message)
 }
 } // namespace
 
+constexpr unsigned MaxNetworkThreads = 4;
+
 struct WebSocketServer::Impl {
     Impl(CloudService& service, std::string address, unsigned short port)
-        : service(service), address(std::move(address)), port(port), acceptor(io)
+        : service(service), address(std::move(address)), port(port), acceptor(asio::make_strand(io))
     {}
 
     void Accept()
@@ -180,7 +195,9 @@ struct WebSocketServer::Impl {
     asio::io_context io;
     tcp::acceptor acceptor;
     std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work;
-    std::thread thread;
+    // Every connection lives on a strand of its own, so several threads can
+    // carry the sockets: sending listener events is most of the work.
+    std::vector<std::thread> threads;
     std::mutex mutex;
     std::vector<std::weak_ptr<Connection>> open;
     std::shared_ptr<Gate> gate = std::make_shared<Gate>();
@@ -207,19 +224,20 @@ void WebSocketServer::Start()
     impl->port = impl->acceptor.local_endpoint().port();
     impl->work.emplace(impl->io.get_executor());
     impl->Accept();
-    impl->thread = std::thread([this] { impl->io.run(); });
+    unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1u, MaxNetworkThreads);
+    for (unsigned i = 0; i < count; ++i) impl->threads.emplace_back([this] { impl->io.run(); });
 }
 
 unsigned short WebSocketServer::Port() const { return impl->port; }
 
 void WebSocketServer::Stop()
 {
-    if (!impl->thread.joinable()) return;
+    if (impl->threads.empty()) return;
     {
         std::lock_guard lock(impl->gate->mutex);
         impl->gate->open = false;
     }
-    asio::post(impl->io, [this] {
+    asio::post(impl->acceptor.get_executor(), [this] {
         beast::error_code ec;
         impl->acceptor.close(ec);
     });
@@ -232,7 +250,8 @@ void WebSocketServer::Stop()
     for (auto& c : connections) c->Close();
     impl->work.reset();
     // Closing sockets lets their pending operations end; then the loop runs dry.
-    impl->thread.join();
+    for (auto& t : impl->threads) t.join();
+    impl->threads.clear();
 }
 
 } // namespace Tamarind::Cloud
