@@ -1,4 +1,5 @@
 #include "HostedCloudStore.h"
+#include <deque>
 
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
@@ -32,18 +33,33 @@ public:
         fd = ws.next_layer().native_handle();
     }
     void Send(const std::string& text) { ws.write(asio::buffer(text)); }
+    // One message; a frame from the service may carry several, one a line.
     std::string_view Read()
     {
-        buffer.clear();
-        ws.read(buffer);
-        auto data = buffer.cdata();
-        return {static_cast<const char*>(data.data()), data.size()};
+        if (lines.empty()) {
+            buffer.clear();
+            ws.read(buffer);
+            auto data = buffer.cdata();
+            std::string_view frame{static_cast<const char*>(data.data()), data.size()};
+            std::size_t start = 0;
+            while (start <= frame.size()) {
+                auto end = frame.find('\n', start);
+                if (end == std::string_view::npos) end = frame.size();
+                if (end > start) lines.emplace_back(frame.substr(start, end - start));
+                start = end + 1;
+            }
+        }
+        current = std::move(lines.front());
+        lines.pop_front();
+        return current;
     }
     int Native() const { return fd; }
 
 private:
     beast::websocket::stream<tcp::socket> ws;
     beast::flat_buffer buffer;
+    std::deque<std::string> lines;
+    std::string current;
     int fd = -1;
 };
 

@@ -79,7 +79,14 @@ struct WebSocketTransport::Impl : std::enable_shared_from_this<Impl> {
             if (ec) return self->Dropped(ec.message());
             auto text = beast::buffers_to_string(self->buffer.data());
             self->buffer.consume(self->buffer.size());
-            self->events.Message(std::move(text));
+            // A frame may carry several messages, one a line.
+            std::size_t start = 0;
+            while (start <= text.size()) {
+                auto end = text.find('\n', start);
+                if (end == std::string::npos) end = text.size();
+                if (end > start) self->events.Message(text.substr(start, end - start));
+                start = end + 1;
+            }
             self->Read();
         });
     }

@@ -24,6 +24,8 @@ namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
 
 namespace {
+// The most one frame of queued messages carries.
+constexpr std::size_t MaxBatchBytes = 64 * 1024;
 // Events a connection may have waiting before it is dropped as too slow.
 constexpr std::size_t MaxQueuedBytes = 64u << 20;
 constexpr auto HandshakeTimeout = std::chrono::seconds(30);
@@ -117,13 +119,26 @@ private:
         });
     }
 
+    // Messages waiting together go out in one frame, one a line (a message's
+    // JSON text never holds a raw line break), so a burst of listener events
+    // costs one socket write rather than one each.
     void WriteNext()
     {
-        ws.async_write(asio::buffer(outgoing.front()), [self = shared_from_this()](beast::error_code ec, std::size_t) {
+        writing.clear();
+        std::size_t taken = 0, bytes = 0;
+        for (auto& message : outgoing) {
+            if (taken && writing.size() + message.size() + 1 > MaxBatchBytes) break;
+            if (taken) writing += '\n';
+            writing += message;
+            bytes += message.size();
+            ++taken;
+        }
+        ws.async_write(asio::buffer(writing), [self = shared_from_this(), taken, bytes](beast::error_code ec,
+                                                                                        std::size_t) {
             if (ec) return self->End();
-            self->queuedBytes -= self->outgoing.front().size();
-            self->backlog -= self->outgoing.front().size();
-            self->outgoing.pop_front();
+            self->queuedBytes -= bytes;
+            self->backlog -= bytes;
+            self->outgoing.erase(self->outgoing.begin(), self->outgoing.begin() + static_cast<std::ptrdiff_t>(taken));
             if (!self->outgoing.empty()) self->WriteNext();
         });
     }
@@ -144,6 +159,7 @@ private:
     std::function<void(Connection*)> gone;
     beast::flat_buffer buffer;
     std::deque<std::string> outgoing;
+    std::string writing; // the frame being written
     std::size_t queuedBytes = 0;
     std::atomic<std::size_t> backlog{0}; // queued or posted, any thread reads it
     bool closed = false, ended = false;
