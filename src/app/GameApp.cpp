@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "app/IdentityConnection.h"
 #include "app/SceneBuilder.h"
 #include "app/StartupConnections.h"
 #include "cloud/client/CloudClient.h"
@@ -82,6 +83,7 @@ GameApp::GameApp(GameOptions o) : options(std::move(o)), connections(std::make_u
     // hosted one is played in real time.
     settleCloud = options.cloud.empty();
     identity = installed.Identity;
+    ConnectIdentity(identity);
     Platform::Services::Install(services.get());
     LocalStorageManager::SetStore(services->Preferences.get());
     LocalStorageManager::SetClock(clock.get());
@@ -99,6 +101,7 @@ GameApp::GameApp(GameOptions o) : options(std::move(o)), connections(std::make_u
 
 GameApp::~GameApp()
 {
+    ConnectIdentity(nullptr);
     if (auto* worker = Worker::Exists() ? Worker::Instance() : nullptr) worker->Pool().RequestStop();
     scene.reset();
     TextLocalisation::Reset();
