@@ -30,8 +30,10 @@ private:
     static Engine::Task<std::vector<ProviderAccount>> List(std::shared_ptr<Cloud::IdentityProvider> provider,
                                                            AuthProvider kind)
     {
+        // Kept by value: the awaited result lives only as long as its task.
+        auto found = co_await provider->Accounts(kind);
         std::vector<ProviderAccount> accounts;
-        for (auto& account : co_await provider->Accounts(kind)) accounts.push_back({account.Subject, account.Name});
+        for (auto& account : found) accounts.push_back({account.Subject, account.Name});
         co_return accounts;
     }
     static Engine::Task<std::pair<ProviderAccount, std::string>>

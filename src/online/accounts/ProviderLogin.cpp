@@ -58,13 +58,15 @@ bool ProviderLogin::HasRememberedAccount(AuthProvider provider)
 
 Engine::Task<std::optional<ProviderLogin::Login>> ProviderLogin::Interactive(AuthProvider provider)
 {
-    auto directory = Directory();
-    auto accounts = co_await directory->Accounts(provider);
+    auto accounts = co_await Directory()->Accounts(provider);
     auto* nav = UI::UINavigation::Exists() ? UI::UINavigation::Instance() : nullptr;
     auto* chooser = nav ? nav->GetPopup<UI::AccountChooserView>() : nullptr;
     if (!chooser) throw CloudError(CloudErrorCode::Unavailable, "The account chooser is not part of the game.");
     auto choice = co_await chooser->Ask(provider, std::move(accounts));
     if (choice.Cancelled) co_return std::nullopt;
+    // Taken again after the chooser, not held while the player decides: a
+    // chooser that never answers (the game quits) must not keep the cloud.
+    auto directory = Directory();
     Login login;
     if (choice.Picked) {
         login.Account = *choice.Picked;

@@ -2,7 +2,7 @@
 // AppleAuthHandler: the Apple sign-in path. Its connect button is always
 // hidden and this platform has no Apple sign-in, so a link reports an
 // unsuccessful result and a start-up with a stored Apple result completes
-// at once (the cloud keeps its own session). The nonce helpers make the raw
+// at once (the cloud keeps the player signed in). The nonce functions make the raw
 // nonce of an Apple login and the SHA-256 form the login receives.
 
 #include "online/accounts/handlers/AuthHandler.h"

@@ -4,7 +4,7 @@
 // current anonymous cloud user (its id stays); the start-up signs in again
 // silently with the account chosen last. A failed silent sign-in is sent
 // to the crash reporter and does not fail the start-up: the cloud keeps its
-// own session, so the player is still signed in as before.
+// own sign-in across starts, so the player is still signed in as before.
 
 #include "online/accounts/ProviderLogin.h"
 #include "online/accounts/handlers/AuthHandler.h"
