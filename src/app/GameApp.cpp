@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "app/IdentityConnection.h"
 #include "app/SceneBuilder.h"
 #include "app/StartupConnections.h"
 #include "cloud/client/CloudClient.h"
@@ -43,6 +44,10 @@ using namespace Engine;
 namespace {
 // Real time a frame may wait for workers blocked on something outside.
 constexpr std::chrono::milliseconds SettleTimeout{250};
+// Real time a frame may wait for the embedded cloud's answers: a write is
+// answered after its fsync, which a busy disk can hold for longer than a
+// worker's wait, and a virtual frame must not pass while it is on its way.
+constexpr std::chrono::milliseconds CloudSettleTimeout{3000};
 } // namespace
 
 struct GameApp::Connections {
@@ -82,6 +87,7 @@ GameApp::GameApp(GameOptions o) : options(std::move(o)), connections(std::make_u
     // hosted one is played in real time.
     settleCloud = options.cloud.empty();
     identity = installed.Identity;
+    ConnectIdentity(identity);
     Platform::Services::Install(services.get());
     LocalStorageManager::SetStore(services->Preferences.get());
     LocalStorageManager::SetClock(clock.get());
@@ -99,6 +105,7 @@ GameApp::GameApp(GameOptions o) : options(std::move(o)), connections(std::make_u
 
 GameApp::~GameApp()
 {
+    ConnectIdentity(nullptr);
     if (auto* worker = Worker::Exists() ? Worker::Instance() : nullptr) worker->Pool().RequestStop();
     scene.reset();
     TextLocalisation::Reset();
@@ -183,7 +190,7 @@ void GameApp::Frame(float dt)
     if (virtualClock) {
         virtualClock->Advance(std::chrono::duration_cast<Duration>(std::chrono::duration<float>(dt)));
         if (Worker::Exists()) Worker::Instance()->Pool().WaitUntilSettled(SettleTimeout);
-        if (settleCloud && cloudClient) cloudClient->WaitUntilAnswered(SettleTimeout);
+        if (settleCloud && cloudClient) cloudClient->WaitUntilAnswered(CloudSettleTimeout);
     }
     scene->Step(dt);
 }

@@ -33,6 +33,12 @@
 #include "meta/menu/MainView.h"
 #include "meta/rewards/RewardPopups.h"
 #include "meta/settings/LanguagePopupView.h"
+#include "online/accounts/AccountChooserView.h"
+#include "online/accounts/AuthenticationService.h"
+#include "online/accounts/handlers/AnonymousAuthHandler.h"
+#include "online/accounts/handlers/AppleAuthHandler.h"
+#include "online/accounts/handlers/FacebookAuthHandler.h"
+#include "online/accounts/handlers/GoogleAuthHandler.h"
 #include "online/ads/AdsService.h"
 #include "online/ads/RewardedAdExecutor.h"
 #include "online/ads/RewardedVideoView.h"
@@ -188,6 +194,17 @@ void AddAds(Node& services, Node& game)
     ads.provider = &provider;
 }
 
+// The sign-in service and one handler per login type it knows.
+void AddSignIn(Node& services)
+{
+    namespace Views = UserManagement::ConnectViews;
+    services.AddComponent<Services::AuthenticationService>();
+    services.AddComponent<Views::AnonymousAuthHandler>();
+    services.AddComponent<Views::FacebookAuthHandler>();
+    services.AddComponent<Views::GoogleAuthHandler>();
+    services.AddComponent<Views::AppleAuthHandler>();
+}
+
 ToastMessageGlobal& MakeToast(Node& parent)
 {
     auto& node = parent.AddChild("toast");
@@ -253,6 +270,8 @@ BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
     Popup<UI::HundoRewardedPopupView>(popups, "HundoRewardedPopupView");
     Popup<UI::ConsentFormView>(popups, "ConsentFormView");
     services.AddComponent<Services::ConsentService>();
+    Popup<UI::AccountChooserView>(popups, "AccountChooserView");
+    AddSignIn(services);
 
     auto& closeHolder = canvas.AddChild("GeneralClose");
     closeHolder.Rect().Stretch(24);

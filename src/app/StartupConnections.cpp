@@ -8,6 +8,7 @@
 #include "core/economy/Wallet.h"
 #include "core/setup/GameLoader.h"
 #include "core/setup/StartupHooks.h"
+#include "online/accounts/AuthenticationService.h"
 #include "online/ads/AdsService.h"
 #include "online/ads/AdsTracker.h"
 #include "online/consent/ConsentService.h"
@@ -78,6 +79,12 @@ void ConnectStartup(Setup::GameLoader& loader, Platform::Services& services,
 
     auto& hooks = Setup::StartupHooks::Current();
     ConnectAdsAndConsent(hooks);
+    hooks.SignIn = [] {
+        using Services::AuthenticationService;
+        if (!AuthenticationService::Exists())
+            return Engine::Task<void>::FromException(std::runtime_error("no sign-in service is in the scene"));
+        return AuthenticationService::Instance()->SignIn();
+    };
     hooks.InstallGemAmount = [] { return GemConfig::InstallGemAmount(); };
     hooks.GrantInstallGold = [](int amount) { Wallet::GrantInstallGold(amount); };
     hooks.SetEconomyProfile = [](int option) { GemConfig::Set(option); };

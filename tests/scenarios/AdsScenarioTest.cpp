@@ -132,7 +132,7 @@ TEST(AdsScenario, TheConsentDialogAsksOnceAndKeepsTheAnswer)
 {
     Harness game("consent", {}, false);
     game.Do({{"do", "prefs"}, {"set", {{"GameMilestone__FirstLanguageSelected", 1}}}});
-    game.Wait(1.0); // the start-up asks, as no answer was given yet
+    game.Wait(1.6); // the start-up asks after the sign-in, as no answer was given yet
     auto* consent = Services::ConsentService::Instance();
     EXPECT_TRUE(consent->IsFormShowing());
     EXPECT_TRUE(game.Look()["screen"].is_null()); // the start-up waits for the player

@@ -1,5 +1,7 @@
 #include "ScenarioHarness.h"
 
+#include "core/state/AppState.h"
+
 #include <gtest/gtest.h>
 
 namespace Tamarind::Scenarios {
@@ -10,15 +12,28 @@ Harness::Harness(const std::string& name, std::string cloud, bool consentAnswere
 {
     dataDir = std::filesystem::path(::testing::TempDir()) / ("tamarind-" + name);
     std::filesystem::remove_all(dataDir);
-    App::GameOptions options;
     options.dataDir = dataDir;
     options.headless = true;
     options.seed = 7;
     options.cloud = std::move(cloud);
     options.resources = TAMARIND_RESOURCES;
+    Start();
+    if (consentAnswered) Do({{"do", "prefs"}, {"set", {{"consent_answer", 1}}}});
+}
+
+void Harness::Start()
+{
+    AS::HasGameLoaded = false;
+    AS::IsCloudReady = false;
     app = std::make_unique<App::GameApp>(options);
     driver = std::make_unique<App::Driver>(*app);
-    if (consentAnswered) Do({{"do", "prefs"}, {"set", {{"consent_answer", 1}}}});
+}
+
+void Harness::Restart()
+{
+    driver.reset();
+    app.reset();
+    Start();
 }
 
 Harness::~Harness()

@@ -21,6 +21,10 @@ public:
     explicit Harness(const std::string& name, std::string cloud = {}, bool consentAnswered = true);
     ~Harness();
 
+    // Quits the game and starts it again on the same data folder, as a
+    // second start of the app would (the app state starts afresh).
+    void Restart();
+
     nlohmann::json Do(const nlohmann::json& command);
     nlohmann::json Wait(double seconds) { return Do({{"do", "wait"}, {"seconds", seconds}}); }
     nlohmann::json Look() { return Do({{"do", "look"}}); }
@@ -33,6 +37,9 @@ public:
     const std::filesystem::path& DataDir() const { return dataDir; }
 
 private:
+    void Start();
+
+    App::GameOptions options;
     std::filesystem::path dataDir;
     std::unique_ptr<App::GameApp> app;
     std::unique_ptr<App::Driver> driver;

@@ -39,7 +39,7 @@ TEST(StartupScenario, FirstLaunchAsksForTheLanguageThenGoesStraightIntoPlay)
     game.Tap("DE");
     game.Wait(0.6); // the confirm button grows in
     game.Tap("confirmButton");
-    game.Wait(1.0);
+    game.Wait(1.6); // after the sign-in's round trips
     EXPECT_EQ(game.Look()["popups"], json::array({"ConsentFormView"})); // asked once, after the language
     game.Do({{"do", "back"}});                                           // only an answer closes it
     game.Wait(0.3);
@@ -65,7 +65,7 @@ TEST(StartupScenario, ReturningLaunchOpensTheMenuAndOffersTheDailyGift)
     game.Do({{"do", "prefs"}, {"set", {{"GameMilestone__FirstLanguageSelected", 1}, {"Language", 7}}}});
     game.Wait(1.0);
     EXPECT_TRUE(game.Look()["screen"].is_null());
-    game.Wait(1.0);
+    game.Wait(1.6);
     auto look = game.Look();
     EXPECT_EQ(look["screen"], "MainView");
     EXPECT_EQ(look["popups"], json::array({"DailyGiftPopupView"}));

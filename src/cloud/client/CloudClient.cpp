@@ -275,9 +275,12 @@ void CloudClient::OnMessage(const std::string& text)
     if (it == pending.end()) return; // timed out, or an answer nobody waits for
     auto call = std::move(it->second);
     pending.erase(it);
+    ++completing;
     lock.unlock();
     if (ok) call.Done(&message, nullptr);
     else call.Done(nullptr, Error(ToPlatform(code), error));
+    lock.lock();
+    --completing;
 }
 
 void CloudClient::OnEvent(const json& message)
@@ -378,7 +381,7 @@ bool CloudClient::WaitUntilAnswered(std::chrono::milliseconds timeout) const
             bool waiting = false;
             for (const auto& [id, call] : pending)
                 if (call.Sent && !call.Held) waiting = true;
-            if (!waiting || !connected) return true;
+            if ((!waiting && completing == 0) || !connected) return true;
         }
         if (std::chrono::steady_clock::now() >= until) return false;
         std::this_thread::sleep_for(std::chrono::microseconds(50));

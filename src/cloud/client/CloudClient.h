@@ -110,6 +110,9 @@ private:
     bool connected = false, persistence = true;
     std::uint64_t nextId = 0, resumeId = 0;
     std::map<std::uint64_t, Pending> pending;
+    // Answered calls whose completion still runs (a sign-in keeps its user
+    // on disk first): not yet answered for WaitUntilAnswered.
+    int completing = 0;
     std::vector<std::string> offlineWrites; // timed out while waiting, still to be sent
     std::map<Platform::ListenerId, Listener> listeners;
     std::optional<StoredUserRecord> user;

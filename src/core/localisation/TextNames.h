@@ -870,8 +870,8 @@ enum class TextNames : std::int32_t {
     biggerWheel1 = 855,
     Unused856 = 856,  // slot kept for the table layout; never shown
     Unused857 = 857,  // slot kept for the table layout; never shown
-    Unused858 = 858,  // slot kept for the table layout; never shown
-    Unused859 = 859,  // slot kept for the table layout; never shown
+    ChooseAccountText = 858,
+    NewAccountText = 859,
     hint4Title = 860,
     hint4Short = 861,
     swt_shuffleShort = 862,

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/Toggle.h"
 
 #include "engine/Assets.h"
@@ -25,6 +26,8 @@ constexpr float ShadowSpread = 4;
 constexpr Vec2 ShadowOffset{0, -14};
 constexpr float BadgeHeight = 110;
 constexpr float BadgeIconSize = 80;
+constexpr float FieldInset = 36;
+constexpr Vec2 CaretSize{6, 64};
 
 Image& SlicedImage(Node& node, const std::string& sprite, Color color)
 {
@@ -145,6 +148,39 @@ Button& CloseButton(Node& parent, const std::string& name)
     glyph.SetPreserveAspect(true);
     glyph.SetRaycastTarget(false);
     return button;
+}
+
+InputField& TextField(Node& parent, const std::string& name, const std::string& placeholder, Vec2 size, Vec2 position)
+{
+    auto& node = parent.AddChild(name);
+    node.Rect().Place({0.5f, 0.5f}, size, position);
+    SlicedImage(node, Theme::ButtonSprite, Theme::White);
+    auto& field = node.AddComponent<InputField>();
+    auto line = [&](const char* childName, Color color) -> Label& {
+        auto& child = node.AddChild(childName);
+        child.Rect().Stretch(FieldInset);
+        auto& label = child.AddComponent<Label>();
+        label.SetFontSize(Theme::BodySize);
+        label.SetWeight(Theme::BodyWeight);
+        label.SetColor(color);
+        label.SetAlignment(TextAlign::Left);
+        label.SetWrap(false);
+        label.SetRichText(false); // a player's words, never markup
+        label.SetRaycastTarget(false);
+        return label;
+    };
+    auto& hint = line("placeholder", Theme::CocoaSoft);
+    hint.SetText(placeholder);
+    auto& text = line("text", Theme::Cocoa);
+    auto& caret = node.AddChild("caret");
+    caret.Rect().Place({0.5f, 0.5f}, CaretSize);
+    auto& caretImage = caret.AddComponent<Image>();
+    caretImage.SetColor(Theme::Cocoa);
+    caretImage.SetRaycastTarget(false);
+    field.SetTextComponent(text);
+    field.SetPlaceholder(&hint.GetNode());
+    field.SetCaret(&caret);
+    return field;
 }
 
 Node& Badge(Node& parent, const std::string& name, const std::string& icon, const std::string& text, Vec2 position)

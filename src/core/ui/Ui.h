@@ -14,6 +14,7 @@ class Label;
 class Image;
 class Button;
 class Toggle;
+class InputField;
 } // namespace Tamarind::Engine
 
 namespace Tamarind::Ui {
@@ -42,6 +43,11 @@ Engine::Image& Icon(Node& parent, const std::string& name, const std::string& pa
 // A selectable row: a rounded cream tile that turns orange when on.
 Engine::Toggle& ChoiceToggle(Node& parent, const std::string& name, const std::string& text, const std::string& icon,
                              Vec2 size, Vec2 position);
+
+// A one-line text field on a white tile: the typed text from the left, a
+// soft placeholder while it is empty, and a blinking caret while selected.
+Engine::InputField& TextField(Node& parent, const std::string& name, const std::string& placeholder, Vec2 size,
+                              Vec2 position);
 
 // A nine-slice sprite with the border its content build wrote beside it
 // ("<path>.json"); read once per path.

@@ -57,7 +57,7 @@ TEST_F(StoredForm, FullNamesAndEncodings)
         {"text", [] { LS::Set(SKe::UserName, "Ayşe"); }, "UserName", std::string("Ayşe")},
         {"null text", [] { LS::Set<const char*>("Nothing", nullptr); }, "Nothing", std::string()},
         {"record as JSON", [] { LS::Set(SKe::AuthResult, AuthResult{AuthType::Google}); }, "AuthResult",
-         std::string(R"({"LoginType":2})")},
+         std::string(R"({"AccessToken":null,"IsSuccess":false,"LoginType":2,"SocialId":null})")},
         {"none record as empty text", [] { LS::Set(SKe::Brilliance, std::nullopt); }, "Brilliance", std::string()},
         {"language list as numbers",
          [] { LS::Set(SKe::UsedLanguages, std::optional(std::vector{Language::EN, Language::DE})); }, "UsedLanguages",

@@ -1,0 +1,178 @@
+// Sign-in at start-up and the Google and Facebook links through the account
+// chooser, played through the driver's commands.
+
+#include "ScenarioHarness.h"
+
+#include "core/records/AuthResult.h"
+#include "core/state/AppState.h"
+#include "core/storage/LS.h"
+#include "core/storage/catalogue/SKe.h"
+#include "online/accounts/AuthenticationService.h"
+#include "platform/Services.h"
+#include "platform/cloud/CloudAuth.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+using namespace Tamarind;
+using Scenarios::Harness;
+using json = nlohmann::json;
+
+namespace {
+const json LanguageChosen = {{"do", "prefs"}, {"set", {{"GameMilestone__FirstLanguageSelected", 1}, {"Language", 7}}}};
+
+std::string CurrentUserId() { return Platform::Services::Current()->Auth->CurrentUserId(); }
+bool SignedInAnonymously() { return Platform::Services::Current()->Auth->CurrentUser()->IsAnonymous; }
+
+bool StepLogged(const Harness& game, const std::string& step)
+{
+    std::ifstream file(game.DataDir() / "crash-reports.jsonl");
+    for (std::string line; std::getline(file, line);) {
+        auto record = json::parse(line, nullptr, false);
+        if (record.value("key", "") != "LastActions") continue;
+        std::string value = record.value("value", "");
+        if (value.substr(value.rfind('|') + 1) == step) return true;
+    }
+    return false;
+}
+
+// The text a node shows, its own or its first child's that has one.
+std::string ShownText(const json& node)
+{
+    if (node.contains("text")) return node["text"];
+    for (const auto& child : node["children"])
+        if (auto text = ShownText(child); !text.empty()) return text;
+    return {};
+}
+
+bool PopupOpen(Harness& game, const std::string& id)
+{
+    auto popups = game.Look()["popups"];
+    return std::find(popups.begin(), popups.end(), id) != popups.end();
+}
+
+// Starts a link as a connect button would and keeps what it reports,
+// storing a successful result as the sign-in screen does.
+struct Link {
+    std::optional<AuthResult> reported;
+    void Start(AuthType type)
+    {
+        reported.reset();
+        Services::AuthenticationService::Instance()->Register(type, [this](AuthResult result) {
+            if (result.IsSuccess) LS::Set(SKe::AuthResult, result);
+            reported = result;
+        });
+    }
+};
+} // namespace
+
+TEST(SignInScenario, AFirstStartMakesAnAnonymousAccountThatTheNextStartKeeps)
+{
+    Harness game("signin-first");
+    game.Wait(1.2);
+    game.Tap("EN");
+    game.Wait(0.6);
+    game.Tap("confirmButton");
+    game.Wait(3);
+
+    auto uid = CurrentUserId();
+    ASSERT_FALSE(uid.empty());
+    EXPECT_TRUE(SignedInAnonymously());
+    EXPECT_TRUE(AS::IsCloudReady);
+    EXPECT_TRUE(StepLogged(game, "Auth"));
+    auto recorded = game.Do({{"do", "cloud"}, {"path", "recordedUserId"}})["value"];
+    EXPECT_EQ(recorded, json({{uid, uid}})) << "the device identity is the first cloud user";
+    EXPECT_FALSE(LS::Get(SKe::AuthResult)) << "nothing was linked, so nothing is stored";
+
+    game.Restart();
+    game.Wait(4);
+    EXPECT_EQ(CurrentUserId(), uid);
+    EXPECT_TRUE(AS::IsCloudReady);
+    EXPECT_EQ(game.Do({{"do", "cloud"}, {"path", "recordedUserId"}})["value"], json({{uid, uid}}));
+}
+
+TEST(SignInScenario, AFailingSignInLeavesTheCloudUnreadyAndTheGameGoesOn)
+{
+    Harness game("signin-fault");
+    game.Do(LanguageChosen);
+    game.Do({{"do", "fault"}, {"service", "signin"}, {"mode", "fail"}});
+    game.Wait(5);
+    EXPECT_EQ(game.Look()["screen"], "MainView");
+    EXPECT_FALSE(AS::IsCloudReady);
+    EXPECT_TRUE(StepLogged(game, "Auth"));
+    EXPECT_TRUE(game.Do({{"do", "cloud"}, {"path", "recordedUserId"}})["value"].is_null());
+}
+
+TEST(SignInScenario, AGoogleLinkThroughTheChooserKeepsTheUserAndSurvivesCancels)
+{
+    Harness game("signin-google");
+    game.Do(LanguageChosen);
+    game.Wait(4);
+    auto uid = CurrentUserId();
+    ASSERT_FALSE(uid.empty());
+    game.Do({{"do", "back"}}); // the daily gift
+    game.Wait(1);
+
+    Link link;
+    link.Start(AuthType::Google);
+    game.Wait(0.6);
+    ASSERT_TRUE(PopupOpen(game, "AccountChooserView"));
+    auto look = game.Look();
+    EXPECT_EQ(Harness::Find(look, "account0"), nullptr) << "no Google account exists yet";
+    game.Tap("nameField");
+    game.Do({{"do", "type"}, {"text", "Al"}});
+    game.Tap("newAccountButton");
+    look = game.Look();
+    auto error = Harness::Find(look, "errorText");
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ((*error)["text"], "Your name needs at least 3 characters.");
+    game.Tap("nameField");
+    game.Do({{"do", "type"}, {"text", "ice"}});
+    game.Tap("newAccountButton");
+    game.Wait(2.5);
+    ASSERT_TRUE(link.reported);
+    EXPECT_TRUE(link.reported->IsSuccess);
+    EXPECT_EQ(link.reported->LoginType, AuthType::Google);
+    ASSERT_TRUE(link.reported->SocialId);
+    EXPECT_EQ(CurrentUserId(), uid) << "the anonymous account was linked, not replaced";
+    EXPECT_FALSE(SignedInAnonymously());
+    auto stored = game.Do({{"do", "prefs"}})["prefs"]["AuthResult"].get<std::string>();
+    EXPECT_EQ(stored.find(*link.reported->SocialId), std::string::npos) << "the id token is sealed";
+
+    // Cancelled links, Google's and Facebook's, keep the Google link.
+    auto linked = *LS::Get(SKe::AuthResult);
+    for (auto type : {AuthType::Google, AuthType::Facebook}) {
+        link.Start(type);
+        game.Wait(0.6);
+        look = game.Look();
+        auto account = Harness::Find(look, "account0");
+        if (type == AuthType::Google) {
+            ASSERT_NE(account, nullptr);
+            EXPECT_EQ(ShownText(*account), "Alice");
+        }
+        game.Tap("cancelButton");
+        game.Wait(2.5);
+        ASSERT_TRUE(link.reported) << static_cast<int>(type);
+        EXPECT_FALSE(link.reported->IsSuccess);
+        EXPECT_EQ(link.reported->LoginType, type);
+        EXPECT_EQ(LS::Get(SKe::AuthResult), linked) << static_cast<int>(type);
+    }
+
+    // The chosen account again, picked this time.
+    link.Start(AuthType::Google);
+    game.Wait(0.6);
+    game.Tap("account0");
+    game.Wait(2.5);
+    ASSERT_TRUE(link.reported);
+    EXPECT_TRUE(link.reported->IsSuccess);
+    EXPECT_EQ(CurrentUserId(), uid);
+
+    // The next start signs in again through Google, as the same user.
+    game.Restart();
+    game.Wait(4);
+    EXPECT_TRUE(AS::IsCloudReady);
+    EXPECT_EQ(CurrentUserId(), uid);
+    EXPECT_FALSE(SignedInAnonymously());
+}
