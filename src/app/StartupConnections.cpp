@@ -1,5 +1,6 @@
 #include "app/StartupConnections.h"
 
+#include "content/tour/WorldTourData.h"
 #include "core/abtest/AB.h"
 #include "core/abtest/ABTestService.h"
 #include "core/config/Config.h"
@@ -89,6 +90,7 @@ void ConnectStartup(Setup::GameLoader& loader, Platform::Services& services,
     hooks.GrantInstallGold = [](int amount) { Wallet::GrantInstallGold(amount); };
     hooks.SetEconomyProfile = [](int option) { GemConfig::Set(option); };
     hooks.DeviceModel = loader.hooks.deviceModel;
+    hooks.ConfigureWorldTour = [] { WorldTourData::Configure(); };
 
     loader.hooks.highFrameRate = [] { return Config::HighFrameRate(); };
     loader.hooks.startTests = [] {
