@@ -38,6 +38,7 @@ class Lexicon:
     spell: object  # lower-case word -> bool, the judge
     stems: object  # lower-case word -> its stems
     unfit: object  # lower-case word -> whether it must stay out of levels
+    keywords: set  # lower-case emoji names and keywords: words that name things
 
 
 class Shared:
@@ -169,4 +170,4 @@ def build(language, node_modules, blocks, shared, cldr_keywords):
             continue
         seen.add(t)
         common.append((t, w in keywords or w in stems(w)))
-    return Lexicon(dictionary, common, spell, stems, unfit)
+    return Lexicon(dictionary, common, spell, stems, unfit, keywords)

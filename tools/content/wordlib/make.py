@@ -64,7 +64,8 @@ def make_language(name, root, node_modules, out):
     maker_themes = [(hint, [w for _, w in words]) for _, hint, words in concepts]
 
     pool = levels.level_pool(lex.common)
-    builtin = levels.Maker(pool, maker_themes, f"{name}-builtin").levels()
+    friendly = frozenset(t for w in lex.keywords if (t := language.tile(w)))
+    builtin = levels.Maker(pool, maker_themes, f"{name}-builtin", friendly).levels()
     hinted = levels.hinted_levels(language.number, concepts, {t: v["names"]["EN"] for t, v in theme_table.items()},
                                   f"{name}-hinted")
 
@@ -79,7 +80,7 @@ def make_language(name, root, node_modules, out):
 
     metas, cloud = [], {}
     for set_name, weight, gold, every in CLOUD_LEVELSETS:
-        maker = levels.Maker(pool, maker_themes, f"{name}-cloud-{set_name}")
+        maker = levels.Maker(pool, maker_themes, f"{name}-cloud-{set_name}", friendly)
         made = distinct_from(maker.levels(theme_every=every), builtin, maker)
         cloud[set_name] = made
         metas.append({"levelsetName": set_name, "weight": weight, "levelCount": len(made), "goldConfig": gold})
