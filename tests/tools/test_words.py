@@ -179,6 +179,7 @@ class CheckTest(unittest.TestCase):
             "2 words": {"1": "HAUS|BÄR*null"},
             "empty word": {"1": "HAUS||BÄR|TÜR*null"},
             "numbers": {"2": "HAUS|BÄR|TÜR*null"},
+            "a star in the hint": {"1": "HAUS|BÄR|TÜR*Di*nge"},
         }
         for label, table in faults.items():
             with self.subTest(label):

@@ -26,6 +26,8 @@ def check_levels(language, dictionary, table, label):
     if list(table) != expected:
         raise LevelDataError(f"{language.name} {label}: level numbers are not 1 to {len(table)}")
     for number, text in table.items():
+        if text.count("*") != 1:
+            raise LevelDataError(f"{language.name} {label} level {number}: {text!r} has not one '*'")
         words, _ = levels.read_text(text)
         check_words(language, dictionary, words, f"{label} level {number}")
 

@@ -77,7 +77,7 @@ def judge(language, speller, web, keywords, shared):
     if name == "AZ":
         def family(w):
             return sum(w + e in web for e in AZ_ENDINGS)
-        return lambda w: w in keywords or (w in web and (family(w) >= 1 or len(w) >= 6))
+        return lambda w: w in keywords or (w in web and family(w) >= 1)
     if name == "MA":
         # Malay has no speller here: a word of Malay usage that the
         # Indonesian speller knows, or a Malay emoji name.
