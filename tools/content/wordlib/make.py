@@ -33,8 +33,12 @@ def level_table(made):
 def distinct_from(made, builtin, maker):
     """Levels that equal the built-in level of their number are drawn again."""
     for number, level in made.items():
-        while level.text() == builtin[number].text():
+        for _ in range(20):
+            if level.text() != builtin[number].text():
+                break
             level = maker.plain(number)
+        else:
+            raise ValueError(f"level {number}: too few words to differ from the built-in level")
         made[number] = level
     return made
 
