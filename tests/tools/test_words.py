@@ -11,7 +11,7 @@ import unittest
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, "tools", "content"))
 
-from wordlib import blocklist, checks, languages, levels  # noqa: E402
+from wordlib import blocklist, checks, languages, levels, make  # noqa: E402
 
 LANGUAGES = languages.offered(ROOT)
 
@@ -185,6 +185,72 @@ class CheckTest(unittest.TestCase):
             with self.subTest(label):
                 with self.assertRaises(ValueError):
                     checks.check_levels(language, dictionary, table, "test")
+
+
+class LanguageBuildTest(unittest.TestCase):
+    """One whole language from the installed word sources, in the formats the
+    game, tamarind-levels and the cloud seed read."""
+
+    NAME = "MA"
+
+    @classmethod
+    def setUpClass(cls):
+        cls.temp = tempfile.TemporaryDirectory()
+        cls.out = cls.temp.name
+        cls.summary = make.make_language(cls.NAME, ROOT, os.path.join(ROOT, "node_modules"), cls.out)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.temp.cleanup()
+
+    def read(self, *parts):
+        with open(os.path.join(self.out, *parts), encoding="utf-8", newline="") as f:
+            return f.read()
+
+    def test_dictionary_levels_and_common_words_agree(self):
+        lines = self.read("BlocksWordsData", self.NAME, "all_words.txt").split("\n")
+        self.assertEqual(lines[-1], "")
+        dictionary = set()
+        for line in lines[:-1]:
+            word, count = line.split("|")
+            self.assertEqual(count, "1")
+            dictionary.add(word)
+        self.assertEqual(len(dictionary), self.summary["dictionary"])
+        builtin = json.loads(self.read("BlockLocalLevels", f"{self.NAME}.json"))
+        self.assertEqual(len(builtin), 2000)
+        themed = 0
+        for text in builtin.values():
+            words, hint = levels.read_text(text)
+            self.assertTrue(set(words) <= dictionary, text)
+            themed += hint is not None
+        self.assertEqual(themed, self.summary["themed"])
+        self.assertGreater(themed, 0)
+        common = self.read("Content", "Words", self.NAME, "common.txt").splitlines()
+        self.assertGreater(len(common), 1000)
+        self.assertTrue(set(common) <= dictionary)
+
+    def test_cloud_levelsets_are_named_weighted_and_new(self):
+        folder = os.path.join("CloudSeed", "database", "levelSetBlocks", self.NAME)
+        metas = json.loads(self.read(folder, "meta.json"))
+        builtin = json.loads(self.read("BlockLocalLevels", f"{self.NAME}.json"))
+        self.assertEqual(len(metas), 2)
+        for meta in metas:
+            self.assertRegex(meta["levelsetName"], r"^[A-Za-z0-9_-]{1,64}$")
+            self.assertGreater(meta["weight"], 0)
+            self.assertIn(meta["goldConfig"], range(5))
+            levelset = json.loads(self.read(folder, meta["levelsetName"] + ".json"))
+            self.assertEqual(meta["levelCount"], len(levelset))
+            self.assertEqual(list(levelset), [str(n) for n in range(1, 2001)])
+            self.assertFalse([n for n, text in levelset.items() if text == builtin[n]])
+
+    def test_level_sources_of_both_configurations(self):
+        builtin = json.loads(self.read("BlockLocalLevels", f"{self.NAME}.json"))
+        for configuration in ("2", "3"):
+            plain = json.loads(self.read("Content", "LevelSources", configuration, "Levels", f"{self.NAME}.txt"))
+            self.assertEqual(plain["7"].split("\r\n"), levels.read_text(builtin["7"])[0])
+            hints = json.loads(self.read("Content", "LevelSources", configuration, "Hints", f"{self.NAME}.txt"))
+            self.assertEqual(len(hints), self.summary["hinted"])
+            self.assertEqual(hints["1"]["Language"], languages.ORDER.index(self.NAME))
 
 
 if __name__ == "__main__":
