@@ -98,7 +98,9 @@ class Maker:
         self.themes = [(h, w) for h, w in self.themes if len(w) >= MIN_THEME_WORDS]
         self.rng = random.Random(seed)
         self.last_used = {}
-        self.theme_turn = 0
+        # Themes take turns in proportion to their size, so that a small
+        # theme does not repeat its few words as often as a large one.
+        self.credit = [0.0] * len(self.themes)
 
     def fresh(self, word, number):
         return number - self.last_used.get(word, -REST) >= REST
@@ -144,8 +146,10 @@ class Maker:
         if not self.themes:
             return None
         s = shape(number, len(self.pool), self.rng)
-        for turn in range(len(self.themes)):
-            hint, words = self.themes[(self.theme_turn + turn) % len(self.themes)]
+        for i, (_, words) in enumerate(self.themes):
+            self.credit[i] += len(words)
+        for turn in sorted(range(len(self.themes)), key=lambda i: -self.credit[i]):
+            hint, words = self.themes[turn]
             fitting = [w for w in words if len(w) <= max(s.longest, 5)]
             self.rng.shuffle(fitting)
             fitting.sort(key=lambda w: not self.fresh(w, number))
@@ -157,7 +161,7 @@ class Maker:
                     chosen.append(w)
                     letters += len(w)
             if len(chosen) >= MIN_WORDS:
-                self.theme_turn += turn + 1
+                self.credit[turn] -= sum(len(w) for _, w in self.themes)
                 chosen.sort(key=len, reverse=True)
                 return self.use(Level(chosen, hint), number)
         return None
@@ -195,8 +199,15 @@ def hinted_levels(language_number, themes, english_names, seed, count=HINTED_LEV
     table = {}
     if not usable:
         return table
+    credit = [0.0] * len(usable)
+    total = sum(len(u[2]) for u in usable)
     for number in range(1, count + 1):
-        theme, hint, concepts = usable[(number - 1) % len(usable)]
+        # Themes take turns in proportion to their size, as in Maker.
+        for i, u in enumerate(usable):
+            credit[i] += len(u[2])
+        turn = max(range(len(usable)), key=lambda i: credit[i])
+        credit[turn] -= total
+        theme, hint, concepts = usable[turn]
         size = min(len(concepts), MIN_WORDS + (number - 1) * (6 - MIN_WORDS) // max(1, count - 1))
         picked = rng.sample(concepts, len(concepts))
         chosen = []
