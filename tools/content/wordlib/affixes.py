@@ -83,3 +83,18 @@ def forms(speller, longest, accept_headword):
                         break
                     out.add(stem + add if suffix else add + stem)
     return out
+
+
+def guessed_forms(words, endings, longest, vowels):
+    """Words with one of `endings` added, or put in place of a final vowel:
+    candidates that only a speller can confirm."""
+    out = set()
+    for w in words:
+        stems = {w}
+        if w[-1:] in vowels:
+            stems.add(w[:-1])
+        for stem in stems:
+            for e in endings:
+                if len(stem) + len(e) <= longest:
+                    out.add(stem + e)
+    return out - set(words)

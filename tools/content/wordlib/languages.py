@@ -63,6 +63,17 @@ SOURCES = {
     "UK": Source("uk_UA", "ukr", "ukrainian", ("uk",), inflect=6),
 }
 
+# Common endings of the languages whose spellers may judge but not give
+# words (GPL only): attested words with these endings, or with their last
+# vowel replaced by one, are put to the speller as further forms.
+ENDINGS = {
+    "DE": "e en er es n s st t te ten ern em ung ungen chen",
+    "IT": "a e i o are ata ate ati ato ando ava avano iamo ete ono ire ito ita ina ini ino",
+    "NO": "e en et er ene a ende es s t te ne",
+    "CS": "a u y e ou ům ách ami em i í ého ému ým ých ovi ové",
+    "BU": "а я и та ът ят те то ове ите ия ето ата ово",
+}
+
 # Letters that are spelt out before the alphabet test.
 SPELT_OUT = str.maketrans({"ß": "ss", "ς": "σ", "œ": "oe", "æ": "ae"})
 # Languages whose syllables may have r or l for a vowel (krk, vlk).

@@ -16,9 +16,10 @@ import os
 import re
 
 from . import affixes, sources
-from .languages import SOURCES
+from .languages import ENDINGS, MAX_LETTERS, SOURCES, VOWELS
 
 DICTIONARY_CAP = 200_000
+GUESS_FROM_ALL = 60_000  # up to this many attested words, forms are guessed from all of them
 ENGLISH_COMMON_LEVEL = 35  # SCOWL size of everyday English words
 ENGLISH_DICTIONARY_LEVEL = 70
 ENGLISH_RANKED = 15_000
@@ -145,6 +146,12 @@ def build(language, node_modules, blocks, shared, cldr_keywords):
             if n > 5 and len(words) + len(batch) > DICTIONARY_CAP:
                 break
             words.update(w for w in batch if good(w))
+    if language.name in ENDINGS and speller is not None:
+        # A large attested list has most forms already: guess from its
+        # ranked words only, which keeps the speller's work bounded.
+        bases = words if len(words) <= GUESS_FROM_ALL else words & set(ranked)
+        guessed = affixes.guessed_forms(sorted(bases), ENDINGS[language.name].split(), MAX_LETTERS, VOWELS)
+        words.update(w for w in guessed if good(w))
     block = blocks[language.name]
     dictionary = {language.tile(w) for w in words if not block.is_vulgar(w)}
 
