@@ -128,10 +128,12 @@ CrosswordPuzzle CrosswordPuzzleRepository::CreateMiniLevel(std::string_view text
 std::unordered_map<Cell, int, CellHash> CrosswordPuzzleRepository::ParseExtraScores(std::string_view extraScores)
 {
     std::unordered_map<Cell, int, CellHash> scores;
-    while (!extraScores.empty()) {
+    if (extraScores.empty()) return scores;
+    for (bool more = true; more;) {
         const auto star = extraScores.find('*');
         const auto entry = extraScores.substr(0, star);
-        extraScores = star == std::string_view::npos ? std::string_view() : extraScores.substr(star + 1);
+        more = star != std::string_view::npos;
+        if (more) extraScores.remove_prefix(star + 1);
         const auto dollar = entry.find('$');
         const auto dash = dollar == std::string_view::npos ? dollar : entry.find('-', dollar + 1);
         if (dash == std::string_view::npos)
