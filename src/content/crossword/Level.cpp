@@ -118,6 +118,8 @@ std::string Level::ToString() const
 
 bool Level::FitsVersion1() const
 {
+    // A first byte of 255 marks version 2, so a grid 255 wide has no version-1 form.
+    if (width == Version2Marker || letters.size() > 255) return false;
     for (const auto& word : words) {
         const auto value = Engine::DecodeUtf8(word.Value);
         if (static_cast<int>(value.size()) > MaxPackedLength) return false;
@@ -154,7 +156,7 @@ void WritePosition(std::vector<std::uint8_t>& out, const Word& word, std::size_t
 
 std::vector<std::uint8_t> Level::ToBytes() const
 {
-    if (!FitsVersion1() || letters.size() > 255) return ToBytesV2();
+    if (!FitsVersion1()) return ToBytesV2();
     std::vector<std::uint8_t> out{width, height, static_cast<std::uint8_t>(letters.size())};
     for (char32_t letter : letters) out.push_back(Code(language, letter));
     for (const auto& word : words) {

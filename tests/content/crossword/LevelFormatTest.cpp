@@ -163,6 +163,9 @@ TEST(LevelFormatTest, WhatVersionOneCannotHoldIsWrittenInVersionTwo)
     Level longWord(Language::EN, "ABCDEFGHIJKLMNOP", 16, 1);
     longWord.Add(Word("ABCDEFGHIJKLMNOP", Direction::Horizontal, 0, 0));
     EXPECT_EQ(longWord.ToBytes().front(), Level::Version2Marker);
+    // Version 1 would start with the width, and 255 there marks version 2.
+    Level wide(Language::EN, "A", 255, 1);
+    EXPECT_EQ(Level::FromBytes(Language::EN, wide.ToBytes()).Width(), 255);
     Level manySeeds(Language::EN, "ABCDEFGHIJKLMNOPQ", 17, 1);
     manySeeds.Add(Word("Q", Direction::None, -1, -1));
     const auto bytes = manySeeds.ToBytes();
