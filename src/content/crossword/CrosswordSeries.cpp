@@ -43,15 +43,19 @@ std::vector<Level> CrosswordSeries::Build(const CrosswordWordPool& common, const
                                           int count, std::uint64_t seed)
 {
     std::mt19937_64 random(seed);
-    // Wheels: the letter sets of common words, by size, the most common word's first.
+    // Wheels: the letter sets of common words, by size, the most common word's
+    // first; then those of the other dictionary words, whose letters may still
+    // spell enough common words for a grid.
     std::map<int, std::vector<std::vector<std::uint8_t>>> wheels;
     std::set<std::vector<std::uint8_t>> known;
-    for (const auto& word : common.Words()) {
-        auto codes = word.Codes;
-        std::sort(codes.begin(), codes.end());
-        const int size = static_cast<int>(codes.size());
-        if (size >= SmallestWheel && size <= LargestWheel && known.insert(codes).second)
-            wheels[size].push_back(std::move(codes));
+    for (const auto* pool : {&common, &dictionary}) {
+        for (const auto& word : pool->Words()) {
+            auto codes = word.Codes;
+            std::sort(codes.begin(), codes.end());
+            const int size = static_cast<int>(codes.size());
+            if (size >= SmallestWheel && size <= LargestWheel && known.insert(codes).second)
+                wheels[size].push_back(std::move(codes));
+        }
     }
     std::map<int, std::size_t> nextWheel; // how far each size's list has been tried
     std::vector<Level> levels;
