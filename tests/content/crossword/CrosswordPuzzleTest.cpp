@@ -2,6 +2,7 @@
 
 #include "content/crossword/CrosswordPuzzle.h"
 #include "content/crossword/CrosswordPuzzleRepository.h"
+#include "content/crossword/LevelInformation.h"
 #include "content/crossword/SearchSecretWord.h"
 #include "core/common/Common.h"
 #include "core/state/Bootstrap.h"
@@ -45,6 +46,12 @@ TEST_F(CrosswordPuzzleTest, TheGridComesFromThePlacedWords)
     EXPECT_EQ(*puzzle.GetPositionsForWord("TEA"), (std::vector<Cell>{{2, 0}, {2, 1}, {2, 2}}));
     EXPECT_EQ(puzzle.GetPositionsForWord("ACT"), nullptr);
     EXPECT_EQ(puzzle.LevelHash.size(), 32u);
+    // The broker's record keeps the puzzle it is given, progress and all.
+    LevelInformation information;
+    information.SetPuzzle(puzzle);
+    information.Puzzle()->Solve("CAT");
+    EXPECT_TRUE(information.Puzzle()->IsSolved("CAT"));
+    EXPECT_FALSE(puzzle.IsSolved("CAT"));
 }
 
 TEST_F(CrosswordPuzzleTest, TypedWordsAreJudgedInOrder)
