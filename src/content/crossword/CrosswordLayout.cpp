@@ -1,11 +1,10 @@
 #include "content/crossword/CrosswordLayout.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
-#include <map>
 #include <optional>
-#include <set>
 #include <utility>
 
 namespace Tamarind {
@@ -13,13 +12,21 @@ namespace {
 
 using Position = std::pair<int, int>; // x, y
 
-// One try's grid, grown word by word; coordinates may go negative until the end.
+// One try's grid, grown word by word around the first word at (0, 0). The
+// limits bound how far any word can reach, so the cells are a dense array
+// with a margin for the neighbours of the outermost letters.
 class Grid {
 public:
-    explicit Grid(const CrosswordLayout::Limits& limits) : limits(limits) {}
+    explicit Grid(const CrosswordLayout::Limits& limits)
+        : limits(limits), offsetX(limits.MaxWidth + 1), offsetY(limits.MaxHeight + 1), stride(2 * limits.MaxWidth + 3),
+          cells(static_cast<std::size_t>(stride * (2 * limits.MaxHeight + 3)))
+    {}
 
-    bool Empty(int x, int y) const { return !cells.contains({x, y}); }
-    char32_t At(int x, int y) const { return cells.at({x, y}); }
+    bool Empty(int x, int y) const
+    {
+        const auto* cell = Find(x, y);
+        return !cell || cell->letter == 0;
+    }
 
     // The number of crossings when the word fits there, else nothing.
     std::optional<int> Fits(const std::u32string& word, int x, int y, Direction direction) const
@@ -27,13 +34,18 @@ public:
         const int dx = direction == Direction::Horizontal ? 1 : 0;
         const int dy = 1 - dx;
         const int length = static_cast<int>(word.size());
+        const int minX = std::min(this->minX, x), minY = std::min(this->minY, y);
+        const int maxX = std::max(this->maxX, x + dx * (length - 1)),
+                  maxY = std::max(this->maxY, y + dy * (length - 1));
+        if (maxX - minX + 1 > limits.MaxWidth || maxY - minY + 1 > limits.MaxHeight) return std::nullopt;
         if (!Empty(x - dx, y - dy) || !Empty(x + dx * length, y + dy * length)) return std::nullopt;
         int crossings = 0;
         for (int i = 0; i < length; ++i) {
             const int cx = x + dx * i;
             const int cy = y + dy * i;
-            if (!Empty(cx, cy)) {
-                if (At(cx, cy) != word[static_cast<std::size_t>(i)] || used.contains({{cx, cy}, direction}))
+            const auto& cell = *Find(cx, cy);
+            if (cell.letter != 0) {
+                if (cell.letter != word[static_cast<std::size_t>(i)] || cell.directions & Bit(direction))
                     return std::nullopt;
                 ++crossings;
             } else if (!Empty(cx + dy, cy + dx) || !Empty(cx - dy, cy - dx)) {
@@ -41,10 +53,6 @@ public:
             }
         }
         if (!words.empty() && crossings == 0) return std::nullopt;
-        const int minX = std::min(this->minX, x), minY = std::min(this->minY, y);
-        const int maxX = std::max(this->maxX, x + dx * (length - 1)),
-                  maxY = std::max(this->maxY, y + dy * (length - 1));
-        if (maxX - minX + 1 > limits.MaxWidth || maxY - minY + 1 > limits.MaxHeight) return std::nullopt;
         return crossings;
     }
 
@@ -54,8 +62,10 @@ public:
         const int dy = 1 - dx;
         const int length = static_cast<int>(word.size());
         for (int i = 0; i < length; ++i) {
-            cells[{x + dx * i, y + dy * i}] = word[static_cast<std::size_t>(i)];
-            used.insert({{x + dx * i, y + dy * i}, direction});
+            auto& cell = *Find(x + dx * i, y + dy * i);
+            if (cell.letter == 0) occupied.push_back({x + dx * i, y + dy * i});
+            cell.letter = word[static_cast<std::size_t>(i)];
+            cell.directions |= Bit(direction);
         }
         if (words.empty()) minX = maxX = x, minY = maxY = y;
         minX = std::min(minX, x), minY = std::min(minY, y);
@@ -69,7 +79,8 @@ public:
     {
         std::optional<PlacedWord> best;
         long bestScore = std::numeric_limits<long>::min();
-        for (const auto& [position, letter] : cells) {
+        for (const auto& position : occupied) {
+            const char32_t letter = Find(position.first, position.second)->letter;
             for (std::size_t i = 0; i < word.size(); ++i) {
                 if (word[i] != letter) continue;
                 for (auto direction : {Direction::Horizontal, Direction::Vertical}) {
@@ -104,9 +115,23 @@ public:
     int Crossings() const { return crossingCount; }
 
 private:
-    const CrosswordLayout::Limits& limits;
-    std::map<Position, char32_t> cells;
-    std::set<std::pair<Position, Direction>> used; // a cell and the direction of a word through it
+    struct Square {
+        char32_t letter = 0;         // 0: empty
+        std::uint8_t directions = 0; // a bit for each direction of a word through it
+    };
+    static std::uint8_t Bit(Direction direction) { return direction == Direction::Horizontal ? 1 : 2; }
+    const Square* Find(int x, int y) const
+    {
+        const int column = x + offsetX, row = y + offsetY;
+        if (column < 0 || row < 0 || column >= stride || row >= static_cast<int>(cells.size()) / stride) return nullptr;
+        return &cells[static_cast<std::size_t>(row * stride + column)];
+    }
+    Square* Find(int x, int y) { return const_cast<Square*>(std::as_const(*this).Find(x, y)); }
+
+    CrosswordLayout::Limits limits;
+    int offsetX, offsetY, stride;
+    std::vector<Square> cells;
+    std::vector<Position> occupied; // in the order first filled
     std::vector<PlacedWord> words;
     int minX = 0, minY = 0, maxX = 0, maxY = 0;
     int crossingCount = 0;

@@ -11,10 +11,7 @@ from contentlib.stage import Inputs, StageError
 NAME = "crossword"
 PROGRAM = "tamarind-levels"
 WORDS_STAGE = "words"
-# The word lists come from the words stage; until that stage exists there is
-# nothing to make the levels from.
-HAS_WORDS = os.path.exists(os.path.join(os.path.dirname(__file__), f"{WORDS_STAGE}.py"))
-INPUTS = Inputs(needs=[WORDS_STAGE] if HAS_WORDS else [], programs=[PROGRAM])
+INPUTS = Inputs(needs=[WORDS_STAGE], programs=[PROGRAM])
 NOT_OFFERED = {"CH", "JPH", "JPK"}
 LEVELS = 2000
 MINIMUM_LEVELS = 1400
@@ -36,9 +33,6 @@ def word_file(folder, *parts):
 
 
 def build(ctx):
-    if not HAS_WORDS:
-        ctx.log("no words stage yet: no crossword levels made")
-        return
     words = ctx.stage_outputs[WORDS_STAGE]
 
     def make(language):
