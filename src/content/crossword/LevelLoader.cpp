@@ -69,11 +69,13 @@ void LevelLoader::LoadBuffers(Language lang)
 
 Level LevelLoader::LoadLevel(Language lang, int levelNumber)
 {
+    std::vector<std::uint8_t> bytes;
     {
         std::scoped_lock lock(mutex);
         if (currentLang != lang || levelsBuffer.empty() || levelsOffsets.empty()) LoadBuffersLocked(lang);
+        bytes = ExtractLocked(lang, levelNumber);
     }
-    return ExtractSingleLevel(lang, levelNumber);
+    return Level::FromBytes(lang, bytes);
 }
 
 Level LevelLoader::ExtractSingleLevel(Language lang, int levelNumber)
@@ -81,19 +83,23 @@ Level LevelLoader::ExtractSingleLevel(Language lang, int levelNumber)
     std::vector<std::uint8_t> bytes;
     {
         std::scoped_lock lock(mutex);
-        const auto count = static_cast<int>(levelsOffsets.size());
-        if (count == 0 || levelNumber < 0 || levelNumber > count)
-            throw LevelFormatError(
-                fmt::format("there is no built-in level {} of {} ({} levels)", levelNumber, LanguageName(lang), count));
-        const auto start =
-            static_cast<std::size_t>(levelsOffsets[static_cast<std::size_t>(std::max(0, levelNumber - 1))]);
-        const auto end = levelNumber < count
-                             ? static_cast<std::size_t>(levelsOffsets[static_cast<std::size_t>(levelNumber)])
-                             : levelsBuffer.size();
-        bytes.assign(levelsBuffer.begin() + static_cast<std::ptrdiff_t>(start),
-                     levelsBuffer.begin() + static_cast<std::ptrdiff_t>(end));
+        bytes = ExtractLocked(lang, levelNumber);
     }
     return Level::FromBytes(lang, bytes);
+}
+
+std::vector<std::uint8_t> LevelLoader::ExtractLocked(Language lang, int levelNumber)
+{
+    const auto count = static_cast<int>(levelsOffsets.size());
+    if (count == 0 || levelNumber < 0 || levelNumber > count)
+        throw LevelFormatError(
+            fmt::format("there is no built-in level {} of {} ({} levels)", levelNumber, LanguageName(lang), count));
+    const auto start = static_cast<std::size_t>(levelsOffsets[static_cast<std::size_t>(std::max(0, levelNumber - 1))]);
+    const auto end = levelNumber < count
+                         ? static_cast<std::size_t>(levelsOffsets[static_cast<std::size_t>(levelNumber)])
+                         : levelsBuffer.size();
+    return {levelsBuffer.begin() + static_cast<std::ptrdiff_t>(start),
+            levelsBuffer.begin() + static_cast<std::ptrdiff_t>(end)};
 }
 
 int LevelLoader::NumberOfLevels(Language lang)

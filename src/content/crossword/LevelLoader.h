@@ -44,6 +44,8 @@ public:
 
 private:
     static void LoadBuffersLocked(Language lang);
+    // The bytes of level n of the cached buffer; the lock is held.
+    static std::vector<std::uint8_t> ExtractLocked(Language lang, int levelNumber);
 
     static inline std::mutex mutex;
     static inline Language currentLang = Language::AZ;

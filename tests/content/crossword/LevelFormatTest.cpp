@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../../TempFolder.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -225,9 +227,8 @@ TEST(LevelFormatTest, UnwritableWordsAreRefused)
 
 class LevelFileTest : public testing::Test {
 protected:
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "crossword-level-file-test";
-    void SetUp() override { std::filesystem::create_directories(folder); }
-    void TearDown() override { std::filesystem::remove_all(folder); }
+    TempFolder temp;
+    std::filesystem::path folder = temp.Path;
     std::filesystem::path Write(const std::string& name, const std::string& content)
     {
         std::ofstream(folder / name, std::ios::binary) << content;

@@ -13,6 +13,8 @@
 #include "platform/Preferences.h"
 #include "platform/Services.h"
 
+#include "../../TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -34,7 +36,6 @@ class LevelSourcesTest : public testing::Test {
 protected:
     LevelSourcesTest()
     {
-        std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "resources" / "LanguageData" / "EN");
         previousAssets = Engine::Assets::Root();
         Engine::Assets::SetRoot(root / "resources");
@@ -50,7 +51,6 @@ protected:
         Platform::Services::Install(nullptr);
         Engine::Assets::SetRoot(previousAssets);
         AS::Language = Language::AZ;
-        std::filesystem::remove_all(root);
     }
 
     void WriteBuiltIn(int count)
@@ -75,7 +75,8 @@ protected:
         Write(root / "data" / "Levels" / "EN" / name / (std::to_string(number) + ".bytes"), level.ToBytes());
     }
 
-    std::filesystem::path root = std::filesystem::temp_directory_path() / "crossword-level-sources-test";
+    TempFolder folder;
+    std::filesystem::path root = folder.Path;
     std::filesystem::path previousAssets;
     Platform::Services services;
     std::unique_ptr<Platform::Preferences> store = Platform::MemoryPreferences();
