@@ -70,8 +70,6 @@ std::optional<Level> CrosswordGenerator::Generate(std::span<const std::uint8_t> 
     });
     for (const auto* word : others)
         if (seen.insert(word->Letters).second) bonus.push_back(word->Letters);
-    if (static_cast<int>(bonus.size()) > options.MaxBonusWords)
-        bonus.resize(static_cast<std::size_t>(options.MaxBonusWords));
 
     const auto letters = WheelOrder(Decode(language, seedCodes), placed, random);
     Level level(language, Engine::EncodeUtf8(letters), layout.Width, layout.Height);

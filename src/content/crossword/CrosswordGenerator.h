@@ -25,7 +25,6 @@ struct CrosswordGenerator {
         int MaxHeight = 10;
         // Grid words are taken from this many of the most common words the seed letters spell.
         int Candidates = 16;
-        int MaxBonusWords = 60;
     };
 
     // gridWords: the words the grid may use, most common first; dictionary:
