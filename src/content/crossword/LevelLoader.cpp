@@ -105,7 +105,8 @@ std::vector<std::uint8_t> LevelLoader::ExtractLocked(Language lang, int levelNum
 int LevelLoader::NumberOfLevels(Language lang)
 {
     std::scoped_lock lock(mutex);
-    if (levelsOffsets.empty()) LoadBuffersLocked(lang);
+    // The count of the language asked for, not of whichever language is cached.
+    if (currentLang != lang || levelsOffsets.empty()) LoadBuffersLocked(lang);
     return static_cast<int>(levelsOffsets.size());
 }
 

@@ -92,6 +92,14 @@ TEST_F(LevelSourcesTest, BuiltInLevelsAreStretchesOfTheBuffer)
     EXPECT_THROW(LevelLoader::LoadLevel(Language::EN, 0), LevelFormatError) << "an empty stretch";
     EXPECT_THROW(LevelLoader::LoadLevel(Language::EN, -3), LevelFormatError);
     EXPECT_THROW(LevelLoader::LoadLevel(Language::DE, 1), Engine::AssetError);
+    // The count is the language's own, whichever language was loaded last.
+    std::filesystem::copy(root / "resources" / "LanguageData" / "EN", root / "resources" / "LanguageData" / "NL");
+    std::filesystem::rename(root / "resources" / "LanguageData" / "NL" / "EN.bytes",
+                            root / "resources" / "LanguageData" / "NL" / "NL.bytes");
+    std::filesystem::remove(root / "resources" / "LanguageData" / "NL" / "EN_offsets.bytes");
+    Write(root / "resources" / "LanguageData" / "NL" / "NL_offsets.bytes", {0, 0, 0, 0});
+    EXPECT_EQ(LevelLoader::NumberOfLevels(Language::NL), 1);
+    EXPECT_EQ(LevelLoader::NumberOfLevels(Language::EN), 1500);
 }
 
 TEST_F(LevelSourcesTest, DamagedOffsetsAreRefused)
