@@ -45,8 +45,9 @@ std::optional<BlocksRemoteLevelData> DownloadedLevel(int levelId)
         if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
         return BlocksRemoteLevelData::Deserialize(Platform::DataDir::ReadFile(path));
     } catch (...) {
-        DescriptiveError::Log(std::current_exception(),
-                              fmt::format("{}: the downloaded level {} is unreadable and is removed", Context, levelId));
+        DescriptiveError::Log(
+            std::current_exception(),
+            fmt::format("{}: the downloaded level {} is unreadable and is removed", Context, levelId));
         std::error_code ec;
         if (!path.empty()) std::filesystem::remove(path, ec);
         return std::nullopt;
@@ -66,7 +67,8 @@ BlocksRemoteLevelData AllWordsStorage::GetLevelData(int levelId)
 {
     if (auto downloaded = DownloadedLevel(levelId)) return std::move(*downloaded);
     if (!remoteLevelData || remoteLevelData->empty())
-        throw MissingLevelError(fmt::format("level {} is neither downloaded nor built in (no built-in levels)", levelId));
+        throw MissingLevelError(
+            fmt::format("level {} is neither downloaded nor built in (no built-in levels)", levelId));
     if (const auto found = remoteLevelData->find(levelId); found != remoteLevelData->end()) return found->second;
     // Past the table: a built-in level keeps the campaign going.
     const auto count = static_cast<long long>(remoteLevelData->size());
@@ -135,8 +137,8 @@ void AllWordsStorage::LoadLevels(Tamarind::Language language)
                 if (!value.is_string()) throw BlocksLevelTextError("the level is not a text");
                 (*levels)[*number] = BlocksRemoteLevelData::Deserialize(value.get_ref<const std::string&>());
             } catch (const BlocksLevelTextError& e) {
-                DescriptiveError::Log(e, fmt::format("{}: built-in level {} of {} skipped", Context, key,
-                                                     LanguageName(language)));
+                DescriptiveError::Log(
+                    e, fmt::format("{}: built-in level {} of {} skipped", Context, key, LanguageName(language)));
             }
         }
     } catch (...) {
@@ -149,9 +151,10 @@ void AllWordsStorage::LoadLevels(Tamarind::Language language)
 void AllWordsStorage::OnStarted()
 {
     // The key outlives this component: hold it weakly, let go on destruction.
-    languageListener = LS::RegisterListenerOn(SKe::Language, [self = Weak<AllWordsStorage>()](const Tamarind::Language& l) {
-        if (auto* component = self.Get()) component->OnLanguageChange(l);
-    });
+    languageListener =
+        LS::RegisterListenerOn(SKe::Language, [self = Weak<AllWordsStorage>()](const Tamarind::Language& l) {
+            if (auto* component = self.Get()) component->OnLanguageChange(l);
+        });
     listening = true;
     TamSingleton<AllWordsStorage>::OnStarted();
 }

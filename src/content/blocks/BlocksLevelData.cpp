@@ -12,8 +12,7 @@ namespace Tamarind {
 
 BlocksLevelData::BlocksLevelData(int levelNumber, BlocksRemoteLevelData remoteLevelData)
     : remoteLevelData(std::move(remoteLevelData)), levelNumber(levelNumber)
-{
-}
+{}
 
 int BlocksLevelData::NumLettersInLevel()
 {
