@@ -63,13 +63,20 @@ std::string AllWordsStorage::LevelFilePath(Tamarind::Language language, int leve
     return fmt::format("Levels/{}/{}.bytes", LanguageName(language), levelNumber);
 }
 
+std::optional<BlocksRemoteLevelData> AllWordsStorage::FindLevelData(int levelId)
+{
+    if (auto downloaded = DownloadedLevel(levelId)) return downloaded;
+    if (!remoteLevelData) return std::nullopt;
+    const auto found = remoteLevelData->find(levelId);
+    return found != remoteLevelData->end() ? std::optional(found->second) : std::nullopt;
+}
+
 BlocksRemoteLevelData AllWordsStorage::GetLevelData(int levelId)
 {
-    if (auto downloaded = DownloadedLevel(levelId)) return std::move(*downloaded);
+    if (auto level = FindLevelData(levelId)) return std::move(*level);
     if (!remoteLevelData || remoteLevelData->empty())
         throw MissingLevelError(
             fmt::format("level {} is neither downloaded nor built in (no built-in levels)", levelId));
-    if (const auto found = remoteLevelData->find(levelId); found != remoteLevelData->end()) return found->second;
     // Past the table: a built-in level keeps the campaign going.
     const auto count = static_cast<long long>(remoteLevelData->size());
     const auto position = ((static_cast<long long>(levelId) - 1) % count + count) % count;

@@ -47,6 +47,9 @@ public:
     // The downloaded file of the app-state language, else the built-in level;
     // throws MissingLevelError only when there is no built-in level at all.
     static BlocksRemoteLevelData GetLevelData(int levelId);
+    // The downloaded or built-in level of exactly that number, without the
+    // fallback (the level export wants to know).
+    static std::optional<BlocksRemoteLevelData> FindLevelData(int levelId);
     // None above level 1000 or with no hinted level loaded; levels wrap
     // around the table.
     static std::optional<BlocksHintedLevelData> GetHintedLevelData(int levelId);
