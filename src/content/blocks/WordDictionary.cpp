@@ -30,8 +30,9 @@ WordDictionary::WordDictionary(std::string source) : text(std::move(source))
 {
     if (text.size() > UINT32_MAX) throw std::length_error("a dictionary over 4 GiB");
     std::erase(text, '\r');
-    // A line is some ten bytes, so this seldom grows while loading.
-    slots.resize(std::bit_ceil(std::max<std::size_t>(16, text.size() / 5)));
+    // Sized for every line at most three quarters full, so it never grows while loading.
+    const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    slots.resize(std::bit_ceil(std::max<std::size_t>(16, lines + lines / 3 + 1)));
     const std::string_view all(text);
     std::size_t start = 0;
     while (start < all.size()) {
