@@ -56,7 +56,10 @@ std::string DefaultSpeller(Language of)
     const auto found = names.find(of);
     return found == names.end() ? "" : std::string("/usr/share/hunspell/") + found->second;
 }
-std::vector<std::string> sample;
+// The sample's words side by side in one buffer, as a word just spelled on
+// the board is at hand: the lookups measure the dictionary, not the sample.
+std::string sampleText;
+std::vector<std::string_view> sample;
 
 std::string DictionaryPath() { return fmt::format("BlocksWordsData/{}/all_words", LanguageName(language)); }
 
@@ -73,13 +76,21 @@ void BuildSample(const WordDictionary& dictionary, const std::string& text)
         start = end + 1;
     }
     const auto letters = CharsLookup::CharsForLanguage(language);
-    for (int i = 0; i < 50000 && !words.empty(); ++i) sample.push_back(words[random() % words.size()]);
+    std::vector<std::string> chosen;
+    for (int i = 0; i < 50000 && !words.empty(); ++i) chosen.push_back(words[random() % words.size()]);
     for (int i = 0; i < 50000; ++i) {
         std::u32string word;
         for (int n = 3 + static_cast<int>(random() % 6); n > 0; --n) word += letters[random() % letters.size()];
-        sample.push_back(Engine::EncodeUtf8(word));
+        chosen.push_back(Engine::EncodeUtf8(word));
     }
-    std::shuffle(sample.begin(), sample.end(), random);
+    std::shuffle(chosen.begin(), chosen.end(), random);
+    std::vector<std::size_t> starts;
+    for (const auto& word : chosen) {
+        starts.push_back(sampleText.size());
+        sampleText += word;
+    }
+    for (std::size_t i = 0; i < chosen.size(); ++i)
+        sample.emplace_back(sampleText.data() + starts[i], chosen[i].size());
     std::size_t found = 0;
     for (const auto& word : sample) found += dictionary.Contains(word) ? 1 : 0;
     fmt::print("{}: {} words in the dictionary; {} of the {} sample words are in it\n", LanguageName(language),
@@ -135,7 +146,7 @@ void HunspellSpell(benchmark::State& state)
     Hunspell hunspell((speller + ".aff").c_str(), (speller + ".dic").c_str());
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(hunspell.spell(sample[i]));
+        benchmark::DoNotOptimize(hunspell.spell(std::string(sample[i])));
         if (++i == sample.size()) i = 0;
     }
     state.SetItemsProcessed(state.iterations());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <charconv>
+#include <cstring>
 #include <stdexcept>
 
 namespace Tamarind {
@@ -30,9 +31,10 @@ WordDictionary::WordDictionary(std::string source) : text(std::move(source))
 {
     if (text.size() > UINT32_MAX) throw std::length_error("a dictionary over 4 GiB");
     std::erase(text, '\r');
-    // Sized for every line at most three quarters full, so it never grows while loading.
+    // At most half full with every line in it, so it never grows and a word
+    // that is not there mostly costs one slot.
     const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
-    slots.resize(std::bit_ceil(std::max<std::size_t>(16, lines + lines / 3 + 1)));
+    slots.resize(std::bit_ceil(std::max<std::size_t>(16, 2 * lines)));
     const std::string_view all(text);
     std::size_t start = 0;
     while (start < all.size()) {
@@ -43,8 +45,7 @@ WordDictionary::WordDictionary(std::string source) : text(std::move(source))
         if (bar != std::string_view::npos) {
             auto rest = line.substr(bar + 1);
             rest = rest.substr(0, rest.find('|'));
-            if (const auto number = ParseNumber(rest))
-                Add(static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(bar), *number);
+            if (ParseNumber(rest)) Add(static_cast<std::uint32_t>(start), line.substr(0, bar));
         }
         start = end + 1;
     }
@@ -61,6 +62,15 @@ std::uint32_t WordDictionary::Hash(std::string_view word)
     return h | 1; // never 0, the empty mark
 }
 
+bool WordDictionary::Matches(const Slot& slot, std::uint32_t hash, std::string_view word) const
+{
+    // The text holds "|" right after the word, which the word itself lacks
+    // (else "DOG|2" would match the line "DOG|2|...").
+    return slot.hash == hash && slot.offset + word.size() < text.size() && text[slot.offset + word.size()] == '|' &&
+           std::memcmp(text.data() + slot.offset, word.data(), word.size()) == 0 &&
+           word.find('|') == std::string_view::npos;
+}
+
 const WordDictionary::Slot* WordDictionary::Find(std::string_view word) const
 {
     if (count == 0) return nullptr;
@@ -69,46 +79,34 @@ const WordDictionary::Slot* WordDictionary::Find(std::string_view word) const
     for (auto i = hash & mask;; i = (i + 1) & mask) {
         const auto& slot = slots[i];
         if (slot.hash == 0) return nullptr;
-        if (slot.hash == hash && std::string_view(text).substr(slot.offset, slot.length) == word) return &slot;
+        if (Matches(slot, hash, word)) return &slot;
     }
 }
 
 std::optional<int> WordDictionary::NumberOf(std::string_view word) const
 {
     const auto* slot = Find(word);
-    return slot ? std::optional<int>(slot->number) : std::nullopt;
+    if (!slot) return std::nullopt;
+    auto rest = std::string_view(text).substr(slot->offset + word.size() + 1);
+    rest = rest.substr(0, std::min(rest.find('|'), rest.find('\n')));
+    return ParseNumber(rest);
 }
 
-void WordDictionary::Add(std::uint32_t offset, std::uint32_t length, std::int32_t number)
+void WordDictionary::Add(std::uint32_t offset, std::string_view word)
 {
-    if ((count + 1) * 4 > slots.size() * 3) Grow();
-    const auto word = std::string_view(text).substr(offset, length);
     const auto hash = Hash(word);
     const auto mask = slots.size() - 1;
     for (auto i = hash & mask;; i = (i + 1) & mask) {
         auto& slot = slots[i];
         if (slot.hash == 0) {
-            slot = {offset, length, hash, number};
+            slot = {offset, hash};
             ++count;
             return;
         }
-        if (slot.hash == hash && std::string_view(text).substr(slot.offset, slot.length) == word) {
-            slot.number = number; // the later line wins
+        if (Matches(slot, hash, word)) {
+            slot.offset = offset; // the later line wins
             return;
         }
-    }
-}
-
-void WordDictionary::Grow()
-{
-    std::vector<Slot> old(slots.size() * 2);
-    old.swap(slots);
-    const auto mask = slots.size() - 1;
-    for (const auto& slot : old) {
-        if (slot.hash == 0) continue;
-        auto i = slot.hash & mask;
-        while (slots[i].hash != 0) i = (i + 1) & mask;
-        slots[i] = slot;
     }
 }
 

@@ -9,8 +9,9 @@
 // skipped; a word listed twice keeps its later number.
 //
 // The dictionary keeps the text it was read from and an open-addressing hash
-// table of views into it: a load is one pass with no allocation per word, and
-// a lookup one hash and mostly one comparison. Immutable once built, so any
+// table, at most half full, of the lines' offsets: a load is one pass with no
+// allocation per word, and a lookup one hash, mostly one slot and, for a word
+// that is there, one comparison with the text. Immutable once built, so any
 // thread may ask.
 
 #include <cstdint>
@@ -35,17 +36,16 @@ public:
     std::size_t MemoryBytes() const { return text.capacity() + slots.capacity() * sizeof(Slot); }
 
 private:
+    // A line's word starts at offset and ends at its first "|".
     struct Slot {
         std::uint32_t offset = 0;
-        std::uint32_t length = 0;
         std::uint32_t hash = 0; // 0 marks an empty slot
-        std::int32_t number = 0;
     };
 
     static std::uint32_t Hash(std::string_view word);
+    bool Matches(const Slot& slot, std::uint32_t hash, std::string_view word) const;
     const Slot* Find(std::string_view word) const;
-    void Add(std::uint32_t offset, std::uint32_t length, std::int32_t number);
-    void Grow();
+    void Add(std::uint32_t offset, std::string_view word);
 
     std::string text;
     std::vector<Slot> slots;
