@@ -4,6 +4,7 @@
 #include <bit>
 #include <charconv>
 #include <cstring>
+#include <functional>
 #include <stdexcept>
 
 namespace Tamarind {
@@ -51,22 +52,24 @@ WordDictionary::WordDictionary(std::string source) : text(std::move(source))
     }
 }
 
-std::uint32_t WordDictionary::Hash(std::string_view word)
+WordDictionary::Key WordDictionary::KeyOf(std::string_view word) const
 {
-    // FNV-1a, then a finaliser to spread the low bits the table indexes by.
-    std::uint32_t h = 2166136261u;
-    for (unsigned char c : word) h = (h ^ c) * 16777619u;
-    h ^= h >> 16;
-    h *= 0x7feb352du;
-    h ^= h >> 15;
-    return h | 1; // never 0, the empty mark
+    // The library's hash reads eight bytes a step (a byte-wise loop was the
+    // slowest part of a lookup). Its high half picks the slot, its low half
+    // makes the tag; bit 8 is set so that no tag is 0.
+    const auto h = static_cast<std::uint64_t>(std::hash<std::string_view>{}(word));
+    const auto length = static_cast<std::uint32_t>(std::min<std::size_t>(word.size(), 255));
+    return {static_cast<std::size_t>(h >> 32) & (slots.size() - 1),
+            ((static_cast<std::uint32_t>(h) | 0x100u) & ~0xFFu) | length};
 }
 
-bool WordDictionary::Matches(const Slot& slot, std::uint32_t hash, std::string_view word) const
+bool WordDictionary::Matches(const Slot& slot, std::uint32_t tag, std::string_view word) const
 {
-    // The text holds "|" right after the word, which the word itself lacks
-    // (else "DOG|2" would match the line "DOG|2|...").
-    return slot.hash == hash && slot.offset + word.size() < text.size() && text[slot.offset + word.size()] == '|' &&
+    if (slot.tag != tag) return false;
+    if (word.size() < 255) return std::memcmp(text.data() + slot.offset, word.data(), word.size()) == 0;
+    // A longer word: the text holds "|" right after it, which the word itself
+    // lacks (else "DOG|2..." would match the line "DOG|2|...").
+    return slot.offset + word.size() < text.size() && text[slot.offset + word.size()] == '|' &&
            std::memcmp(text.data() + slot.offset, word.data(), word.size()) == 0 &&
            word.find('|') == std::string_view::npos;
 }
@@ -74,12 +77,12 @@ bool WordDictionary::Matches(const Slot& slot, std::uint32_t hash, std::string_v
 const WordDictionary::Slot* WordDictionary::Find(std::string_view word) const
 {
     if (count == 0) return nullptr;
-    const auto hash = Hash(word);
+    const auto [start, tag] = KeyOf(word);
     const auto mask = slots.size() - 1;
-    for (auto i = hash & mask;; i = (i + 1) & mask) {
+    for (auto i = start;; i = (i + 1) & mask) {
         const auto& slot = slots[i];
-        if (slot.hash == 0) return nullptr;
-        if (Matches(slot, hash, word)) return &slot;
+        if (slot.tag == 0) return nullptr;
+        if (Matches(slot, tag, word)) return &slot;
     }
 }
 
@@ -94,16 +97,16 @@ std::optional<int> WordDictionary::NumberOf(std::string_view word) const
 
 void WordDictionary::Add(std::uint32_t offset, std::string_view word)
 {
-    const auto hash = Hash(word);
+    const auto [start, tag] = KeyOf(word);
     const auto mask = slots.size() - 1;
-    for (auto i = hash & mask;; i = (i + 1) & mask) {
+    for (auto i = start;; i = (i + 1) & mask) {
         auto& slot = slots[i];
-        if (slot.hash == 0) {
-            slot = {offset, hash};
+        if (slot.tag == 0) {
+            slot = {offset, tag};
             ++count;
             return;
         }
-        if (Matches(slot, hash, word)) {
+        if (Matches(slot, tag, word)) {
             slot.offset = offset; // the later line wins
             return;
         }

@@ -36,14 +36,20 @@ public:
     std::size_t MemoryBytes() const { return text.capacity() + slots.capacity() * sizeof(Slot); }
 
 private:
-    // A line's word starts at offset and ends at its first "|".
+    // A line's word starts at offset and ends at its first "|". The tag is
+    // part of the word's hash with its length (up to 255) in the low byte, so
+    // most other words are told apart without reading the text.
     struct Slot {
         std::uint32_t offset = 0;
-        std::uint32_t hash = 0; // 0 marks an empty slot
+        std::uint32_t tag = 0; // 0 marks an empty slot
+    };
+    struct Key {
+        std::size_t index;
+        std::uint32_t tag;
     };
 
-    static std::uint32_t Hash(std::string_view word);
-    bool Matches(const Slot& slot, std::uint32_t hash, std::string_view word) const;
+    Key KeyOf(std::string_view word) const;
+    bool Matches(const Slot& slot, std::uint32_t tag, std::string_view word) const;
     const Slot* Find(std::string_view word) const;
     void Add(std::uint32_t offset, std::string_view word);
 

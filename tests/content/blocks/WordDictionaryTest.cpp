@@ -31,6 +31,15 @@ TEST(WordDictionaryTest, ReadsTheLinesItCanAndSkipsTheRest)
     EXPECT_EQ(dictionary.NumberOf("OWL"), -7);
     EXPECT_EQ(dictionary.NumberOf("ANT"), 9); // the later line wins
     EXPECT_FALSE(WordDictionary().Contains("CAT"));
+
+    // Words past the length the table keeps for itself are compared in full.
+    const std::string longWord(300, 'L');
+    const WordDictionary longOne(longWord + "|1|x\n" + longWord + "L|2\n");
+    EXPECT_TRUE(longOne.Contains(longWord));
+    EXPECT_TRUE(longOne.Contains(longWord + "L"));
+    EXPECT_FALSE(longOne.Contains(longWord + "|1"));
+    EXPECT_FALSE(longOne.Contains(std::string(299, 'L')));
+    EXPECT_EQ(longOne.NumberOf(longWord + "L"), 2);
 }
 
 // Enough words to make the table grow past its first guess, and random
