@@ -1,5 +1,6 @@
 #include "app/SceneBuilder.h"
 
+#include "content/blocks/AllWordsStorage.h"
 #include "core/abtest/ABTestService.h"
 #include "core/audio/AudioService.h"
 #include "core/background/BackgroundView.h"
@@ -248,6 +249,7 @@ BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
     services.AddComponent<Wallet>();
     services.AddComponent<BonusCacheService>();
     services.AddComponent<UI::LanguageChangeService>();
+    services.AddComponent<AllWordsStorage>();
 
     auto& canvas = game.AddChild("DefaultCanvas");
     canvas.Rect().Stretch();
