@@ -1,5 +1,6 @@
 #include "app/SceneBuilder.h"
 
+#include "content/levelsets/LevelServer.h"
 #include "core/abtest/ABTestService.h"
 #include "core/audio/AudioService.h"
 #include "core/background/BackgroundView.h"
@@ -243,6 +244,7 @@ BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
     auto& canvasService = services.AddComponent<CanvasService>();
     auto& toasts = services.AddComponent<ToastMessageService>();
     services.AddComponent<Worker>();
+    services.AddComponent<Services::LevelServer>();
     services.AddComponent<ABTestService>();
     AddAudio(services, audio);
     services.AddComponent<Wallet>();

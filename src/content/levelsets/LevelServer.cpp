@@ -19,6 +19,8 @@ void SetDataPath()
 }
 } // namespace
 
+LevelServer::~LevelServer() { RemoveListeners(); }
+
 void LevelServer::OnCreated()
 {
     TamSingleton<LevelServer>::OnCreated();
@@ -32,6 +34,8 @@ void LevelServer::OnShown()
 }
 
 void LevelServer::OnHidden() { RemoveListeners(); }
+
+void LevelServer::OnDestroyed() { RemoveListeners(); }
 
 void LevelServer::RemoveListeners()
 {

@@ -26,9 +26,13 @@ public:
     static constexpr int LastLevelOfChoice = 3;
     static constexpr int DownloadAllCount = 1500;
 
+    // The storage listeners hold this component: gone with it, also when the
+    // whole scene goes at once.
+    ~LevelServer() override;
     void OnCreated() override;
     void OnShown() override;
     void OnHidden() override;
+    void OnDestroyed() override;
 
     void HandleLevelset(Language language);
     void HandleLevelChange(int level);

@@ -76,8 +76,8 @@ void LevelServerHelper::DownloadLevelSet(Language language, std::string levelSet
     worker->AddJob([=] { DownloadLevels(language, levelSet, currentLevel, targetLevel, stop); });
 }
 
-Task<void> LevelServerHelper::DownloadLevels(Language language, std::string levelSet, int currentLevel,
-                                             int targetLevel, std::shared_ptr<const std::atomic<bool>> stop)
+Task<void> LevelServerHelper::DownloadLevels(Language language, std::string levelSet, int currentLevel, int targetLevel,
+                                             std::shared_ptr<const std::atomic<bool>> stop)
 {
     for (int n = std::max(1, currentLevel); n <= targetLevel; ++n) {
         if (stop && *stop) co_return;
@@ -101,6 +101,8 @@ Task<void> LevelServerHelper::DownloadLevel(Language language, std::string level
     auto text = co_await LevelsetRepository{}.GetLevel(language, levelSet, levelId).ResumeWhereDone();
     if (levelSet == LevelsetRepository::NextLevelsName) text = Unquoted(text);
     if (text.empty()) co_return;
+    if (BlocksRemoteLevelData::Deserialize(text).Words.empty())
+        throw BlocksLevelTextError(fmt::format("level {} has no words", levelId));
     BlocksRemoteLevelData::WriteLevelFile(file, text);
 }
 

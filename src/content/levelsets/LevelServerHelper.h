@@ -46,8 +46,8 @@ public:
     static Engine::Task<void> DownloadLevel(Language language, std::string levelSet, int levelId);
     // Levels currentLevel to targetLevel, one after another; a failed level is
     // logged and the next one follows; a set stop flag ends the window.
-    static Engine::Task<void> DownloadLevels(Language language, std::string levelSet, int currentLevel,
-                                             int targetLevel, std::shared_ptr<const std::atomic<bool>> stop);
+    static Engine::Task<void> DownloadLevels(Language language, std::string levelSet, int currentLevel, int targetLevel,
+                                             std::shared_ptr<const std::atomic<bool>> stop);
 
     // Levels/<LANG>/<n>.bytes under the data folder, checked to stay inside it.
     static std::filesystem::path LevelFilePath(Language language, int level);

@@ -14,6 +14,7 @@
 // MaxLevelBytes is refused as damage. Holds nothing but its node paths, so an
 // instance may be used from any thread.
 
+#include "content/blocks/BlocksRemoteLevelData.h"
 #include "content/levelsets/LevelsetMeta.h"
 #include "core/language/Language.h"
 #include "engine/Task.h"
@@ -33,7 +34,7 @@ public:
     static constexpr const char* NextLevelsRoot = "nextLevels";
     static constexpr const char* NextLevelsName = "nextLevels";
     static constexpr const char* MetaChild = "meta";
-    static constexpr std::size_t MaxLevelBytes = 64 * 1024;
+    static constexpr std::size_t MaxLevelBytes = BlocksRemoteLevelData::MaxTextBytes;
 
     // None when the node is absent, empty or not a list of metas.
     Engine::Task<std::optional<std::vector<LevelsetMeta>>> GetMeta(Language language) const;
