@@ -96,12 +96,13 @@ def hash_file(digest, path, label):
     digest.update(b"\n")
 
 
-def tool_sources():
-    """The tool's own files, save the stage modules (each stage hashes its own)."""
+def tool_sources(own):
+    """The tool's own files, save the stage modules and the code that a stage
+    declares as its own (each stage hashes those)."""
     stage_dir = os.path.join(HERE, "stages")
     files = []
     for folder, dirs, names in os.walk(HERE):
-        dirs[:] = sorted(d for d in dirs if d != "__pycache__")
+        dirs[:] = sorted(d for d in dirs if d != "__pycache__" and os.path.join(folder, d) not in own)
         for name in sorted(names):
             path = os.path.join(folder, name)
             if name.endswith(".py") and (folder != stage_dir or name == "__init__.py"):
@@ -138,9 +139,23 @@ def debian_versions(names):
     return versions
 
 
+def hash_tree(digest, path, label_root):
+    """A file, or every file of a folder in name order."""
+    if os.path.isfile(path):
+        hash_file(digest, path, os.path.relpath(path, label_root))
+        return
+    for folder, dirs, names in os.walk(path):
+        dirs[:] = sorted(d for d in dirs if d != "__pycache__")
+        for name in sorted(names):
+            if not name.endswith(".pyc"):
+                full = os.path.join(folder, name)
+                hash_file(digest, full, os.path.relpath(full, label_root))
+
+
 def stage_hashes(stage_list, node_modules, bin_dir):
     common = hashlib.sha256(f"format {FORMAT}\n".encode())
-    for path in tool_sources():
+    own = {os.path.normpath(os.path.join(ROOT, p)) for s in stage_list for p in s.INPUTS.sources}
+    for path in tool_sources(own):
         hash_file(common, path, os.path.relpath(path, HERE))
     npm = npm_versions(sorted({n for s in stage_list for n in s.INPUTS.npm}), node_modules)
     debian = debian_versions({n for s in stage_list for n in s.INPUTS.debian})
@@ -151,16 +166,14 @@ def stage_hashes(stage_list, node_modules, bin_dir):
         hash_file(digest, s.SOURCE, "stage")
         for entry in sorted(s.INPUTS.resources):
             path = os.path.join(resources, entry)
-            if os.path.isdir(path):
-                for folder, dirs, names in os.walk(path):
-                    dirs.sort()
-                    for name in sorted(names):
-                        full = os.path.join(folder, name)
-                        hash_file(digest, full, os.path.relpath(full, resources))
-            elif os.path.isfile(path):
-                hash_file(digest, path, entry)
-            else:
+            if not os.path.exists(path):
                 raise SystemExit(f"content: stage {s.NAME} reads resources/{entry}, which does not exist")
+            hash_tree(digest, path, resources)
+        for entry in sorted(s.INPUTS.sources):
+            path = os.path.join(ROOT, entry)
+            if not os.path.exists(path):
+                raise SystemExit(f"content: stage {s.NAME} reads {entry}, which does not exist")
+            hash_tree(digest, path, ROOT)
         for name in sorted(s.INPUTS.npm):
             digest.update(f"npm {name} {npm[name]}\n".encode())
         for name in sorted(s.INPUTS.debian):

@@ -7,7 +7,9 @@ A stage is a module in stages/ with:
                     debian=["librsvg2-bin"])
     def build(ctx): ...                 # writes its files under ctx.out
 
-Everything a stage reads must be named in INPUTS (hand-written files under
+A stage with much code keeps it in a package of its own beside contentlib/
+and names it in INPUTS.sources, so that a change to it rebuilds that stage
+alone. Everything a stage reads must be named in INPUTS (hand-written files under
 resources/, npm packages, Debian packages whose files or programs it uses), as
 its outputs are cached by the hash of those and of the tool's own sources. A
 stage writes only below ctx.out, at the paths the game loads from.
@@ -29,6 +31,10 @@ class Inputs:
     debian: list = dataclasses.field(default_factory=list)  # package names
     needs: list = dataclasses.field(default_factory=list)  # stages whose outputs this one reads
     programs: list = dataclasses.field(default_factory=list)  # our own programs from the build's bin/
+    # Files or folders of this clone (paths from its root) that only this stage
+    # reads, such as a helper package of its own under tools/content/ or a
+    # table in src/: they count towards this stage's hash alone.
+    sources: list = dataclasses.field(default_factory=list)
 
 
 class StageError(Exception):
