@@ -2,6 +2,7 @@
 
 #include "content/levelsets/LevelServer.h"
 #include "content/levelsets/LevelServerHelper.h"
+#include "content/tour/WorldTourData.h"
 #include "core/abtest/AB.h"
 #include "core/abtest/ABTestService.h"
 #include "core/config/Config.h"
@@ -118,6 +119,7 @@ void ConnectStartup(Setup::GameLoader& loader, Platform::Services& services,
     hooks.GrantInstallGold = [](int amount) { Wallet::GrantInstallGold(amount); };
     hooks.SetEconomyProfile = [](int option) { GemConfig::Set(option); };
     hooks.DeviceModel = loader.hooks.deviceModel;
+    hooks.ConfigureWorldTour = [] { WorldTourData::Configure(); };
 
     loader.hooks.highFrameRate = [] { return Config::HighFrameRate(); };
     loader.hooks.startTests = [] {
