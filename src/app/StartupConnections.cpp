@@ -2,9 +2,11 @@
 
 #include "content/levelsets/LevelServer.h"
 #include "content/levelsets/LevelServerHelper.h"
+#include "content/pictures/BackgroundImageService.h"
 #include "content/tour/WorldTourData.h"
 #include "core/abtest/AB.h"
 #include "core/abtest/ABTestService.h"
+#include "core/background/BackgroundAnimation.h"
 #include "core/config/Config.h"
 #include "core/config/RemoteConfig.h"
 #include "core/economy/GemConfig.h"
@@ -63,6 +65,18 @@ void ConnectLevelsets(Setup::StartupHooks& hooks, std::vector<Engine::ScopedConn
     connections.push_back(UI::LanguagePopupView::LanguageReapplied.ConnectScoped(HandleLevelset));
 }
 
+void ConnectPictures(std::vector<Engine::ScopedConnection>& connections)
+{
+    using Services::BackgroundImageService;
+    connections.push_back(BackgroundImageService::DelayedLoginRequested().ConnectScoped([] {
+        if (Services::AuthenticationService::Exists()) Services::AuthenticationService::Instance()->DelayedLogin();
+    }));
+    // A background layer given no picture asks for the catch-up of earlier ones.
+    connections.push_back(BackgroundAnimation::MissingPicture().ConnectScoped([] {
+        if (BackgroundImageService::Exists()) BackgroundImageService::Instance()->DownloadBefore();
+    }));
+}
+
 void ConnectAdsAndConsent(Setup::StartupHooks& hooks)
 {
     hooks.StartAds = [] {
@@ -109,6 +123,7 @@ void ConnectStartup(Setup::GameLoader& loader, Platform::Services& services,
     auto& hooks = Setup::StartupHooks::Current();
     ConnectAdsAndConsent(hooks);
     ConnectLevelsets(hooks, connections);
+    ConnectPictures(connections);
     hooks.SignIn = [] {
         using Services::AuthenticationService;
         if (!AuthenticationService::Exists())
