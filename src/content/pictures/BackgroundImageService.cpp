@@ -137,7 +137,7 @@ Task<void> BackgroundImageService::CheckBefore(Job job, const Location* maxLocat
         if (maxLocation) {
             std::vector<const Location*> rows;
             for (const auto& row : WorldTourData::Locations()) rows.push_back(&row);
-            std::ranges::stable_sort(rows, [](const Location* a, const Location* b) {
+            std::ranges::sort(rows, [](const Location* a, const Location* b) {
                 return std::pair(a->CountryOrder(), a->LocationOrder()) <
                        std::pair(b->CountryOrder(), b->LocationOrder());
             });
