@@ -292,13 +292,17 @@ def monolith(x, base, size, c, rng, light):
 
 
 def waterfall(x, base, size, c, rng, light):
-    out = [_rect(x - size * 0.9, base - size * 1.1, size * 1.8, size * 1.1, css(c))]
-    for i in range(6):
-        fx = x - size * 0.45 + i * size * 0.18
-        out.append(_rect(fx, base - size * 1.1, size * 0.1, size * 1.1, "#eef6fb",
-                         f' fill-opacity="{rng.uniform(0.55, 0.85):.2f}"'))
-    out.append(f'<ellipse cx="{x:.1f}" cy="{base:.1f}" rx="{size * 0.7:.1f}" ry="{size * 0.12:.1f}" '
-               f'fill="#ffffff" fill-opacity="0.45"/>')
+    top, w = base - size * 1.1, size * 0.9
+    out = [f'<path d="M{x - w:.1f},{base:.1f} L{x - w:.1f},{top + size * 0.25:.1f} Q{x - w * 0.6:.1f},{top:.1f} '
+           f'{x:.1f},{top + size * 0.05:.1f} Q{x + w * 0.6:.1f},{top:.1f} {x + w:.1f},{top + size * 0.3:.1f} '
+           f'L{x + w:.1f},{base:.1f} Z" fill="{css(c)}"/>']
+    for i in range(3):
+        fx, fw = x - size * 0.28 + i * size * 0.2, size * rng.uniform(0.1, 0.16)
+        out.append(f'<path d="M{fx:.1f},{top + size * 0.08:.1f} L{fx + fw:.1f},{top + size * 0.08:.1f} '
+                   f'L{fx + fw * 1.3:.1f},{base:.1f} L{fx - fw * 0.3:.1f},{base:.1f} Z" fill="#eef6fb" '
+                   f'fill-opacity="{rng.uniform(0.55, 0.8):.2f}"/>')
+    out.append(f'<ellipse cx="{x:.1f}" cy="{base:.1f}" rx="{size * 0.6:.1f}" ry="{size * 0.1:.1f}" '
+               f'fill="#ffffff" fill-opacity="0.5"/>')
     return out
 
 
