@@ -97,8 +97,8 @@ TEST_P(GameRulesTest, LevelsetsAndTheEndlessLevelsAreReadOnlyForPlayers)
     cloud->Service().OperatorSet("nextLevels/EN/7", "A|B*null");
     auto player = Player();
     auto& db = *player.Database;
-    for (const char* path : {"levelSetBlocks", "levelSetBlocks/EN/meta", "levelSetBlocks/EN/a/12", "nextLevels",
-                             "nextLevels/EN/7"}) {
+    for (const char* path :
+         {"levelSetBlocks", "levelSetBlocks/EN/meta", "levelSetBlocks/EN/a/12", "nextLevels", "nextLevels/EN/7"}) {
         SCOPED_TRACE(path);
         auto read = db.Get(path);
         Wait(read);
