@@ -1,5 +1,6 @@
 #include "app/SceneBuilder.h"
 
+#include "content/blocks/AllWordsStorage.h"
 #include "content/levelsets/LevelServer.h"
 #include "content/pictures/BackgroundImageService.h"
 #include "content/pictures/BackgroundImages.h"
@@ -254,6 +255,7 @@ BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
     services.AddComponent<Wallet>();
     services.AddComponent<BonusCacheService>();
     services.AddComponent<UI::LanguageChangeService>();
+    services.AddComponent<AllWordsStorage>();
 
     auto& canvas = game.AddChild("DefaultCanvas");
     canvas.Rect().Stretch();

@@ -1,5 +1,6 @@
 #include "ScenarioHarness.h"
 
+#include "content/blocks/AllWordsStorage.h"
 #include "core/language/LanguageUtil.h"
 #include "core/localisation/TextLocalisation.h"
 
@@ -67,6 +68,12 @@ TEST(LanguageChoiceScenario, FirstLaunchChoosingGermanMakesEveryTextGerman)
     EXPECT_EQ(prefs["Language"], 6);
     EXPECT_EQ(prefs["GameMilestone__FirstLanguageSelected"], 1);
     EXPECT_EQ(prefs["UsedLanguages"], "[6]");
+    // The campaign's words followed the choice at once.
+    ASSERT_NE(AllWordsStorage::Instance(), nullptr);
+    EXPECT_EQ(AllWordsStorage::Instance()->LoadedLanguage(), Language::DE);
+    if (AllWordsStorage::LevelCount() > 0) {
+        for (const auto& word : AllWordsStorage::GetLevelData(1).Words) EXPECT_TRUE(AllWordsStorage::IsWord(word));
+    }
 
     game.Do({{"do", "open"}, {"view", "DailyGiftPopupView"}});
     game.Wait(1);
