@@ -1,4 +1,5 @@
 #include "ScenarioHarness.h"
+#include "content/blocks/AllWordsStorage.h"
 #include "core/background/BackgroundView.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +76,9 @@ TEST(LevelsetScenario, AFirstStartChoosesALevelsetFillsTheWindowAndFetchesTheNex
     EXPECT_EQ(text, "SUN|SEA|" + name + "*null");
     EXPECT_TRUE(fs::exists(game.DataDir() / "Levels/EN/301.bytes"));
     EXPECT_FALSE(fs::exists(game.DataDir() / "Levels/EN/302.bytes"));
+    auto level = AllWordsStorage::FindLevelData(1);
+    ASSERT_TRUE(level.has_value());
+    EXPECT_EQ(level->Words, (std::vector<std::string>{"SUN", "SEA", name})) << "the downloaded level comes first";
 
     // Level 1's location and the next four: 11 to 13 are built in, 14 and 21 come from the cloud.
     EXPECT_TRUE(fs::exists(game.DataDir() / "Backgrounds/14.jpg"));

@@ -1,5 +1,6 @@
 #include "content/levelsets/LevelServerHelper.h"
 
+#include "content/blocks/AllWordsStorage.h"
 #include "content/blocks/BlocksRemoteLevelData.h"
 #include "content/levelsets/LevelsetRepository.h"
 #include "core/common/EnumerableExtensions.h"
@@ -53,7 +54,7 @@ std::filesystem::path LevelServerHelper::LevelFilePath(Language language, int le
 {
     auto root = PersistentDataPath();
     if (root.empty()) throw Platform::DataPathError("the level server has no data folder");
-    return Platform::DataDir(root).Resolve(fmt::format("{}/{}/{}.bytes", LevelsFolder, LanguageName(language), level));
+    return Platform::DataDir(root).Resolve(AllWordsStorage::LevelFilePath(language, level));
 }
 
 Task<std::optional<LevelsetMeta>> LevelServerHelper::SelectLevelSet(Language language)

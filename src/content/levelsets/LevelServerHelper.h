@@ -30,8 +30,6 @@ namespace Tamarind::Services {
 
 class LevelServerHelper {
 public:
-    static constexpr const char* LevelsFolder = "Levels";
-
     // The data folder (set by LevelServer; read from any thread).
     static std::filesystem::path PersistentDataPath();
     static void SetPersistentDataPath(std::filesystem::path folder);
@@ -49,7 +47,8 @@ public:
     static Engine::Task<void> DownloadLevels(Language language, std::string levelSet, int currentLevel, int targetLevel,
                                              std::shared_ptr<const std::atomic<bool>> stop);
 
-    // Levels/<LANG>/<n>.bytes under the data folder, checked to stay inside it.
+    // The blocks levels' file of a level (Levels/<LANG>/<n>.bytes) under the
+    // data folder, checked to stay inside it.
     static std::filesystem::path LevelFilePath(Language language, int level);
 
     // A window was requested (the analytics event of a levelset download).
