@@ -137,6 +137,32 @@ def castle(x, base, size, c, rng, light):
     return out + _windows(x - w / 2, base - size * 0.38, w, size * 0.36, rng, light, 0.18)
 
 
+def keep(x, base, size, c, rng, light):
+    """A square stone keep on a crag, flat battlements, no roofs."""
+    fill, w = css(c), size * 0.9
+    out = [_poly([(x - w * 0.9, base), (x - w * 0.55, base - size * 0.3), (x + w * 0.6, base - size * 0.32),
+                  (x + w * 0.95, base)], fill)]
+    for dx, tw, h in ((-0.3, 0.35, 0.8), (0.2, 0.45, 0.65), (0.5, 0.18, 0.95)):
+        tx = x + dx * w
+        out.append(_rect(tx - tw * size / 2, base - size * h, tw * size, size * h, fill))
+        for k in range(3):
+            out.append(_rect(tx - tw * size / 2 + k * tw * size / 2.5, base - size * h - size * 0.05, tw * size / 5,
+                             size * 0.05, fill))
+    return out + _windows(x - w * 0.4, base - size * 0.62, w * 0.7, size * 0.3, rng, light, 0.2)
+
+
+def spires(x, base, size, c, rng, light):
+    """Church towers with tall needle spires over a huddle of roofs."""
+    fill, out = css(c), []
+    out.append(_rect(x - size * 0.8, base - size * 0.3, size * 1.6, size * 0.3, fill))
+    for dx, h in ((-0.45, 1.0), (-0.25, 1.0), (0.35, 0.8)):
+        tx, tw = x + dx * size, size * 0.13
+        out.append(_rect(tx - tw / 2, base - size * h * 0.65, tw, size * h * 0.65, fill))
+        out.append(_poly([(tx - tw * 0.6, base - size * h * 0.65), (tx + tw * 0.6, base - size * h * 0.65),
+                          (tx, base - size * h * 1.25)], fill))
+    return out + _windows(x - size * 0.8, base - size * 0.3, size * 1.6, size * 0.3, rng, light, 0.3)
+
+
 def gables(x, base, size, c, rng, light):
     out, cx = [], x - size * 1.1
     while cx < x + size * 1.1:
@@ -329,6 +355,7 @@ def villa(x, base, size, c, rng, light):
     return out
 
 
-ALL = {f.__name__: f for f in (dome, onion, pyramid, pagoda, columns, windmill, lattice_tower, castle, gables,
+ALL = {f.__name__: f for f in (dome, onion, pyramid, pagoda, columns, windmill, lattice_tower, castle, keep,
+                               spires, gables,
                                palms, baobab, acacia, cypress, stupa, skyline, lighthouse, boats, balloons, heads,
                                sails, monolith, waterfall, bridge, villa)}

@@ -4,6 +4,7 @@ day, the lie of the land, water and the motif in front."""
 
 import dataclasses
 import random
+import zlib
 
 # Country -> (land, signature motif). Lands are keys of scene.LANDS.
 COUNTRIES = {
@@ -13,19 +14,19 @@ COUNTRIES = {
     "Brazil": ("tropical", "palms"), "Netherlands": ("green", "windmill"), "Turkey": ("desert", "dome"),
     "Indonesia": ("tropical", "stupa"), "Philippines": ("tropical", "boats"), "Greece": ("green", "columns"),
     "France": ("green", "lattice_tower"), "Ecuador": ("alpine", "dome"), "Argentina": ("alpine", "gables"),
-    "Czech Republic": ("green", "castle"), "Ukraine": ("green", "onion"), "Thailand": ("tropical", "pagoda"),
+    "Czech Republic": ("green", "spires"), "Ukraine": ("green", "onion"), "Thailand": ("tropical", "pagoda"),
     "Australia": ("red", "sails"), "Oman": ("desert", "dome"), "Sweden": ("alpine", "gables"),
-    "Malta": ("desert", "dome"), "Guatemala": ("tropical", "pyramid"), "Bolivia": ("alpine", "dome"),
-    "Spain": ("desert", "castle"), "Iran": ("desert", "dome"), "China": ("green", "pagoda"),
+    "Malta": ("desert", "keep"), "Guatemala": ("tropical", "pyramid"), "Bolivia": ("alpine", "dome"),
+    "Spain": ("desert", "keep"), "Iran": ("desert", "dome"), "China": ("green", "pagoda"),
     "Maldives": ("tropical", "villa"), "Belgium": ("green", "gables"), "Venezuela": ("tropical", "waterfall"),
     "Morocco": ("red", "dome"), "Madagascar": ("red", "baobab"), "Nepal": ("alpine", "stupa"),
     "Japan": ("green", "pagoda"), "Kazakhstan": ("savanna", "skyline"), "Kenya": ("savanna", "acacia"),
-    "Croatia": ("green", "castle"), "Ireland": ("green", "lighthouse"), "Chile": ("alpine", "heads"),
+    "Croatia": ("green", "gables"), "Ireland": ("green", "lighthouse"), "Chile": ("alpine", "heads"),
     "Germany": ("green", "castle"), "Egypt": ("desert", "pyramid"), "Sri Lanka": ("tropical", "stupa"),
     "Singapore": ("tropical", "skyline"), "India": ("desert", "dome"), "Lebanon": ("green", "columns"),
-    "Scotland": ("green", "castle"), "Cuba": ("tropical", "palms"), "Jamaica": ("tropical", "palms"),
+    "Scotland": ("alpine", "keep"), "Cuba": ("tropical", "palms"), "Jamaica": ("tropical", "palms"),
     "Israel": ("desert", "dome"), "Poland": ("green", "gables"), "Romania": ("green", "castle"),
-    "Bulgaria": ("green", "onion"), "Lithuania": ("green", "castle"), "Hungary": ("green", "dome"),
+    "Bulgaria": ("green", "onion"), "Lithuania": ("green", "spires"), "Hungary": ("green", "dome"),
     "Switzerland": ("alpine", "gables"), "Malaysia": ("tropical", "skyline"), "Portugal": ("green", "lighthouse"),
     "Russia": ("ice", "onion"),
 }
@@ -48,7 +49,8 @@ MOTIFS = [(("windmill",), "windmill"), (("pyramid",), "pyramid"), (("onion",), "
           (("palm", "tropical"), "palms"), (("acacia", "savanna", "herds", "elephant"), "acacia"),
           (("waterfall", "falls"), "waterfall"), (("iron tower",), "lattice_tower"),
           (("sail-shaped",), "sails"), (("monolith",), "monolith"), (("lighthouse",), "lighthouse"),
-          (("castle", "fortress", "fort", "walls", "ramparts", "palace"), "castle"),
+          (("fortress", "fort", "walls", "ramparts"), "keep"), (("castle", "palace"), "castle"),
+          (("spire", "belfry", "church tower", "baroque"), "spires"),
           (("dome", "mosque", "minaret", "basilica", "cathedral", "tomb"), "dome"),
           (("temple", "pagoda", "gates"), "pagoda"), (("stupa",), "stupa"), (("columns", "ruins", "library"), "columns"),
           (("tower", "skyline", "neon", "modern"), "skyline"), (("bridge",), "bridge"),
@@ -72,6 +74,12 @@ class Plan:
     motif: str
     signature: str
     seed: int
+    tint: tuple = None  # the country's own cast over its land
+
+
+# Casts that tell neighbouring countries of the same land apart.
+TINTS = [(0.85, 0.55, 0.35), (0.45, 0.6, 0.85), (0.7, 0.45, 0.75), (0.9, 0.8, 0.4), (0.4, 0.75, 0.6),
+         (0.85, 0.45, 0.5), (0.55, 0.5, 0.4), (0.6, 0.8, 0.9)]
 
 
 def _match(text, table, default):
@@ -99,7 +107,8 @@ def for_row(row):
     motif = _match(text, MOTIFS, motif_default)
     if row.kind == "C" and terrain == "flat":
         terrain = "mountains"
-    return Plan(row.background_id, land, time, terrain, water, motif, signature or "none", row.background_id)
+    tint = TINTS[zlib.crc32(row.country.encode()) % len(TINTS)]
+    return Plan(row.background_id, land, time, terrain, water, motif, signature or "none", row.background_id, tint)
 
 
 def calm(picture_id, time):

@@ -143,6 +143,8 @@ def render(plan, description=""):
         aurora(canvas, rng, horizon)
     far, near = (hex_rgb(c) for c in LANDS[plan.land])
     dim = 0.55 if plan.time == "night" else 0.8 if plan.time in ("dusk", "sunset") else 1.0
+    if plan.tint:
+        far, near = mix(far, plan.tint, 0.2), mix(near, plan.tint, 0.14)
     far, near = shade(far, dim), shade(near, dim)
     layers = [(mix(far, low, 0.65), 380, plan.terrain if plan.terrain != "flat" else "hills"),
               (mix(far, low, 0.35), 240, plan.terrain), (mix(far, near, 0.3), 140, "hills")]
