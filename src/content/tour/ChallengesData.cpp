@@ -12,16 +12,7 @@ const std::vector<Location>& ChallengesData::ChallengeLocations()
         std::vector<Location> list;
         for (const auto& row : EmbeddedWorldTourRows()) {
             if (row.Kind != WorldTourRow::Kind::Challenge) continue;
-            Location location;
-            location.SetLocationId(row.LocationId);
-            location.SetBackgroundId(row.BackgroundId);
-            location.SetLocationOrder(row.LocationOrder);
-            location.SetCountryOrder(row.CountryOrder);
-            location.SetCountryName(row.CountryName);
-            location.SetName(row.Name);
-            location.SetColorMap(GameplayColorMap::Create(row.FoundBoxColorHex, row.WordPreviewColorHex,
-                                                          row.SelectedWheelLetterColorHex));
-            list.push_back(std::move(location));
+            list.push_back(LocationFromRow(row));
         }
         std::ranges::sort(list, {}, &Location::LocationOrder); // the orders are distinct
         return list;

@@ -71,16 +71,7 @@ struct Table {
     {
         for (const auto& row : EmbeddedWorldTourRows()) {
             if (row.Kind != WorldTourRow::Kind::Tour) continue;
-            Location location;
-            location.SetCountryOrder(row.CountryOrder);
-            location.SetCountryName(row.CountryName);
-            location.SetLocationId(row.LocationId);
-            location.SetLocationOrder(row.LocationOrder);
-            location.SetBackgroundId(row.BackgroundId);
-            location.SetName(row.Name);
-            location.SetColorMap(GameplayColorMap::Create(row.FoundBoxColorHex, row.WordPreviewColorHex,
-                                                          row.SelectedWheelLetterColorHex));
-            locations.push_back(std::move(location));
+            locations.push_back(LocationFromRow(row));
         }
         captionKeys = BuildCaptionKeys(locations);
     }

@@ -76,4 +76,18 @@ const std::vector<WorldTourRow>& EmbeddedWorldTourRows()
     return rows;
 }
 
+Location LocationFromRow(const WorldTourRow& row)
+{
+    Location location;
+    location.SetCountryOrder(row.CountryOrder);
+    location.SetCountryName(row.CountryName);
+    location.SetLocationId(row.LocationId);
+    location.SetLocationOrder(row.LocationOrder);
+    location.SetBackgroundId(row.BackgroundId);
+    location.SetName(row.Name);
+    location.SetColorMap(
+        GameplayColorMap::Create(row.FoundBoxColorHex, row.WordPreviewColorHex, row.SelectedWheelLetterColorHex));
+    return location;
+}
+
 } // namespace Tamarind

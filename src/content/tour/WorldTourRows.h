@@ -6,6 +6,8 @@
 // The file is compiled into the program; ParseWorldTourRows also reads any
 // text in its format, so a damaged table is a clear error, not a crash.
 
+#include "content/tour/Location.h"
+
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -35,6 +37,9 @@ struct WorldTourRow {
 // Rows in file order. Throws WorldTourRowsError naming the line for a line
 // that does not have the ten fields, a kind or a number that does not read.
 std::vector<WorldTourRow> ParseWorldTourRows(std::string_view text);
+
+// The location a row describes; its country is linked by WorldTourData.
+Location LocationFromRow(const WorldTourRow& row);
 
 // The compiled-in table, parsed once.
 const std::vector<WorldTourRow>& EmbeddedWorldTourRows();

@@ -32,7 +32,7 @@ class Inputs:
     needs: list = dataclasses.field(default_factory=list)  # stages whose outputs this one reads
     programs: list = dataclasses.field(default_factory=list)  # our own programs from the build's bin/
     # Files or folders of this clone (paths from its root) that only this stage
-    # reads, such as a helper package of its own under tools/content/ or a
+    # reads, such as a Python package of its own under tools/content/ or a
     # table in src/: they count towards this stage's hash alone.
     sources: list = dataclasses.field(default_factory=list)
 

@@ -1,0 +1,257 @@
+"""The word data's rules: casing and the alphabet test, the block lists, the
+levels' sizes and their checks, on small inputs (no word sources needed)."""
+
+import json
+import os
+import random
+import sys
+import tempfile
+import unittest
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "tools", "content"))
+
+from wordlib import blocklist, checks, languages, levels, make  # noqa: E402
+
+LANGUAGES = languages.offered(ROOT)
+
+
+class TileTest(unittest.TestCase):
+    def test_casing_and_alphabet(self):
+        cases = [
+            ("TR", "kişi", "KİŞİ"), ("TR", "ılık", "ILIK"), ("AZ", "iyi", "İYİ"),
+            ("DE", "straße", "STRASSE"), ("DE", "bär", "BÄR"),
+            ("FR", "été", "ETE"), ("FR", "cœur", "COEUR"), ("ES", "niño", "NIÑO"), ("ES", "camión", "CAMION"),
+            ("GR", "σπίτι", "ΣΠΙΤΙ"), ("GR", "λόγος", "ΛΟΓΟΣ"), ("PT", "coração", "CORAÇAO"),
+            ("RU", "ёлка", "ЁЛКА"), ("CS", "řeka", "ŘEKA"),
+            # Letters outside the level alphabet, or outside 3 to 10 letters, make no tile.
+            ("IT", "jazz", None), ("PL", "quiz", None), ("BU", "ёлха", None), ("UK", "ёлка", None),
+            ("CS", "wifi", None), ("EN", "ox", None), ("EN", "abcdefghijk", None), ("RO", "kilo", None),
+        ]
+        for name, word, tile in cases:
+            with self.subTest(name=name, word=word):
+                self.assertEqual(LANGUAGES[name].tile(word), tile)
+
+    def test_dotted_lower_case_and_romanian_comma(self):
+        self.assertEqual(LANGUAGES["TR"].lower("KIŞ İYİ"), "kış iyi")
+        self.assertEqual(LANGUAGES["RO"].lower("ŞCOALĂ ŢARĂ"), "școală țară")
+
+    def test_every_offered_language_has_an_alphabet_and_sources(self):
+        self.assertEqual(len(LANGUAGES), 28)
+        self.assertFalse(set(LANGUAGES) & {"CH", "JPH", "JPK"})
+        for name, language in LANGUAGES.items():
+            self.assertEqual(languages.ORDER[language.number], name)
+            self.assertTrue(language.source.web and language.source.cldr, name)
+
+
+class BlockListTest(unittest.TestCase):
+    def read(self, text):
+        with tempfile.NamedTemporaryFile("w", suffix=".txt", encoding="utf-8", delete=False) as f:
+            f.write(text)
+        try:
+            return blocklist.read(f.name)
+        finally:
+            os.remove(f.name)
+
+    def test_vulgar_words_leave_everything_mature_words_only_levels(self):
+        table = self.read("# comment\nEN vulgar: darn* heck\nEN mature: gloom* fight\n")
+        block = table["EN"]
+        self.assertTrue(block.is_vulgar("darnit"))
+        self.assertTrue(block.is_vulgar("heck"))
+        self.assertFalse(block.is_vulgar("hecks"))  # whole words only, save for *
+        self.assertFalse(block.is_vulgar("gloomy"))
+        self.assertTrue(block.is_unfit_for_levels("gloomy"))
+        self.assertTrue(block.is_unfit_for_levels("darn"))
+        self.assertFalse(block.is_unfit_for_levels("fighter"))
+
+    def test_accents_do_not_hide_a_word(self):
+        block = self.read("FR mature: tué*\n")["FR"]
+        self.assertTrue(block.is_unfit_for_levels("tué"))
+        self.assertTrue(block.is_unfit_for_levels("tue"))
+
+    def test_a_malformed_line_is_an_error(self):
+        with self.assertRaises(ValueError):
+            self.read("EN rude: word\n")
+
+    def test_the_committed_list_covers_every_language(self):
+        table = blocklist.read(os.path.join(ROOT, "resources", "words", "blocklist.txt"))
+        self.assertEqual(set(table), set(LANGUAGES))
+        samples = {"EN": "fuck", "DE": "scheiße", "RU": "хуйня", "TR": "orospu", "FR": "putain"}
+        for name, word in samples.items():
+            self.assertTrue(table[name].is_vulgar(word), name)
+        self.assertFalse(table["EN"].is_unfit_for_levels("hello"))
+
+    def test_every_theme_has_a_name_in_every_language(self):
+        with open(os.path.join(ROOT, "resources", "words", "themes.json"), encoding="utf-8") as f:
+            table = json.load(f)["themes"]
+        for theme, entry in table.items():
+            self.assertEqual(set(entry["names"]), set(LANGUAGES), theme)
+
+
+def made_up_pool(count=4000, seed=1):
+    rng = random.Random(seed)
+    letters = "ABCDEFGHIJKLMNOPRSTUVZ"
+    words = set()
+    while len(words) < count:
+        words.add("".join(rng.choice(letters) for _ in range(rng.choice((3, 3, 4, 4, 5, 5, 6, 7, 8)))))
+    return sorted(words, key=lambda w: rng.random())
+
+
+class LevelTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.pool = made_up_pool()
+        animals = ["CAT", "DOG", "COW", "PIG", "HEN", "FOX", "OWL", "BEAR", "LION", "DUCK", "GOAT", "TIGER"]
+        cls.made = levels.Maker(cls.pool, [("Animals", animals), ("Tiny", ["ANT", "BEE"])], "test").levels()
+
+    def test_every_level_keeps_the_rules(self):
+        self.assertEqual(list(self.made), list(range(1, levels.LEVELS + 1)))
+        for number, level in self.made.items():
+            words = level.words
+            self.assertTrue(3 <= len(words) <= 8, (number, words))
+            self.assertEqual(len(set(words)), len(words), (number, words))
+            for w in words:
+                self.assertTrue(3 <= len(w) <= 8, (number, w))
+                self.assertFalse(any(w != o and w in o for o in words), (number, words))
+
+    def test_levels_start_small_and_grow(self):
+        first = [self.made[n] for n in range(1, 4)]
+        self.assertTrue(all(len(level.words) == 3 and all(len(w) == 3 for w in level.words) for level in first))
+
+        def mean(numbers, measure):
+            return sum(measure(self.made[n]) for n in numbers) / len(numbers)
+
+        for measure in (lambda lv: len(lv.words), lambda lv: sum(map(len, lv.words)), lambda lv: max(map(len, lv.words))):
+            early, middle, late = (mean(range(a, a + 100), measure) for a in (1, 901, 1901))
+            self.assertLess(early, middle)
+            self.assertLess(middle, late)
+        self.assertLessEqual(max(sum(map(len, lv.words)) for lv in self.made.values()), levels.LAST_LETTERS + 4)
+
+    def test_themed_levels_carry_their_hint_and_small_themes_make_none(self):
+        themed = [lv for lv in self.made.values() if lv.hint]
+        self.assertGreater(len(themed), 100)
+        self.assertEqual({lv.hint for lv in themed}, {"Animals"})
+        for level in themed:
+            self.assertTrue(set(level.words) <= {"CAT", "DOG", "COW", "PIG", "HEN", "FOX", "OWL", "BEAR", "LION",
+                                                 "DUCK", "GOAT", "TIGER"})
+
+    def test_level_text_reads_back(self):
+        self.assertEqual(levels.Level(["ONE", "TWO"]).text(), "ONE|TWO*null")
+        self.assertEqual(levels.Level(["ONE"], "Hint").text(), "ONE*Hint")
+        for level in list(self.made.values())[:50]:
+            self.assertEqual(levels.read_text(level.text()), (level.words, level.hint))
+        with self.assertRaises(ValueError):
+            levels.read_text("ONE|TWO")
+
+    def test_same_seed_same_levels_other_seed_other_levels(self):
+        again = levels.Maker(self.pool, [], "test").levels(count=50)
+        other = levels.Maker(self.pool, [], "other").levels(count=50)
+        plain = levels.Maker(self.pool, [], "test").levels(count=50)
+        self.assertEqual([lv.words for lv in again.values()], [lv.words for lv in plain.values()])
+        self.assertNotEqual([lv.words for lv in again.values()], [lv.words for lv in other.values()])
+
+    def test_hinted_levels_pair_each_word_with_its_english(self):
+        concepts = [("animals", "Tiere", [("CAT", "KATZE"), ("DOG", "HUND"), ("COW", "KUH"), ("PIG", "SCHWEIN"),
+                                          ("HEN", "HUHN"), ("FOX", "FUCHS"), ("OWL", "EULE"), ("BEAR", "BÄR")]),
+                    ("tiny", "Winzig", [("ANT", "AMEISE")])]
+        table = levels.hinted_levels(6, concepts, {"animals": "Animals", "tiny": "Tiny"}, "seed", count=20)
+        self.assertEqual(list(table), [str(n) for n in range(1, 21)])
+        english = dict((w, en) for en, w in concepts[0][2])
+        for number, entry in table.items():
+            self.assertEqual((entry["Id"], entry["Language"], entry["Hint"], entry["HintEnglish"]),
+                             (int(number), 6, "Tiere", "Animals"))
+            self.assertGreaterEqual(len(entry["Words"]), 3)
+            for key, word in entry["Words"].items():
+                self.assertEqual(word["Number"], int(key))
+                self.assertEqual(word["EnglishWord"], english[word["Translation"]])
+        self.assertEqual(levels.hinted_levels(6, concepts[1:], {"tiny": "Tiny"}, "seed"), {})
+
+
+class CheckTest(unittest.TestCase):
+    def test_checks_catch_each_fault(self):
+        language = LANGUAGES["DE"]
+        dictionary = {"HAUS", "BÄR", "TÜR", "OFEN"}
+        checks.check_levels(language, dictionary, {"1": "HAUS|BÄR|TÜR*null", "2": "OFEN|BÄR|TÜR*Dinge"}, "test")
+        faults = {
+            "not in the dictionary": {"1": "HAUS|BÄR|KATZE*null"},
+            "level alphabet": {"1": "HAUS|BÄR|TÜR|ÇA*null"},
+            "twice": {"1": "HAUS|BÄR|HAUS*null"},
+            "2 words": {"1": "HAUS|BÄR*null"},
+            "empty word": {"1": "HAUS||BÄR|TÜR*null"},
+            "numbers": {"2": "HAUS|BÄR|TÜR*null"},
+            "a star in the hint": {"1": "HAUS|BÄR|TÜR*Di*nge"},
+        }
+        for label, table in faults.items():
+            with self.subTest(label):
+                with self.assertRaises(ValueError):
+                    checks.check_levels(language, dictionary, table, "test")
+
+
+class LanguageBuildTest(unittest.TestCase):
+    """One whole language from the installed word sources, in the formats the
+    game, tamarind-levels and the cloud seed read."""
+
+    NAME = "MA"
+
+    @classmethod
+    def setUpClass(cls):
+        cls.temp = tempfile.TemporaryDirectory()
+        cls.out = cls.temp.name
+        cls.summary = make.make_language(cls.NAME, ROOT, os.path.join(ROOT, "node_modules"), cls.out)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.temp.cleanup()
+
+    def read(self, *parts):
+        with open(os.path.join(self.out, *parts), encoding="utf-8", newline="") as f:
+            return f.read()
+
+    def test_dictionary_levels_and_common_words_agree(self):
+        lines = self.read("BlocksWordsData", self.NAME, "all_words.txt").split("\n")
+        self.assertEqual(lines[-1], "")
+        dictionary = set()
+        for line in lines[:-1]:
+            word, count = line.split("|")
+            self.assertEqual(count, "1")
+            dictionary.add(word)
+        self.assertEqual(len(dictionary), self.summary["dictionary"])
+        builtin = json.loads(self.read("BlockLocalLevels", f"{self.NAME}.json"))
+        self.assertEqual(len(builtin), 2000)
+        themed = 0
+        for text in builtin.values():
+            words, hint = levels.read_text(text)
+            self.assertTrue(set(words) <= dictionary, text)
+            themed += hint is not None
+        self.assertEqual(themed, self.summary["themed"])
+        self.assertGreater(themed, 0)
+        common = self.read("Content", "Words", self.NAME, "common.txt").splitlines()
+        self.assertGreater(len(common), 1000)
+        self.assertTrue(set(common) <= dictionary)
+
+    def test_cloud_levelsets_are_named_weighted_and_new(self):
+        folder = os.path.join("CloudSeed", "database", "levelSetBlocks", self.NAME)
+        metas = json.loads(self.read(folder, "meta.json"))
+        builtin = json.loads(self.read("BlockLocalLevels", f"{self.NAME}.json"))
+        self.assertEqual(len(metas), 2)
+        for meta in metas:
+            self.assertRegex(meta["levelsetName"], r"^[A-Za-z0-9_-]{1,64}$")
+            self.assertGreater(meta["weight"], 0)
+            self.assertIn(meta["goldConfig"], range(5))
+            levelset = json.loads(self.read(folder, meta["levelsetName"] + ".json"))
+            self.assertEqual(meta["levelCount"], len(levelset))
+            self.assertEqual(list(levelset), [str(n) for n in range(1, 2001)])
+            self.assertFalse([n for n, text in levelset.items() if text == builtin[n]])
+
+    def test_level_sources_of_both_configurations(self):
+        builtin = json.loads(self.read("BlockLocalLevels", f"{self.NAME}.json"))
+        for configuration in ("2", "3"):
+            plain = json.loads(self.read("Content", "LevelSources", configuration, "Levels", f"{self.NAME}.txt"))
+            self.assertEqual(plain["7"].split("\r\n"), levels.read_text(builtin["7"])[0])
+            hints = json.loads(self.read("Content", "LevelSources", configuration, "Hints", f"{self.NAME}.txt"))
+            self.assertEqual(len(hints), self.summary["hinted"])
+            self.assertEqual(hints["1"]["Language"], languages.ORDER.index(self.NAME))
+
+
+if __name__ == "__main__":
+    unittest.main()
