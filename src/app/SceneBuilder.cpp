@@ -1,6 +1,9 @@
 #include "app/SceneBuilder.h"
 
 #include "content/blocks/AllWordsStorage.h"
+#include "content/levelsets/LevelServer.h"
+#include "content/pictures/BackgroundImageService.h"
+#include "content/pictures/BackgroundImages.h"
 #include "core/abtest/ABTestService.h"
 #include "core/audio/AudioService.h"
 #include "core/background/BackgroundView.h"
@@ -58,6 +61,7 @@ constexpr float ProgressBarBottom = 260;
 constexpr float ScreenFadeSeconds = 0.3f;
 constexpr Vec2 ToastSize{900, 150};
 constexpr float BackdropLightsPerSecond = 1.2f;
+constexpr int MenuPicture = 100000; // a calm journey, no country in it
 
 BackgroundAnimation& Layer(Node& parent, const std::string& name)
 {
@@ -79,7 +83,7 @@ void BuildBackground(Node& canvas)
     node.Rect().Stretch();
     auto& first = Layer(node, "firstLayer");
     auto& second = Layer(node, "secondLayer");
-    second.SetTexture(Theme::AppBackground);
+    second.SetTexture(BackgroundImages::GetBackground(MenuPicture));
     auto& third = Layer(node, "thirdLayer");
     third.GetNode().SetActive(false);
     auto& backdrop = node.AddChild("mainPageAnimation");
@@ -244,6 +248,8 @@ BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
     auto& canvasService = services.AddComponent<CanvasService>();
     auto& toasts = services.AddComponent<ToastMessageService>();
     services.AddComponent<Worker>();
+    services.AddComponent<Services::LevelServer>();
+    services.AddComponent<Services::BackgroundImageService>();
     services.AddComponent<ABTestService>();
     AddAudio(services, audio);
     services.AddComponent<Wallet>();

@@ -1,14 +1,19 @@
 #include "app/StartupConnections.h"
 
+#include "content/levelsets/LevelServer.h"
+#include "content/levelsets/LevelServerHelper.h"
+#include "content/pictures/BackgroundImageService.h"
 #include "content/tour/WorldTourData.h"
 #include "core/abtest/AB.h"
 #include "core/abtest/ABTestService.h"
+#include "core/background/BackgroundAnimation.h"
 #include "core/config/Config.h"
 #include "core/config/RemoteConfig.h"
 #include "core/economy/GemConfig.h"
 #include "core/economy/Wallet.h"
 #include "core/setup/GameLoader.h"
 #include "core/setup/StartupHooks.h"
+#include "meta/settings/LanguagePopupView.h"
 #include "online/accounts/AuthenticationService.h"
 #include "online/ads/AdsService.h"
 #include "online/ads/AdsTracker.h"
@@ -33,6 +38,43 @@ Engine::Task<void> Finished(std::function<void(ConsentService::Done)> start)
         else source.SetResult();
     });
     return source.GetTask();
+}
+
+// The level server's choice as the start-up stores it; a levelset the
+// server could not store (no valid name, no levels) is none.
+Engine::Task<std::optional<Setup::LevelsetChoice>> ToChoice(Engine::Task<std::optional<LevelsetMeta>> choice)
+{
+    auto meta = co_await choice;
+    if (!meta || !meta->IsUsable()) co_return std::nullopt;
+    co_return Setup::LevelsetChoice{meta->LevelsetName, meta->LevelCount, meta->GoldConfig};
+}
+
+void HandleLevelset(Language language)
+{
+    using Services::LevelServer;
+    if (LevelServer::Exists()) LevelServer::Instance()->HandleLevelset(language);
+}
+
+void ConnectLevelsets(Setup::StartupHooks& hooks, std::vector<Engine::ScopedConnection>& connections)
+{
+    hooks.SelectLevelSet = [](Language language) {
+        return ToChoice(Services::LevelServerHelper::SelectLevelSet(language));
+    };
+    hooks.HandleLevelset = HandleLevelset;
+    // A later language change hands the new language's levelset over as well.
+    connections.push_back(UI::LanguagePopupView::LanguageReapplied.ConnectScoped(HandleLevelset));
+}
+
+void ConnectPictures(std::vector<Engine::ScopedConnection>& connections)
+{
+    using Services::BackgroundImageService;
+    connections.push_back(BackgroundImageService::DelayedLoginRequested().ConnectScoped([] {
+        if (Services::AuthenticationService::Exists()) Services::AuthenticationService::Instance()->DelayedLogin();
+    }));
+    // A background layer given no picture asks for the catch-up of earlier ones.
+    connections.push_back(BackgroundAnimation::MissingPicture().ConnectScoped([] {
+        if (BackgroundImageService::Exists()) BackgroundImageService::Instance()->DownloadBefore();
+    }));
 }
 
 void ConnectAdsAndConsent(Setup::StartupHooks& hooks)
@@ -80,6 +122,8 @@ void ConnectStartup(Setup::GameLoader& loader, Platform::Services& services,
 
     auto& hooks = Setup::StartupHooks::Current();
     ConnectAdsAndConsent(hooks);
+    ConnectLevelsets(hooks, connections);
+    ConnectPictures(connections);
     hooks.SignIn = [] {
         using Services::AuthenticationService;
         if (!AuthenticationService::Exists())

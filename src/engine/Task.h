@@ -48,20 +48,33 @@ public:
     TaskStatus status = TaskStatus::Pending;
     std::exception_ptr error;
     std::vector<std::function<void()>> continuations; // run on the main thread
+    std::vector<std::function<void()>> inPlace;       // run where the task ends
 
     // Returns false when the task had already ended.
     template <class Fill>
     bool Finish(TaskStatus s, Fill&& fill)
     {
-        std::vector<std::function<void()>> toRun;
+        std::vector<std::function<void()>> toRun, here;
         {
             std::lock_guard lock(mutex);
             if (status != TaskStatus::Pending) return false;
             fill();
             status = s;
             toRun.swap(continuations);
+            here.swap(inPlace);
         }
         for (auto& c : toRun) MainThread::Post(std::move(c));
+        for (auto& c : here) c();
+        return true;
+    }
+
+    // Keeps fn to run on the thread that ends the task; false (fn dropped)
+    // when it has ended already.
+    bool OnDoneInPlace(std::function<void()> fn)
+    {
+        std::lock_guard lock(mutex);
+        if (status != TaskStatus::Pending) return false;
+        inPlace.push_back(std::move(fn));
         return true;
     }
 
@@ -159,6 +172,23 @@ public:
         state->OnDone([h] { h.resume(); });
     }
     decltype(auto) await_resume() const { return Result(); }
+
+    // co_await task.ResumeWhereDone(): resumes on whichever thread ends the
+    // task, without waiting for a frame. For background jobs that go on from
+    // one read to the next and touch nothing of the main thread's.
+    auto ResumeWhereDone() const
+    {
+        struct Awaiter {
+            Task task;
+            bool await_ready() const { return task.IsDone(); }
+            bool await_suspend(std::coroutine_handle<> h) const
+            {
+                return task.state->OnDoneInPlace([h] { h.resume(); });
+            }
+            decltype(auto) await_resume() const { return task.Result(); }
+        };
+        return Awaiter{*this};
+    }
 
 private:
     template <class>

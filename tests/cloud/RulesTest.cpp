@@ -83,5 +83,32 @@ TEST_P(RulesTest, CreateOnlyNodeTakesOneWriteAndIsNotReplacedFromAbove)
     EXPECT_EQ(cloud->Service().OperatorGet("game/g1"), json({{"Host", "h2"}, {"Opponent", {{"name", "guest"}}}}));
 }
 
+// The game's own table: levelsets and the endless levels are published by
+// the operator alone; players read them at any depth and write none of them.
+class GameRulesTest : public CloudTest {
+protected:
+    void SetUp() override { cloud = std::make_unique<TestCloud>(GetParam(), PathRules::Default()); }
+};
+TAMARIND_BOTH_TRANSPORTS(GameRulesTest);
+
+TEST_P(GameRulesTest, LevelsetsAndTheEndlessLevelsAreReadOnlyForPlayers)
+{
+    cloud->Service().OperatorSet("levelSetBlocks/EN", {{"meta", json::array({{{"levelsetName", "a"}}})}});
+    cloud->Service().OperatorSet("nextLevels/EN/7", "A|B*null");
+    auto player = Player();
+    auto& db = *player.Database;
+    for (const char* path :
+         {"levelSetBlocks", "levelSetBlocks/EN/meta", "levelSetBlocks/EN/a/12", "nextLevels", "nextLevels/EN/7"}) {
+        SCOPED_TRACE(path);
+        auto read = db.Get(path);
+        Wait(read);
+        EXPECT_TRUE(read.IsCompleted()) << read.ErrorMessage();
+        EXPECT_EQ(ErrorOf(db.Set(path, "X*null")), CloudErrorCode::PermissionDenied);
+        EXPECT_EQ(ErrorOf(db.SetRawJson(path, "{\"1\":\"X*null\"}")), CloudErrorCode::PermissionDenied);
+        EXPECT_EQ(ErrorOf(db.Remove(path)), CloudErrorCode::PermissionDenied);
+    }
+    EXPECT_EQ(cloud->Service().OperatorGet("nextLevels/EN/7"), "A|B*null") << "a refused write changes nothing";
+}
+
 } // namespace
 } // namespace Tamarind::Cloud::Testing

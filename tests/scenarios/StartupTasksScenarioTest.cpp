@@ -58,7 +58,7 @@ TEST(StartupTasksScenario, AFreshInstallStoresItsInstallAndGroupsAndLogsTheSteps
     EXPECT_EQ(prefs["GameMilestone__TermsAndConditionsAccepted"], 1);
     for (const char* key : {"FakeTest__ABTEST__value", "MainCharacter__ABTEST__value", "GoldAmount__ABTEST__value"})
         EXPECT_TRUE(prefs.contains(key)) << key;
-    EXPECT_FALSE(prefs.contains("LevelsetStatus_DE")) << "no level server yet: nothing stored, asked again later";
+    EXPECT_TRUE(prefs.contains("LevelsetStatus_DE")) << "the levelset was chosen, or none was offered";
 
     auto events = game.Do({{"do", "log"}})["events"];
     int drawn = 0;

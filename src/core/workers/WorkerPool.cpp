@@ -18,6 +18,7 @@ WorkerPool::~WorkerPool()
     {
         std::lock_guard lock(mutex);
         stopRequested = true;
+        *stopFlag = true;
         for (auto& s : slots) s.thread.request_stop();
         ending.splice(ending.end(), slots);
     }
@@ -38,6 +39,7 @@ bool WorkerPool::StartWorkers()
     ReapLocked();
     if (!slots.empty()) return false;
     stopRequested = false;
+    *stopFlag = false;
     for (int i = 0; i < threadCount; ++i) {
         auto& slot = slots.emplace_back();
         slot.wakeAt = clock.Monotonic() + WakeInterval;
@@ -51,6 +53,7 @@ void WorkerPool::RequestStop()
 {
     std::lock_guard lock(mutex);
     stopRequested = true;
+    *stopFlag = true;
     for (auto& s : slots) s.thread.request_stop();
 }
 

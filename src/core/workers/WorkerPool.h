@@ -23,6 +23,7 @@
 
 #include "engine/Clock.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -53,6 +54,10 @@ public:
     // The stop flag: set until the next StartWorkers().
     void RequestStop();
     bool IsStopRequested() const;
+    // The same flag as a value that outlives the pool (set for good once the
+    // pool is gone), for job loops that go on from thread to thread after
+    // their job has returned.
+    std::shared_ptr<const std::atomic<bool>> StopFlag() const { return stopFlag; }
 
     int ThreadCount() const { return threadCount; }
     // Threads that have not ended yet (busy ones of a stopped set included).
@@ -81,6 +86,7 @@ private:
     std::deque<Job> queue;
     std::list<Slot> slots; // stable addresses for the threads
     bool stopRequested = false;
+    std::shared_ptr<std::atomic<bool>> stopFlag = std::make_shared<std::atomic<bool>>(false);
 };
 
 } // namespace Tamarind

@@ -1,8 +1,8 @@
 #include "online/repositories/RecordedUserIdRepository.h"
 
 #include "engine/Log.h"
-#include "online/repositories/CloudDatabaseAccess.h"
 #include "platform/cloud/CloudDatabase.h"
+#include "platform/cloud/CloudDatabaseAccess.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,7 +1,7 @@
 #include "online/repositories/RemoteConfigRepository.h"
 
-#include "online/repositories/CloudDatabaseAccess.h"
 #include "platform/cloud/CloudDatabase.h"
+#include "platform/cloud/CloudDatabaseAccess.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,8 +1,8 @@
 #include "online/repositories/ReportRepository.h"
 
-#include "online/repositories/CloudDatabaseAccess.h"
 #include "online/repositories/Guid.h"
 #include "platform/cloud/CloudDatabase.h"
+#include "platform/cloud/CloudDatabaseAccess.h"
 
 namespace Tamarind {
 

@@ -1,7 +1,7 @@
 #include "online/repositories/WordQuizQuestionRepository.h"
 
-#include "online/repositories/CloudDatabaseAccess.h"
 #include "platform/cloud/CloudDatabase.h"
+#include "platform/cloud/CloudDatabaseAccess.h"
 
 namespace Tamarind {
 

@@ -1,4 +1,4 @@
-#include "online/repositories/CloudDatabaseAccess.h"
+#include "platform/cloud/CloudDatabaseAccess.h"
 
 #include "platform/Services.h"
 #include "platform/cloud/CloudDatabase.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The installed cloud database, for the repositories. Throws
+// The installed cloud database, for the repositories of every room. Throws
 // CloudError(Unavailable) when the game runs without one.
 
 namespace Tamarind::Platform {
