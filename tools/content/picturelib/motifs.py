@@ -35,13 +35,23 @@ def _windows(x0, y0, w, h, rng, light, density=0.35):
 
 
 def dome(x, base, size, c, rng, light):
+    """A domed hall: basilica, cathedral, parliament."""
+    return _domed(x, base, size, c, rng, light, minarets=False)
+
+
+def mosque(x, base, size, c, rng, light):
+    """A dome between two minarets."""
+    return _domed(x, base, size, c, rng, light, minarets=True)
+
+
+def _domed(x, base, size, c, rng, light, minarets):
     fill, w = css(c), size * 0.9
     out = [_rect(x - w / 2, base - size * 0.45, w, size * 0.45, fill)]
     r = w * 0.32
     out.append(f'<path d="M{x - r:.1f},{base - size * 0.45:.1f} A{r:.1f},{r * 1.15:.1f} 0 0 1 {x + r:.1f},'
                f'{base - size * 0.45:.1f} Z" fill="{fill}"/>')
     out.append(_rect(x - 2, base - size * 0.45 - r * 1.15 - size * 0.12, 4, size * 0.12, fill))
-    for side in (-1, 1):
+    for side in (-1, 1) if minarets else ():
         mx = x + side * w * 0.58
         out.append(_rect(mx - size * 0.03, base - size * 0.95, size * 0.06, size * 0.95, fill))
         out.append(_poly([(mx - size * 0.05, base - size * 0.95), (mx + size * 0.05, base - size * 0.95),
@@ -355,7 +365,7 @@ def villa(x, base, size, c, rng, light):
     return out
 
 
-ALL = {f.__name__: f for f in (dome, onion, pyramid, pagoda, columns, windmill, lattice_tower, castle, keep,
+ALL = {f.__name__: f for f in (dome, mosque, onion, pyramid, pagoda, columns, windmill, lattice_tower, castle, keep,
                                spires, gables,
                                palms, baobab, acacia, cypress, stupa, skyline, lighthouse, boats, balloons, heads,
                                sails, monolith, waterfall, bridge, villa)}
