@@ -35,6 +35,11 @@
 #include "gameplay/blocks/WordBlocksGameView.h"
 #include "gameplay/crossword/GameplayView.h"
 #include "meta/menu/MainView.h"
+#include "meta/rewards/AskRatingView.h"
+#include "meta/rewards/BonusWordsPopupView.h"
+#include "meta/rewards/DailyGiftPopupView.h"
+#include "meta/rewards/FeedbackView.h"
+#include "meta/rewards/GemRewardPopupView.h"
 #include "meta/rewards/RewardPopups.h"
 #include "meta/settings/LanguagePopupView.h"
 #include "online/accounts/AccountChooserView.h"
@@ -280,6 +285,11 @@ BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
     services.AddComponent<Services::ConsentService>();
     Popup<UI::AccountChooserView>(popups, "AccountChooserView");
     AddSignIn(services);
+    Popup<UI::BonusWordsPopupView>(popups, "BonusWordsPopupView");
+    Popup<UI::AskRatingView>(popups, "AskRatingView");
+    Popup<UI::FeedbackView>(popups, "FeedbackView");
+    // Last, so the gems fly above whichever popup paid them.
+    Popup<UI::GemRewardPopupView>(popups, "GemRewardPopupView");
 
     auto& closeHolder = canvas.AddChild("GeneralClose");
     closeHolder.Rect().Stretch(24);

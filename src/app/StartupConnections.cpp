@@ -7,12 +7,15 @@
 #include "core/abtest/AB.h"
 #include "core/abtest/ABTestService.h"
 #include "core/background/BackgroundAnimation.h"
+#include "core/common/Common.h"
 #include "core/config/Config.h"
 #include "core/config/RemoteConfig.h"
 #include "core/economy/GemConfig.h"
 #include "core/economy/Wallet.h"
 #include "core/setup/GameLoader.h"
 #include "core/setup/StartupHooks.h"
+#include "meta/rewards/AskRatingView.h"
+#include "meta/rewards/FeedbackView.h"
 #include "meta/settings/LanguagePopupView.h"
 #include "online/accounts/AuthenticationService.h"
 #include "online/ads/AdsService.h"
@@ -141,10 +144,19 @@ void ConnectStartup(Setup::GameLoader& loader, Platform::Services& services,
         if (auto* tests = ABTestService::Instance()) tests->StartTests();
     };
 
-    if (auto* attribution = services.AttributionEvents.get())
+    if (auto* attribution = services.AttributionEvents.get()) {
         connections.push_back(ABTest::GroupDrawn().ConnectScoped([attribution](std::string test, int group) {
             attribution->LogEvent("ABTestTrack", {{"type", test}, {"result", group}});
         }));
+        // The rating prompt's answers.
+        connections.push_back(UI::AskRatingView::RatedInStore().ConnectScoped([attribution] {
+            attribution->LogEvent("feedback", {{"timestamp", Common::Timestamp()}, {"like", true}});
+        }));
+        connections.push_back(UI::FeedbackView::FeedbackSent().ConnectScoped([attribution](const std::string& text) {
+            attribution->LogEvent("feedback",
+                                  {{"timestamp", Common::Timestamp()}, {"feedbackText", text}, {"like", false}});
+        }));
+    }
 }
 
 } // namespace Tamarind::App

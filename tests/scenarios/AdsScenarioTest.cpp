@@ -175,9 +175,11 @@ TEST(AdsScenario, SoundsOfTheGameAppearInTheLogAndSoundOffSilencesThem)
     auto log = loud.Do({{"do", "log"}});
     EXPECT_TRUE(Logged(log, "sounds", "GeneralOpen"));
     EXPECT_FALSE(Logged(log, "console", "Audio Win could not be found"));
-    loud.Do({{"do", "back"}});
+    loud.Wait(1.0); // the gift has faded in
+    loud.Do({{"do", "log"}});
+    loud.Tap("claimButton");
     loud.Wait(0.7);
-    EXPECT_EQ(loud.Do({{"do", "log"}})["sounds"], json::array({"GeneralClose"}));
+    EXPECT_EQ(loud.Do({{"do", "log"}})["sounds"], json::array({"GeneralClose", "ChainSuccess"}));
 
     Harness quiet("sounds-off");
     quiet.Do({{"do", "prefs"}, {"set", {{"GameMilestone__FirstLanguageSelected", 1}, {"IsSoundEnabled", 0}}}});

@@ -79,6 +79,7 @@ TEST(LanguageChoiceScenario, FirstLaunchChoosingGermanMakesEveryTextGerman)
     game.Wait(1);
     auto texts = VisibleTexts(game);
     EXPECT_EQ(texts, (std::vector<std::string>{TextLocalisation::Text(TextNames::BonusText, Language::DE),
+                                               "100x " + TextLocalisation::Text(TextNames::ingame264, Language::DE),
                                                TextLocalisation::Text(TextNames::ClaimText, Language::DE)}));
     EXPECT_EQ(texts.front(), "Täglicher Bonus");
 }

@@ -70,8 +70,9 @@ TEST(StartupScenario, ReturningLaunchOpensTheMenuAndOffersTheDailyGift)
     EXPECT_EQ(look["screen"], "MainView");
     EXPECT_EQ(look["popups"], json::array({"DailyGiftPopupView"}));
     game.Wait(0.6);
-    game.Tap("closeButton");
-    game.Wait(0.7);
+    game.Tap("claimButton");
+    EXPECT_EQ(game.Look()["popups"], json::array({"GemRewardPopupView"}));
+    game.Wait(6);
     EXPECT_TRUE(game.Look()["popups"].empty());
     auto prefs = game.Do({{"do", "prefs"}})["prefs"];
     ASSERT_TRUE(prefs.contains("DailyGiftLastGiven"));
@@ -84,22 +85,28 @@ TEST(StartupScenario, PopupsStackFadeAndComeBackAndTheBackKeyFollows)
     game.Do({{"do", "prefs"}, {"set", {{"GameMilestone__FirstLanguageSelected", 1}}}});
     game.Wait(3.0);
     ASSERT_EQ(game.Look()["popups"], json::array({"DailyGiftPopupView"}));
+    game.Tap("claimButton"); // the gift keeps the close button hidden: it is claimed, not closed
+    game.Wait(6);
+    ASSERT_TRUE(game.Look()["popups"].empty());
+
+    game.Do({{"do", "open"}, {"view", "HundoRewardedPopupView"}});
+    game.Wait(0.6);
     EXPECT_GT(BackgroundView::Instance()->CurrentBlurStrength(), 0);
     EXPECT_NE(Harness::Find(game.Look(), "generalCloseButton"), nullptr);
 
     game.Do({{"do", "open"}, {"view", "LuckyWheelPopupView"}});
     game.Wait(0.6);
     auto look = game.Look();
-    EXPECT_EQ(look["popups"], json::array({"DailyGiftPopupView", "LuckyWheelPopupView"}));
-    const json* covered = Harness::Find(look, "DailyGiftPopupView");
+    EXPECT_EQ(look["popups"], json::array({"HundoRewardedPopupView", "LuckyWheelPopupView"}));
+    const json* covered = Harness::Find(look, "HundoRewardedPopupView");
     ASSERT_NE(covered, nullptr);
     EXPECT_TRUE((*covered)["children"].empty()); // faded out and shrunk
 
     game.Do({{"do", "back"}});
     game.Wait(0.7);
     look = game.Look();
-    EXPECT_EQ(look["popups"], json::array({"DailyGiftPopupView"}));
-    EXPECT_FALSE((*Harness::Find(look, "DailyGiftPopupView"))["children"].empty());
+    EXPECT_EQ(look["popups"], json::array({"HundoRewardedPopupView"}));
+    EXPECT_FALSE((*Harness::Find(look, "HundoRewardedPopupView"))["children"].empty());
     EXPECT_NE(Harness::Find(look, "generalCloseButton"), nullptr);
 
     game.Do({{"do", "back"}});

@@ -1,13 +1,9 @@
 #include "meta/rewards/RewardPopups.h"
 
 #include "core/localisation/LocalisedText.h"
-#include "core/state/AppState.h"
-#include "core/storage/LS.h"
-#include "core/storage/catalogue/SKe.h"
 #include "core/ui/Theme.h"
 #include "core/ui/Ui.h"
 #include "engine/Node.h"
-#include "engine/Scene.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 
@@ -33,25 +29,6 @@ void BuildOfferCard(Node& popup, TextNames titleKey, const std::string& picture)
         if (auto* p = self.Get())
             if (auto* view = p->GetComponent<IGamePopupView>(); view && !view->Closed()) view->OnBackClick();
     });
-}
-
-void DailyGiftPopupView::Build()
-{
-    settings.popupSize = PopupSize::Medium;
-    settings.maxScale = 1;
-    BuildOfferCard(GetNode(), TextNames::BonusText, "UI/Icons/gift");
-    auto& claim = Ui::PrimaryButton(*GetNode().Find("Content"), "claimButton", "", {0, -OfferCardSize.y / 2 + 140});
-    LocalisedText::Attach(*claim.GetNode().Find("label")->GetComponent<Label>(), TextNames::ClaimText);
-    claim.OnClick.Connect([this] {
-        if (!Closed()) OnBackClick();
-    });
-}
-
-void DailyGiftPopupView::OnViewClose()
-{
-    AS::ShouldGiveDaily = false;
-    LS::Set(SKe::DailyGiftLastGiven, DateTime::LocalNow(GetScene().GetClock()));
-    GamePopupView<DailyGiftPopupView>::OnViewClose();
 }
 
 void LuckyWheelPopupView::Build()

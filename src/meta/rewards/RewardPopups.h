@@ -1,7 +1,7 @@
 #pragma once
-// The start offer's popups: the daily gift, the lucky wheel and the
-// gems-for-video offer. Each shows its title and picture and closes with
-// its button or the back action.
+// The lucky wheel and the gems-for-video offer as they stand until their
+// own screens come: each shows its title and picture and closes with its
+// button or the back action.
 
 #include "core/localisation/TextNames.h"
 #include "core/navigation/GamePopupView.h"
@@ -11,13 +11,6 @@ namespace Tamarind::UI {
 // Builds a card with a title (in the game's language), a centred picture
 // and a close button.
 void BuildOfferCard(Engine::Node& popup, TextNames titleKey, const std::string& picture);
-
-class DailyGiftPopupView : public GamePopupView<DailyGiftPopupView> {
-public:
-    void Build();
-    // Closing records today's gift.
-    void OnViewClose() override;
-};
 
 class LuckyWheelPopupView : public GamePopupView<LuckyWheelPopupView> {
 public:

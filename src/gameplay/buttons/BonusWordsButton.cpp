@@ -1,0 +1,95 @@
+#include "gameplay/buttons/BonusWordsButton.h"
+
+#include "core/background/CanvasService.h"
+#include "core/economy/BonusCacheService.h"
+#include "core/navigation/UINavigation.h"
+#include "core/storage/LS.h"
+#include "engine/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+namespace Tamarind::Gameplay {
+
+using namespace Engine;
+
+float BonusWordsButton::CacheFill()
+{
+    auto* cache = BonusCacheService::Exists() ? BonusCacheService::Instance() : nullptr;
+    if (!cache || cache->CacheBoxMaxGold() <= 0) return 0;
+    return static_cast<float>(cache->FinalGoldAmount()) / static_cast<float>(cache->CacheBoxMaxGold());
+}
+
+void BonusWordsButton::Act()
+{
+    if (CanvasService::Exists()) CanvasService::Instance()->ToUI(GetNode(), true);
+    auto* nav = Navigation();
+    if (!nav || !nav->IsRegistered(PopupId)) {
+        Log::Warning("[BonusWordsButton] {} is not in the scene", PopupId);
+        Lower();
+        return;
+    }
+    nav->OpenPopupByName(PopupId, nullptr, false);
+}
+
+void BonusWordsButton::Lower()
+{
+    if (CanvasService::Exists()) CanvasService::Instance()->ToDefault(GetNode(), false);
+}
+
+void BonusWordsButton::SetNumberOfBonusWords(int value)
+{
+    if (value > 0) SetEnabled(true);
+    if (auto* badge = amountIndicatior.Get()) badge->SetAmount(value);
+    if (auto* badge = amounIndicatorView.Get()) badge->Used();
+    if (auto* fill = progressImage.Get()) fill->SetFillAmount(CacheFill());
+}
+
+void BonusWordsButton::BonusWordFound(bool isSecret)
+{
+    if (BonusCacheService::Exists()) BonusCacheService::Instance()->BonusWordFound(isSecret);
+    SetEnabled(true);
+    if (!LS::HasMilestoneReached(Milestone::FirstBonusWordFound)) {
+        if (auto* nav = Navigation(); nav && nav->IsRegistered(PopupId)) nav->OpenPopupByName(PopupId, nullptr, false);
+        LS::Milestone(Milestone::FirstBonusWordFound);
+    }
+    FlySelectedWord();
+    if (auto* fill = progressImage.Get()) Tweens::FillAmount(*fill, CacheFill(), FillSeconds).SetDelay(FillDelay);
+}
+
+void BonusWordsButton::FlySelectedWord()
+{
+    auto* label = SelectedWordLabel.Get();
+    if (!label || label->Text().empty()) return;
+    auto& copy = GetNode().AddChild("flyingWord");
+    copy.Rect().Place({0.5f, 0.5f}, label->Rect().Size());
+    copy.Rect().SetPosition(label->Rect().Position());
+    auto& text = copy.AddComponent<Label>();
+    text.SetRichText(false);
+    text.SetText(label->Text());
+    text.SetFontSize(label->FontSize());
+    text.SetColor(label->GetColor());
+    text.SetRaycastTarget(false);
+    Tweens::Scale(copy, 0, WordFlightScaleSeconds);
+    Ref<Node> ref = copy.Weak();
+    Ref<BonusWordsButton> self = Weak<BonusWordsButton>();
+    Tweens::Move(copy, GetNode().Rect().Position(), WordFlightMoveSeconds).OnComplete([ref, self] {
+        if (auto* n = ref.Get()) n->Destroy();
+        auto* button = self.Get();
+        if (!button || !SolvedBonusWords) return;
+        if (auto* badge = button->amountIndicatior.Get()) badge->SetAmount(SolvedBonusWords());
+    });
+}
+
+void BonusWordsButton::Duplicate()
+{
+    auto& node = GetNode();
+    Tweens::PunchPosition(node, Vec2{ShakeStrength, 0}, ShakeSeconds, ShakeVibrato, 1);
+    Tweens::PunchScale(node, Vec3{DuplicatePunch, DuplicatePunch, 1}, ShakeSeconds, DuplicatePunchVibrato, 1);
+}
+
+void BonusWordsButton::UpdateCacheSize()
+{
+    if (auto* fill = progressImage.Get()) Tweens::FillAmount(*fill, 0, FillSeconds);
+}
+
+} // namespace Tamarind::Gameplay

@@ -1,0 +1,136 @@
+#include "meta/rewards/AskRatingView.h"
+
+#include "core/localisation/LocalisedText.h"
+#include "core/state/Bootstrap.h"
+#include "core/storage/LS.h"
+#include "core/ui/Theme.h"
+#include "core/ui/Ui.h"
+#include "engine/Node.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/controls/Button.h"
+#include "meta/rewards/FeedbackView.h"
+#include "platform/Services.h"
+#include "platform/UrlOpener.h"
+
+namespace Tamarind::UI {
+
+using namespace Engine;
+
+namespace {
+constexpr Vec2 CardSize{900, 1000};
+constexpr int Stars = 5;
+constexpr float StarSize = 120;
+constexpr float StarGap = 18;
+constexpr float StarsY = 190;
+constexpr float BodyY = -40;
+constexpr Vec2 BodySize{760, 260};
+constexpr float ButtonsY = -340;
+constexpr Vec2 AnswerSize{340, 150};
+constexpr float StarPopSeconds = 0.35f;
+constexpr float StarStagger = 0.08f;
+constexpr const char* StarIcon = "UI/Icons/star";
+
+Button& Answer(Node& card, const std::string& name, TextNames key, bool primary, float x)
+{
+    auto& button = primary ? Ui::PrimaryButton(card, name, "", {x, ButtonsY}, AnswerSize)
+                           : Ui::SecondaryButton(card, name, "", {x, ButtonsY}, AnswerSize);
+    LocalisedText::Attach(*button.GetNode().Find("label")->GetComponent<Label>(), key);
+    return button;
+}
+} // namespace
+
+Signal<>& AskRatingView::RatedInStore()
+{
+    static Signal<> signal;
+    return signal;
+}
+
+void AskRatingView::Build()
+{
+    settings.popupSize = PopupSize::Medium;
+    settings.maxScale = 1;
+    auto& card = Ui::Card(GetNode(), CardSize);
+    auto& title = Ui::Title(card, "");
+    title.GetNode().SetName("titleText");
+    LocalisedText::Attach(title, TextNames::RateUs1Text);
+    auto& stars = card.AddChild("stars");
+    stars.Rect().Place({0.5f, 0.5f}, {Stars * (StarSize + StarGap), StarSize}, {0, StarsY});
+    for (int i = 0; i < Stars; ++i) {
+        float x = (static_cast<float>(i) - (Stars - 1) / 2.0f) * (StarSize + StarGap);
+        Ui::Icon(stars, "star" + std::to_string(i + 1), StarIcon, {StarSize, StarSize}, {x, 0});
+    }
+    auto& body = Ui::Text(card, "bodyText", "", Theme::BodySize, BodySize, {0, BodyY});
+    body.SetColor(Theme::CocoaSoft);
+    body.SetAutoSize(true, Theme::SmallSize * 0.7f, Theme::BodySize);
+    LocalisedText::Attach(body, TextNames::RateUs2Text);
+    noButton = Answer(card, "noButton", TextNames::NoText, false, -AnswerSize.x / 2 - 24).Weak<Button>();
+    yesButton = Answer(card, "yesButton", TextNames::YesText, true, AnswerSize.x / 2 + 24).Weak<Button>();
+}
+
+void AskRatingView::OnOpenStart()
+{
+    isFeedback = false;
+    Bootstrap::LockGameplay();
+    if (auto* yes = yesButton.Get()) yesConnection = yes->OnClick.ConnectScoped([this] { OnYes(); });
+    if (auto* no = noButton.Get()) noConnection = no->OnClick.ConnectScoped([this] { OnNo(); });
+    // The stars pop in one after another.
+    if (auto* stars = GetNode().FindDeep("stars")) {
+        float delay = 0;
+        for (const auto& star : stars->Children()) {
+            star->Rect().SetLocalScale(0);
+            Tweens::Scale(*star, 1, StarPopSeconds).SetDelay(delay).SetEase(Ease::OutBack);
+            delay += StarStagger;
+        }
+    }
+}
+
+void AskRatingView::OnYes()
+{
+    if (Closed()) return;
+    yesConnection = {};
+    noConnection = {};
+    Bootstrap::UnlockGameplay();
+    Ref<AskRatingView> self = Weak<AskRatingView>();
+    TamBehaviour::Disappear([self] {
+        auto* view = self.Get();
+        if (!view || view->Closed()) return;
+        if (auto* services = Platform::Services::Current(); services && services->Urls)
+            services->Urls->Open(StorePage());
+        RatedInStore().Emit();
+        LS::AddEvent(GameEvent::RespondedToAskForRating);
+        // The content is already gone; the close only takes the popup off.
+        if (auto* group = view->Motion().CanvasGroup()) group->SetAlpha(0);
+        view->OnBackClick();
+    });
+}
+
+void AskRatingView::OnNo()
+{
+    if (Closed()) return;
+    isFeedback = true;
+    OnBackClick();
+}
+
+void AskRatingView::ClosingSound()
+{
+    if (!isFeedback) GamePopupView<AskRatingView>::ClosingSound();
+}
+
+void AskRatingView::OnCloseStart()
+{
+    Bootstrap::UnlockGameplay();
+    yesConnection = {};
+    noConnection = {};
+}
+
+void AskRatingView::OnCloseEnd()
+{
+    if (isFeedback)
+        if (auto* nav = Navigation()) nav->OpenPopup<FeedbackView>();
+    isFeedback = false;
+}
+
+} // namespace Tamarind::UI

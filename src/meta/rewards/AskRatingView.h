@@ -1,0 +1,49 @@
+#pragma once
+// AskRatingView: "Enjoying the game?" with two answers. Yes opens the
+// game's page in the store and counts the answer; no closes the prompt
+// quietly and opens the feedback form in its place. The game takes no
+// input while the prompt is open.
+
+#include "core/navigation/GamePopupView.h"
+#include "engine/Signal.h"
+
+#include <string>
+
+namespace Tamarind::Engine {
+class Button;
+}
+
+namespace Tamarind::UI {
+
+class AskRatingView : public GamePopupView<AskRatingView> {
+public:
+    // The store page of this build's package.
+    static inline const std::string PackageIdentifier = "com.tamarind.wordtour";
+    static inline const std::string StorePagePrefix = "market://details?id=";
+
+    // The player chose to rate in the store (an analytics event).
+    static Engine::Signal<>& RatedInStore();
+
+    // Scene parts.
+    Engine::Ref<Engine::Button> yesButton;
+    Engine::Ref<Engine::Button> noButton;
+
+    void Build();
+    void OnOpenStart() override;
+    void OnCloseStart() override;
+    void OnCloseEnd() override;
+    void ClosingSound() override;
+
+    void OnYes();
+    void OnNo();
+    // The same as the no answer.
+    void SetToFeedbackState() { OnNo(); }
+    static std::string StorePage() { return StorePagePrefix + PackageIdentifier; }
+
+private:
+    bool isFeedback = false;
+    Engine::ScopedConnection yesConnection;
+    Engine::ScopedConnection noConnection;
+};
+
+} // namespace Tamarind::UI

@@ -1,0 +1,259 @@
+#include "meta/rewards/BonusWordsPopupView.h"
+
+#include "core/background/BackgroundView.h"
+#include "core/economy/BonusCacheService.h"
+#include "core/localisation/LocalisedText.h"
+#include "core/localisation/TextLocalisation.h"
+#include "core/state/Bootstrap.h"
+#include "core/ui/ProgressAnimator.h"
+#include "core/ui/Theme.h"
+#include "core/ui/Ui.h"
+#include "engine/Node.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/controls/Slider.h"
+#include "engine/ui/layout/ContentSizeFitter.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
+#include "gameplay/buttons/BonusWordsButton.h"
+#include "meta/rewards/BonusWord.h"
+#include "meta/rewards/GemRewardPopupView.h"
+#include "online/ads/AdsService.h"
+
+#include <fmt/format.h>
+
+namespace Tamarind::UI {
+
+using namespace Engine;
+using Gameplay::BonusWordsButton;
+
+namespace {
+constexpr Vec2 CardSize{960, 1400};
+constexpr float ListTop = 190;    // from the card's top
+constexpr float ListHeight = 640;
+constexpr Vec2 RowCell{262, 86};
+constexpr Vec2 RowGap{16, 16};
+constexpr int Columns = 3;
+constexpr float JarY = -215;
+constexpr Vec2 JarGemSize{150, 150};
+constexpr float JarTrackWidth = 520;
+constexpr float JarTrackHeight = 56;
+constexpr float DescriptionY = -330;
+constexpr float ButtonsY = -500;
+constexpr Vec2 CollectSize{400, 150};
+constexpr float JarFillSpeed = 0.8f; // of the jar a second
+
+BonusCacheService* Cache() { return BonusCacheService::Exists() ? BonusCacheService::Instance() : nullptr; }
+
+Label& ButtonText(Button& button)
+{
+    auto* label = button.GetNode().Find("label");
+    label->SetName("text");
+    return *label->GetComponent<Label>();
+}
+
+void BuildJar(BonusWordsPopupView& view, Node& card)
+{
+    auto& jar = card.AddChild("jar");
+    jar.Rect().Place({0.5f, 0.5f}, {CardSize.x - 2 * Theme::CardPadding, JarGemSize.y}, {0, JarY});
+    auto& gem = Ui::Icon(jar, "gem", Theme::GemIcon, JarGemSize, {-(JarTrackWidth / 2) - 90, 0});
+    view.gem = gem.GetNode().Weak();
+
+    auto& bar = jar.AddChild("progress");
+    bar.Rect().Place({0.5f, 0.5f}, {JarTrackWidth, JarTrackHeight}, {0, 0});
+    auto& track = bar.AddComponent<Image>();
+    track.SetSprite(Ui::SlicedSprite(Theme::SliderTrackSprite));
+    track.SetType(ImageType::Sliced);
+    track.SetColor(Theme::CreamShade);
+    auto& fill = bar.AddChild("fill");
+    fill.Rect().Stretch(6);
+    auto& fillImage = fill.AddComponent<Image>();
+    fillImage.SetSprite(Ui::SlicedSprite(Theme::SliderTrackSprite));
+    fillImage.SetType(ImageType::Sliced);
+    fillImage.SetColor(Theme::Orange);
+    auto& slider = bar.AddComponent<Slider>();
+    slider.SetFillRect(&fill);
+    slider.SetInteractable(false);
+    auto& animator = bar.AddComponent<ProgressAnimator>();
+    animator.SetSlider(slider);
+    animator.SetSpeedFactor(JarFillSpeed);
+    view.progressAnimator = animator.Weak<ProgressAnimator>();
+
+    auto& cap = Ui::Text(jar, "goldAmountText", "", Theme::HeaderSize, {200, 100}, {JarTrackWidth / 2 + 110, 0});
+    cap.SetWeight(Theme::TitleWeight);
+    cap.SetColor(Theme::OrangeDeep);
+    cap.SetWrap(false);
+    view.goldAmountText = cap.Weak<Label>();
+}
+} // namespace
+
+void BonusWordsPopupView::Build()
+{
+    settings.popupSize = PopupSize::Large;
+    settings.maxScale = 1;
+    auto& card = Ui::Card(GetNode(), CardSize);
+    verticalLayoutGroup = card.Weak();
+    auto& title = Ui::Title(card, "");
+    title.GetNode().SetName("titleText");
+    LocalisedText::Attach(title, TextNames::ingame272);
+
+    // The words, three to a line, scrolling when there are many.
+    auto& list = card.AddChild("bonusWordsView");
+    list.Rect().SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1});
+    list.Rect().SetSizeDelta({-2 * Theme::CardPadding, ListHeight}).SetAnchoredPosition({0, -ListTop});
+    auto& listBack = list.AddComponent<Image>();
+    listBack.SetSprite(Ui::SlicedSprite(Theme::ButtonSprite));
+    listBack.SetType(ImageType::Sliced);
+    listBack.SetColor(Theme::CreamShade.WithAlpha(0.45f));
+    auto& scroll = list.AddComponent<ScrollView>();
+    scroll.SetHorizontal(false);
+    auto& rows = list.AddChild("bonusWordsLayout");
+    rows.Rect().SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({0, 0});
+    auto& grid = rows.AddComponent<GridLayoutGroup>();
+    grid.SetCellSize(RowCell);
+    grid.SetSpacing(RowGap);
+    grid.SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount, Columns);
+    grid.SetChildAlignment(Alignment::UpperCenter);
+    grid.SetPadding({.top = 24, .bottom = 24});
+    rows.AddComponent<ContentSizeFitter>().SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    scroll.SetContent(&rows);
+    bonusWordsLayout = rows.Weak();
+    bonusWordTemplate = BonusWord::Make;
+
+    BuildJar(*this, card);
+    auto& description = Ui::Text(card, "bonusCacheDescriptionText", "", Theme::BodySize,
+                                 {CardSize.x - 2 * Theme::CardPadding, 120}, {0, DescriptionY});
+    description.SetColor(Theme::CocoaSoft);
+    description.SetAutoSize(true, Theme::SmallSize * 0.7f, Theme::BodySize);
+    bonusCacheDescriptionText = description.Weak<Label>();
+
+    auto& buttons = card.AddChild("collectButtons");
+    buttons.Rect().Place({0.5f, 0.5f}, {CardSize.x, CollectSize.y}, {0, ButtonsY});
+    collectButtons = buttons.Weak();
+    auto& collect = Ui::SecondaryButton(buttons, "collectButton", "", {-CollectSize.x / 2 - 20, 0}, CollectSize);
+    collectButton = collect.Weak<Button>();
+    collectText = ButtonText(collect).Weak<Label>();
+    auto& twice = Ui::PrimaryButton(buttons, "collectX2Button", "", {CollectSize.x / 2 + 20, 0}, CollectSize);
+    collectX2Button = twice.Weak<Button>();
+    x2collectText = ButtonText(twice).Weak<Label>();
+    auto& buffer = card.AddChild("notFullBuffer");
+    buffer.Rect().Place({0.5f, 0.5f}, {CardSize.x, CollectSize.y}, {0, ButtonsY});
+    notFullBuffer = buffer.Weak();
+}
+
+void BonusWordsPopupView::OnOpenStart()
+{
+    ClearRows();
+    if (auto* layout = bonusWordsLayout.Get(); layout && bonusWordTemplate && FoundExtraWords)
+        for (const auto& word : FoundExtraWords()) bonusWordTemplate(*layout).Configure(word, false);
+    DrawCache();
+    Bootstrap::LockGameplay();
+    if (Services::AdsService::Exists()) Services::AdsService::Instance()->LoadRewardedAd();
+    if (auto* b = collectButton.Get()) collectConnection = b->OnClick.ConnectScoped([this] { Collect(); });
+    if (auto* b = collectX2Button.Get()) collectX2Connection = b->OnClick.ConnectScoped([this] { CollectX2(); });
+}
+
+void BonusWordsPopupView::DrawCache()
+{
+    auto* cache = Cache();
+    bool full = cache && cache->IsFull();
+    if (auto* label = bonusCacheDescriptionText.Get()) label->SetText("");
+    if (auto* label = goldAmountText.Get()) label->SetText(fmt::format("x{0}", cache ? cache->CacheBoxMaxGold() : 0));
+    auto collect = TextLocalisation::Text(TextNames::CollectText);
+    if (auto* label = collectText.Get()) label->SetText(collect);
+    if (auto* label = x2collectText.Get()) label->SetText(collect + " X2");
+    if (auto* node = collectButtons.Get()) node->SetActive(full);
+    if (auto* node = notFullBuffer.Get()) node->SetActive(!full);
+    if (auto* animator = progressAnimator.Get()) animator->ResetState();
+}
+
+void BonusWordsPopupView::OnOpenEnd()
+{
+    auto* cache = Cache();
+    bool full = cache && cache->IsFull();
+    if (auto* label = bonusCacheDescriptionText.Get()) {
+        label->SetText(TextLocalisation::Text(full ? TextNames::ingame270 : TextNames::ingame269));
+        label->Rect().SetLocalScale(DescriptionStartScale);
+        Tweens::Scale(label->GetNode(), 1, DescriptionPopSeconds).SetEase(Ease::OutBack);
+    }
+    if (auto* animator = progressAnimator.Get(); animator && cache)
+        animator->Play(cache->FinalGoldAmount(), cache->CacheBoxMaxGold(), 0, false);
+}
+
+void BonusWordsPopupView::OnCloseStart() { Bootstrap::UnlockGameplay(); }
+
+void BonusWordsPopupView::OnCloseEnd()
+{
+    ClearRows();
+    collectConnection = {};
+    collectX2Connection = {};
+    if (BonusWordsButton::Exists()) BonusWordsButton::Instance()->Lower();
+}
+
+void BonusWordsPopupView::ClearRows()
+{
+    if (auto* layout = bonusWordsLayout.Get())
+        for (const auto& child : layout->Children()) child->Destroy();
+}
+
+int BonusWordsPopupView::RowCount() const
+{
+    int count = 0;
+    if (auto* layout = bonusWordsLayout.Get())
+        for (const auto& child : layout->Children()) count += child->IsDestroyed() ? 0 : 1;
+    return count;
+}
+
+void BonusWordsPopupView::Collect()
+{
+    auto* cache = Cache();
+    if (!cache || cache->FinalGoldAmount() == 0 || !cache->IsFull() || Closed()) return;
+    // The amount the jar holds is credited as the stored jar empties.
+    Collected(cache->Collect(1));
+}
+
+void BonusWordsPopupView::CollectX2()
+{
+    auto* cache = Cache();
+    if (!cache || cache->FinalGoldAmount() == 0 || !cache->IsFull() || Closed() || waitingForVideo) return;
+    if (!Services::AdsService::Exists()) return;
+    waitingForVideo = true;
+    Ref<BonusWordsPopupView> self = Weak<BonusWordsPopupView>();
+    Services::AdsService::Instance()->ShowRewardedAd(
+        [self](AdViewResult result) {
+            auto* view = self.Get();
+            if (!view) return;
+            view->waitingForVideo = false;
+            Services::AdsService::Instance()->LoadRewardedAd(); // ready for the next ask
+            auto* c = Cache();
+            if (result != AdViewResult::Viewed || !c || view->Closed()) return;
+            view->Collected(c->Collect(BonusCache::DoubleCollection));
+        },
+        AdsPlacement::PiggyBankRewarded, true);
+}
+
+void BonusWordsPopupView::Collected(int paid)
+{
+    if (paid <= 0) return;
+    if (auto* animator = progressAnimator.Get()) animator->Empty();
+    if (auto* node = collectButtons.Get()) node->SetActive(false);
+    if (auto* node = notFullBuffer.Get()) node->SetActive(true);
+    Ref<BonusWordsPopupView> self = Weak<BonusWordsPopupView>();
+    GemRewardPopupView::GiveStoredGemReward(
+        paid,
+        [self] {
+            if (auto* view = self.Get()) view->AfterReward();
+        },
+        GemRewardStartScale, gem.Get(), false);
+}
+
+void BonusWordsPopupView::AfterReward()
+{
+    if (BackgroundView::Exists()) BackgroundView::Instance()->Unblur();
+    if (BonusWordsButton::Exists()) BonusWordsButton::Instance()->UpdateCacheSize();
+    if (!Closed() && Navigation()) Navigation()->OnBackClick();
+}
+
+} // namespace Tamarind::UI

@@ -1,0 +1,228 @@
+#include "meta/rewards/GemRewardPopupView.h"
+
+#include "core/audio/AudioService.h"
+#include "core/economy/Wallet.h"
+#include "core/economy/WalletStore.h"
+#include "core/errors/DescriptiveError.h"
+#include "core/ui/Theme.h"
+#include "core/ui/Ui.h"
+#include "engine/Node.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "meta/menu/MenuActionUtility.h"
+#include "meta/rewards/GemCollect.h"
+#include "meta/rewards/GemToWallet.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace Tamarind::UI {
+
+using namespace Engine;
+
+namespace {
+constexpr Vec2 MainGemSize{320, 320};
+constexpr Vec2 MainGemTargetPosition{0, 160};
+constexpr Vec2 SmallGemSize{120, 120};
+constexpr int SmallGems = 10;
+constexpr float RingRadius = 300;
+constexpr float FlightGemDelay = 0.08f;
+constexpr Vec2 BadgeMargin{190, 150}; // from the top-right corner
+constexpr float BadgePunch = 0.25f;
+constexpr float BadgePunchSeconds = 0.4f;
+
+GemToWallet& Gem(Node& parent, const std::string& name, Vec2 size, Vec2 position)
+{
+    auto& image = Ui::Icon(parent, name, Theme::GemIcon, size, position);
+    return image.GetNode().AddComponent<GemToWallet>();
+}
+
+// Ten small gems on a ring round the big gem's resting place, a big gem
+// and the resting place itself.
+GemCollect& MakeFlight(Node& parent)
+{
+    auto& node = parent.AddChild("gemCollect");
+    node.SetActive(false);
+    node.Rect().Stretch();
+    auto& flight = node.AddComponent<GemCollect>();
+    auto& target = node.AddChild("mainGemTarget");
+    target.Rect().Place({0.5f, 0.5f}, {10, 10}, MainGemTargetPosition);
+    flight.mainGemTarget = target.Weak();
+    Ref<Node> effects = parent.Weak();
+    for (int i = 0; i < SmallGems; ++i) {
+        float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / SmallGems + 0.3f;
+        float radius = RingRadius * (i % 2 ? 0.78f : 1.0f);
+        Vec2 at = MainGemTargetPosition + Vec2{std::cos(angle) * radius, std::sin(angle) * radius};
+        auto& gem = Gem(node, "gem" + std::to_string(i + 1), SmallGemSize, at);
+        gem.endFxParticle = GemSparkles;
+        gem.effectParent = effects;
+        gem.GetNode().SetActive(false);
+        flight.gems.push_back(gem.Weak<GemToWallet>());
+    }
+    auto& main = Gem(node, "mainGem", MainGemSize, {});
+    main.isMain = true;
+    main.endFxParticle = GemSparkles;
+    main.effectParent = effects;
+    flight.mainGem = main.Weak<GemToWallet>();
+    flight.gemDelay = FlightGemDelay;
+    return flight;
+}
+} // namespace
+
+void GemRewardPopupView::Build()
+{
+    settings.popupSize = PopupSize::None;
+    settings.disableMoveUpDown = true;
+    auto& content = GetNode().AddChild("Content");
+    content.Rect().Stretch();
+    content.AddComponent<CanvasGroup>();
+    auto& shade = content.AddChild("background");
+    shade.Rect().Stretch(-40);
+    auto& shadeImage = shade.AddComponent<RawImage>();
+    shadeImage.SetColor(Color::Rgb(0x000000, 0));
+    background = shadeImage.Weak<Graphic>();
+
+    auto& badge = Ui::Badge(content, "goldBadge", Theme::GemIcon, "", {});
+    badge.Rect().Place({1, 1}, badge.Rect().Size(), {-BadgeMargin.x, -BadgeMargin.y});
+    goldBadge = badge.Weak();
+    if (auto* text = badge.Find("amountText")) goldBadgeText = text->GetComponent<Label>()->Weak<Label>();
+    flightTemplate = MakeFlight;
+}
+
+void GemRewardPopupView::GiveGemReward(int amount, std::function<void()> callback, float scale, Node* start, bool shade,
+                                       bool spawnGems)
+{
+    (void)spawnGems; // the flight always uses its own gems
+    Give(amount, std::move(callback), scale, start, shade, false);
+}
+
+void GemRewardPopupView::GiveStoredGemReward(int amount, std::function<void()> callback, float scale, Node* start,
+                                             bool shade)
+{
+    Give(amount, std::move(callback), scale, start, shade, true);
+}
+
+void GemRewardPopupView::Give(int amount, std::function<void()> callback, float scale, Node* start, bool shade,
+                              bool stored)
+{
+    auto* nav = UINavigation::Exists() ? UINavigation::Instance() : nullptr;
+    auto* popup = nav ? nav->GetPopup<GemRewardPopupView>() : nullptr;
+    // No popup to show it, or one already flying: the gold is paid at once
+    // with the counter's own animation, and the caller goes on.
+    if (!popup || popup->GetNode().ActiveSelf()) {
+        if (!popup) DescriptiveError::Log("No gem reward popup in the scene", "[GemRewardPopupView] GiveGemReward");
+        if (Wallet::Exists()) {
+            if (stored) Wallet::Instance()->LevelCompleteAnimation(amount);
+            else Wallet::Instance()->EarnedGold(amount, GoldAnimationType::LevelComplete);
+        } else if (!stored) {
+            WalletStore::AddGold(amount);
+        }
+        if (callback) callback();
+        return;
+    }
+    popup->gemAmount = amount;
+    popup->onComplete = std::move(callback);
+    popup->startScale = scale;
+    popup->startObject = start ? start->Weak() : Ref<Node>{};
+    popup->backgroundOn = shade;
+    popup->spawn = false;
+    popup->goldStored = stored;
+    nav->OpenPopup<GemRewardPopupView>();
+}
+
+void GemRewardPopupView::OnOpenStart()
+{
+    if (auto* old = current.Get()) old->GetNode().Destroy();
+    current.Reset();
+    finished = false;
+    gainShown = false;
+
+    // The gain is the player's from here on, whatever becomes of the flight.
+    int before = WalletStore::GoldAmount() - (goldStored ? gemAmount : 0);
+    if (!goldStored) WalletStore::AddGold(gemAmount);
+    goldStored = true;
+
+    Node* walletIcon = Wallet::Exists() ? Wallet::Instance()->CoinIconTransform.Get() : nullptr;
+    bool ownBadge = !walletIcon || !walletIcon->ActiveInHierarchy();
+    if (auto* badge = goldBadge.Get()) badge->SetActive(ownBadge);
+    if (auto* text = goldBadgeText.Get()) text->SetText(Ui::GroupedNumber(before));
+
+    if (flightTemplate) {
+        auto* content = GetNode().Find("Content");
+        auto& flight = flightTemplate(content ? *content : GetNode());
+        flight.Configure(gemAmount, startObject.Get(), startScale, [this] { Complete(); });
+        flight.goldArrived = [this] { ShowGain(); };
+        Node* badgeIcon = goldBadge ? goldBadge->Find("icon") : nullptr;
+        Node* target = ownBadge ? badgeIcon : walletIcon;
+        if (target) flight.walletTarget = target->Weak();
+        current = flight.Weak<GemCollect>();
+        flight.GetNode().SetActive(true);
+    }
+
+    if (auto* shade = background.Get()) {
+        shade->GetNode().SetActive(backgroundOn);
+        if (backgroundOn) {
+            shade->SetColor(Color::Rgb(0x000000, 0));
+            Tweens::Fade(*shade, ShadeAlpha, ShadeSeconds);
+        }
+    }
+}
+
+void GemRewardPopupView::OpenningSound()
+{
+    if (Services::AudioService::Exists()) Services::AudioService::Instance()->PlaySound(Audio::ChainSuccess);
+}
+
+void GemRewardPopupView::ShowGain()
+{
+    if (gainShown) return;
+    gainShown = true;
+    if (Wallet::Exists()) Wallet::Instance()->LevelCompleteAnimation(gemAmount);
+    if (auto* text = goldBadgeText.Get()) text->SetText(Ui::GroupedNumber(WalletStore::GoldAmount()));
+    if (auto* badge = goldBadge.Get(); badge && badge->ActiveSelf())
+        Tweens::PunchScale(*badge, Vec3{BadgePunch, BadgePunch, BadgePunch}, BadgePunchSeconds, 4, 1);
+}
+
+void GemRewardPopupView::Complete()
+{
+    MenuActionUtility::MenuLocked = false;
+    if (!Closed()) OnBackClick();
+}
+
+void GemRewardPopupView::OnBackClick()
+{
+    if (MenuActionUtility::MenuLocked) return;
+    GamePopupView<GemRewardPopupView>::OnBackClick();
+}
+
+void GemRewardPopupView::OnCloseEnd() { MenuActionUtility::MenuLocked = false; }
+
+void GemRewardPopupView::OnViewClose()
+{
+    // Every way off the stack ends here, the close animation's end and
+    // navigation's own closing alike; the popup is off the stack by now, so
+    // a completion that goes back closes whatever lay below it.
+    Finish();
+    GamePopupView<GemRewardPopupView>::OnViewClose();
+}
+
+void GemRewardPopupView::Finish()
+{
+    if (finished) return;
+    finished = true;
+    // Closed before the gems arrived: the counter goes straight to the balance.
+    if (!gainShown && Wallet::Exists()) Wallet::Instance()->UpdateGoldText();
+    gainShown = true;
+    if (auto* flight = current.Get()) flight->GetNode().Destroy();
+    current.Reset();
+    goldStored = false;
+    if (onComplete) {
+        auto done = std::move(onComplete);
+        onComplete = nullptr;
+        done();
+    }
+}
+
+} // namespace Tamarind::UI
