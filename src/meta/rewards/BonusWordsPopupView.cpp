@@ -38,7 +38,7 @@ constexpr Vec2 RowGap{16, 16};
 constexpr int Columns = 3;
 constexpr float JarY = -215;
 constexpr Vec2 JarGemSize{150, 150};
-constexpr float JarTrackWidth = 520;
+constexpr float JarTrackWidth = 480;
 constexpr float JarTrackHeight = 56;
 constexpr float DescriptionY = -330;
 constexpr float ButtonsY = -500;
@@ -58,11 +58,11 @@ void BuildJar(BonusWordsPopupView& view, Node& card)
 {
     auto& jar = card.AddChild("jar");
     jar.Rect().Place({0.5f, 0.5f}, {CardSize.x - 2 * Theme::CardPadding, JarGemSize.y}, {0, JarY});
-    auto& gem = Ui::Icon(jar, "gem", Theme::GemIcon, JarGemSize, {-(JarTrackWidth / 2) - 90, 0});
+    auto& gem = Ui::Icon(jar, "gem", Theme::GemIcon, JarGemSize, {-(JarTrackWidth / 2) - 110, 0});
     view.gem = gem.GetNode().Weak();
 
     auto& bar = jar.AddChild("progress");
-    bar.Rect().Place({0.5f, 0.5f}, {JarTrackWidth, JarTrackHeight}, {0, 0});
+    bar.Rect().Place({0.5f, 0.5f}, {JarTrackWidth, JarTrackHeight}, {-20, 0});
     auto& track = bar.AddComponent<Image>();
     track.SetSprite(Ui::SlicedSprite(Theme::SliderTrackSprite));
     track.SetType(ImageType::Sliced);
@@ -81,10 +81,11 @@ void BuildJar(BonusWordsPopupView& view, Node& card)
     animator.SetSpeedFactor(JarFillSpeed);
     view.progressAnimator = animator.Weak<ProgressAnimator>();
 
-    auto& cap = Ui::Text(jar, "goldAmountText", "", Theme::HeaderSize, {200, 100}, {JarTrackWidth / 2 + 110, 0});
+    auto& cap = Ui::Text(jar, "goldAmountText", "", Theme::HeaderSize, {170, 110}, {JarTrackWidth / 2 + 80, 0});
     cap.SetWeight(Theme::TitleWeight);
     cap.SetColor(Theme::OrangeDeep);
     cap.SetWrap(false);
+    cap.SetAutoSize(true, Theme::SmallSize, Theme::HeaderSize);
     view.goldAmountText = cap.Weak<Label>();
 }
 } // namespace

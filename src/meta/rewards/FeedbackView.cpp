@@ -51,8 +51,11 @@ void FeedbackView::Build()
     subtitle = sub.Weak<Label>();
     auto& field = Ui::TextField(card, "feedbackTextField", "", FieldSize, {0, FieldY});
     field.SetMaxLength(MaxFeedbackLength);
-    if (auto* hint = field.GetNode().Find("placeholder"))
-        LocalisedText::Attach(*hint->GetComponent<Label>(), TextNames::RateNegative2Text);
+    if (auto* hint = field.GetNode().Find("placeholder")) {
+        auto& label = *hint->GetComponent<Label>();
+        label.SetAutoSize(true, Theme::SmallSize * 0.7f, Theme::BodySize);
+        LocalisedText::Attach(label, TextNames::RateNegative2Text);
+    }
     feedbackTextField = field.Weak<InputField>();
     auto& send = Ui::PrimaryButton(card, "sendButton", "", {0, SendY});
     LocalisedText::Attach(*send.GetNode().Find("label")->GetComponent<Label>(), TextNames::SendText);
