@@ -3,6 +3,7 @@
 #include "core/economy/BonusCacheService.h"
 #include "core/economy/Wallet.h"
 #include "core/navigation/UINavigation.h"
+#include "meta/menu/MenuActionUtility.h"
 #include "meta/rewards/AskRatingView.h"
 #include "meta/rewards/BonusWordsPopupView.h"
 #include "meta/rewards/GemRewardPopupView.h"
@@ -136,6 +137,15 @@ TEST(RewardsScenario, TheDailyGiftIsClaimedOnceADayAndGivesWayToTheGemsAtOnce)
         game.Wait(6);
         EXPECT_TRUE(Popups(game).empty());
     }
+    EXPECT_EQ(Pref(game, "GoldAmount"), before + 300);
+
+    // Taken off by navigation unclaimed: nothing paid, and the menu is not left locked.
+    game.Do({{"do", "open"}, {"view", "DailyGiftPopupView"}});
+    game.Wait(1);
+    EXPECT_TRUE(UI::MenuActionUtility::MenuLocked);
+    UI::UINavigation::Instance()->CloseAllPopups();
+    EXPECT_FALSE(UI::MenuActionUtility::MenuLocked);
+    game.Wait(1);
     EXPECT_EQ(Pref(game, "GoldAmount"), before + 300);
 
     // The same day, the next start offers the wheel instead.

@@ -119,6 +119,13 @@ void DailyGiftPopupView::OnCloseEnd()
 void DailyGiftPopupView::OnViewClose()
 {
     AS::ShouldGiveDaily = false;
+    // Taken off by navigation without a claim: nothing is paid or recorded,
+    // and the locks of the opening are let go.
+    if (!Closed()) {
+        MenuActionUtility::MenuLocked = false;
+        if (auto* nav = Navigation()) nav->EnableBodyClose(false);
+        Bootstrap::UnlockGameplay();
+    }
     GamePopupView<DailyGiftPopupView>::OnViewClose();
 }
 
