@@ -3,6 +3,11 @@
 #include "core/economy/BonusCacheService.h"
 #include "core/economy/Wallet.h"
 #include "core/navigation/UINavigation.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/controls/Button.h"
+#include "gameplay/buttons/BonusWordsButton.h"
 #include "meta/menu/MenuActionUtility.h"
 #include "meta/rewards/AskRatingView.h"
 #include "meta/rewards/BonusWordsPopupView.h"
@@ -269,4 +274,34 @@ TEST(RewardsScenario, YesOpensTheStorePageAndNoAsksForFeedback)
     EXPECT_EQ(log["events"][0]["params"]["feedbackText"], "More levels please");
     EXPECT_EQ(log["events"][0]["params"]["like"], false);
     EXPECT_EQ(Pref(game, "GameEvent__RespondedToAskForRating"), 2);
+}
+
+TEST(RewardsScenario, TheFirstBonusWordEverOpensThePopupAndTheButtonRisesAboveIt)
+{
+    Harness game("bonus-button");
+    ToMenu(game);
+    // The jar button as a board hosts it.
+    auto& node = game.App().Scene().Root().Find("Game")->Find("DefaultCanvas")->AddChild("bonusWordsButton");
+    node.Rect().Place({0.5f, 0}, {200, 200}, {0, 300});
+    node.AddComponent<Engine::Button>();
+    node.AddComponent<Engine::Image>();
+    auto& button = node.AddComponent<Gameplay::BonusWordsButton>();
+    game.Wait(0.1);
+
+    button.BonusWordFound(false); // not full, but the first ever
+    EXPECT_EQ(Popups(game), json::array({"BonusWordsPopupView"}));
+    EXPECT_FLOAT_EQ(BonusCacheService::Instance()->GoldAmount(), 1);
+    game.Do({{"do", "back"}});
+    game.Wait(1);
+    button.BonusWordFound(false); // from now on the jar only fills
+    EXPECT_TRUE(Popups(game).empty());
+
+    // A tap lifts it above the popup's shade while the popup is open.
+    game.Tap("bonusWordsButton");
+    EXPECT_EQ(Popups(game), json::array({"BonusWordsPopupView"}));
+    EXPECT_EQ(node.Parent()->Name(), "UICanvas");
+    game.Do({{"do", "back"}});
+    game.Wait(1);
+    EXPECT_EQ(node.Parent()->Name(), "DefaultCanvas");
+    Gameplay::BonusWordsButton::SetInstance(nullptr);
 }

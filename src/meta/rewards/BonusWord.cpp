@@ -12,7 +12,7 @@ namespace Tamarind::UI {
 using namespace Engine;
 
 namespace {
-constexpr Vec2 RowSize{250, 86};
+constexpr Vec2 RowSize{244, 84};
 constexpr Vec2 StarSize{34, 34};
 } // namespace
 

@@ -33,8 +33,8 @@ namespace {
 constexpr Vec2 CardSize{960, 1400};
 constexpr float ListTop = 190;    // from the card's top
 constexpr float ListHeight = 640;
-constexpr Vec2 RowCell{262, 86};
-constexpr Vec2 RowGap{16, 16};
+constexpr Vec2 RowCell{244, 84};
+constexpr Vec2 RowGap{18, 16};
 constexpr int Columns = 3;
 constexpr float JarY = -215;
 constexpr Vec2 JarGemSize{150, 150};
@@ -42,7 +42,7 @@ constexpr float JarTrackWidth = 480;
 constexpr float JarTrackHeight = 56;
 constexpr float DescriptionY = -330;
 constexpr float ButtonsY = -500;
-constexpr Vec2 CollectSize{400, 150};
+constexpr Vec2 CollectSize{380, 150};
 constexpr float JarFillSpeed = 0.8f; // of the jar a second
 
 BonusCacheService* Cache() { return BonusCacheService::Exists() ? BonusCacheService::Instance() : nullptr; }
