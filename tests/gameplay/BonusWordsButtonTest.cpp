@@ -105,6 +105,33 @@ TEST_F(BonusWordsButtonTest, ANewBonusWordPaysTheJarAndFillsTheButtonAfterItsDel
     EXPECT_FLOAT_EQ(Fill(), 0);
 }
 
+TEST_F(BonusWordsButtonTest, TheSelectedWordFliesIntoTheButtonAndTheCountFollowsOnArrival)
+{
+    LS::Milestone(Milestone::FirstBonusWordFound);
+    auto& wordNode = scene.Root().AddChild("selectedWord");
+    wordNode.Rect().Place({0.5f, 0.5f}, {400, 100}, {0, -500});
+    auto& word = wordNode.AddComponent<Label>();
+    word.SetText("MEAT");
+    BonusWordsButton::SelectedWordLabel = word.Weak<Label>();
+    BonusWordsButton::SolvedBonusWords = [] { return 5; };
+
+    button->BonusWordFound(false);
+    auto* flying = button->GetNode().Find("flyingWord");
+    ASSERT_NE(flying, nullptr);
+    EXPECT_EQ(flying->GetComponent<Label>()->Text(), "MEAT");
+    EXPECT_NE(badge->text->Text(), "5");
+    Run(0.6f);
+    EXPECT_EQ(button->GetNode().Find("flyingWord"), nullptr);
+    EXPECT_EQ(badge->text->Text(), "5");
+
+    // An empty label sends nothing.
+    word.SetText("");
+    button->BonusWordFound(false);
+    EXPECT_EQ(button->GetNode().Find("flyingWord"), nullptr);
+    BonusWordsButton::SelectedWordLabel.Reset();
+    BonusWordsButton::SolvedBonusWords = nullptr;
+}
+
 TEST_F(BonusWordsButtonTest, AClickRunsTheActionOnlyWhileTheButtonIsOn)
 {
     button->SetEnabled(false);
