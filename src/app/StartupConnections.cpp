@@ -1,5 +1,6 @@
 #include "app/StartupConnections.h"
 
+#include "app/AnalyticsConnections.h"
 #include "content/levelsets/LevelServer.h"
 #include "content/levelsets/LevelServerHelper.h"
 #include "content/pictures/BackgroundImageService.h"
@@ -19,10 +20,7 @@
 #include "online/ads/AdsTracker.h"
 #include "online/consent/ConsentService.h"
 #include "online/repositories/RemoteConfigRepository.h"
-#include "platform/Analytics.h"
 #include "platform/Services.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Tamarind::App {
 
@@ -140,11 +138,7 @@ void ConnectStartup(Setup::GameLoader& loader, Platform::Services& services,
     loader.hooks.startTests = [] {
         if (auto* tests = ABTestService::Instance()) tests->StartTests();
     };
-
-    if (auto* attribution = services.AttributionEvents.get())
-        connections.push_back(ABTest::GroupDrawn().ConnectScoped([attribution](std::string test, int group) {
-            attribution->LogEvent("ABTestTrack", {{"type", test}, {"result", group}});
-        }));
+    ConnectAnalytics(loader, services, connections);
 }
 
 } // namespace Tamarind::App
