@@ -109,6 +109,10 @@ GameApp::~GameApp()
     if (auto* worker = Worker::Exists() ? Worker::Instance() : nullptr) worker->Pool().RequestStop();
     scene.reset();
     TextLocalisation::Reset();
+    // This game's data folder must not serve the next game in the process
+    // before its start-up sets its own.
+    AC::PersistentDataPath.clear();
+    AC::AssetsPath.clear();
     Platform::Services::Install(nullptr);
     LocalStorageManager::SetStore(nullptr);
 }

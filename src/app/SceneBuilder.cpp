@@ -52,6 +52,7 @@
 #include "online/ads/RewardedAdExecutor.h"
 #include "online/ads/RewardedVideoView.h"
 #include "online/ads/SimulatedRewardedVideo.h"
+#include "online/analytics/AppleTrackService.h"
 #include "online/consent/ConsentFormView.h"
 #include "online/consent/ConsentService.h"
 
@@ -261,6 +262,7 @@ BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
     services.AddComponent<BonusCacheService>();
     services.AddComponent<UI::LanguageChangeService>();
     services.AddComponent<AllWordsStorage>();
+    services.AddComponent<Services::AppleTrackService>();
 
     auto& canvas = game.AddChild("DefaultCanvas");
     canvas.Rect().Stretch();

@@ -1,5 +1,6 @@
 #include "app/StartupConnections.h"
 
+#include "app/AnalyticsConnections.h"
 #include "content/levelsets/LevelServer.h"
 #include "content/levelsets/LevelServerHelper.h"
 #include "content/pictures/BackgroundImageService.h"
@@ -7,25 +8,19 @@
 #include "core/abtest/AB.h"
 #include "core/abtest/ABTestService.h"
 #include "core/background/BackgroundAnimation.h"
-#include "core/common/Common.h"
 #include "core/config/Config.h"
 #include "core/config/RemoteConfig.h"
 #include "core/economy/GemConfig.h"
 #include "core/economy/Wallet.h"
 #include "core/setup/GameLoader.h"
 #include "core/setup/StartupHooks.h"
-#include "meta/rewards/AskRatingView.h"
-#include "meta/rewards/FeedbackView.h"
 #include "meta/settings/LanguagePopupView.h"
 #include "online/accounts/AuthenticationService.h"
 #include "online/ads/AdsService.h"
 #include "online/ads/AdsTracker.h"
 #include "online/consent/ConsentService.h"
 #include "online/repositories/RemoteConfigRepository.h"
-#include "platform/Analytics.h"
 #include "platform/Services.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Tamarind::App {
 
@@ -143,20 +138,7 @@ void ConnectStartup(Setup::GameLoader& loader, Platform::Services& services,
     loader.hooks.startTests = [] {
         if (auto* tests = ABTestService::Instance()) tests->StartTests();
     };
-
-    if (auto* attribution = services.AttributionEvents.get()) {
-        connections.push_back(ABTest::GroupDrawn().ConnectScoped([attribution](std::string test, int group) {
-            attribution->LogEvent("ABTestTrack", {{"type", test}, {"result", group}});
-        }));
-        // The rating prompt's answers.
-        connections.push_back(UI::AskRatingView::RatedInStore().ConnectScoped([attribution] {
-            attribution->LogEvent("feedback", {{"timestamp", Common::Timestamp()}, {"like", true}});
-        }));
-        connections.push_back(UI::FeedbackView::FeedbackSent().ConnectScoped([attribution](const std::string& text) {
-            attribution->LogEvent("feedback",
-                                  {{"timestamp", Common::Timestamp()}, {"feedbackText", text}, {"like", false}});
-        }));
-    }
+    ConnectAnalytics(loader, services, connections);
 }
 
 } // namespace Tamarind::App

@@ -10,10 +10,13 @@ namespace Tamarind::Platform {
 
 AnalyticsJournal::AnalyticsJournal(std::filesystem::path file) : file(std::move(file)) {}
 
-void AnalyticsJournal::Record(std::string_view sink, std::string_view name, const nlohmann::json& params)
+void AnalyticsJournal::Record(std::string_view sink, std::string_view name, const nlohmann::ordered_json& params,
+                              const nlohmann::ordered_json* fields)
 {
-    nlohmann::json event = {
-        {"sink", sink}, {"name", name}, {"params", params.is_object() ? params : nlohmann::json::object()}};
+    nlohmann::ordered_json event = {
+        {"sink", sink}, {"name", name}, {"params", params.is_object() ? params : nlohmann::ordered_json::object()}};
+    if (fields && fields->is_object())
+        for (auto& [key, value] : fields->items()) event[key] = value;
     std::string line = event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     std::lock_guard lock(mutex);
     ++count;
@@ -48,11 +51,40 @@ std::size_t AnalyticsJournal::Count() const
     return count;
 }
 
-void AnalyticsSink::LogEvent(std::string_view eventName, const nlohmann::json& params)
+namespace {
+nlohmann::ordered_json UserFields(const std::string& userId)
 {
-    journal.Record(name, eventName, params);
+    auto fields = nlohmann::ordered_json::object();
+    if (!userId.empty()) fields["userId"] = userId;
+    return fields;
+}
+} // namespace
+
+void AnalyticsSink::LogEvent(std::string_view eventName, const nlohmann::ordered_json& params)
+{
+    auto fields = UserFields(UserId());
+    journal.Record(name, eventName, params, &fields);
 }
 
-void AnalyticsSink::LogEvent(std::string_view eventName) { journal.Record(name, eventName, nlohmann::json::object()); }
+void AnalyticsSink::LogEvent(std::string_view eventName) { LogEvent(eventName, nlohmann::ordered_json::object()); }
+
+void AnalyticsSink::LogPurchase(double amount, std::string_view currency, const nlohmann::ordered_json& params)
+{
+    auto fields = UserFields(UserId());
+    fields["purchase"] = {{"amount", amount}, {"currency", currency}};
+    journal.Record(name, "purchase", params, &fields);
+}
+
+void AnalyticsSink::SetUserId(std::string id)
+{
+    std::lock_guard lock(mutex);
+    userId = std::move(id);
+}
+
+std::string AnalyticsSink::UserId() const
+{
+    std::lock_guard lock(mutex);
+    return userId;
+}
 
 } // namespace Tamarind::Platform

@@ -9,9 +9,9 @@
 
 #include "LevelCommand.h"
 
-#include "content/crossword/CrosswordCheck.h"
-#include "content/crossword/CrosswordSeries.h"
 #include "content/crossword/LevelLoader.h"
+#include "content/crossword/generator/CrosswordCheck.h"
+#include "content/crossword/generator/CrosswordSeries.h"
 #include "platform/DataDir.h"
 
 #include <CLI/CLI.hpp>

@@ -24,6 +24,7 @@ public:
     void SetLevel(std::optional<::Tamarind::Level> value) { level = std::move(value); }
     // The puzzle in play; the board changes its progress.
     std::optional<CrosswordPuzzle>& Puzzle() { return puzzle; }
+    const std::optional<CrosswordPuzzle>& Puzzle() const { return puzzle; }
     void SetPuzzle(std::optional<CrosswordPuzzle> value) { puzzle = std::move(value); }
     ::Tamarind::Language Language() const { return language; }
     void SetLanguage(::Tamarind::Language value) { language = value; }

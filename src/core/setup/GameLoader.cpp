@@ -72,7 +72,7 @@ Routine GameLoader::RunTask(std::shared_ptr<IGameTaskAsync> task)
 
 Routine GameLoader::Load()
 {
-    // The tracking-permission request is an empty operation on this platform.
+    hooks.askForTracking();
     UpdateProgress(0);
 
     auto cloud = std::find_if(tasksConfig.begin(), tasksConfig.end(), [](auto& e) { return e.progress == 15; });

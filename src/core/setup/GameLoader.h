@@ -53,6 +53,7 @@ public:
         std::function<void()> play;                                      // the next campaign level
         std::function<void(Engine::Node*)> luckyWheelPopup;              // wheel or gems-for-video, from this button
         std::function<void()> lowMemory = [] {};
+        std::function<void()> askForTracking = [] {};                    // the tracking-permission request
     };
     Hooks hooks;
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "meta/rewards/FeedbackView.h"
+#include "online/analytics/Tracking.h"
 #include "platform/Services.h"
 #include "platform/UrlOpener.h"
 
@@ -41,12 +42,6 @@ Button& Answer(Node& card, const std::string& name, TextNames key, bool primary,
     return button;
 }
 } // namespace
-
-Signal<>& AskRatingView::RatedInStore()
-{
-    static Signal<> signal;
-    return signal;
-}
 
 void AskRatingView::Build()
 {
@@ -99,7 +94,7 @@ void AskRatingView::OnYes()
         if (!view || view->Closed()) return;
         if (auto* services = Platform::Services::Current(); services && services->Urls)
             services->Urls->Open(StorePage());
-        RatedInStore().Emit();
+        Services::Tracking::TrackRateInAppStore();
         LS::AddEvent(GameEvent::RespondedToAskForRating);
         // The content is already gone; the close only takes the popup off.
         if (auto* group = view->Motion().CanvasGroup()) group->SetAlpha(0);

@@ -21,9 +21,6 @@ public:
     static inline const std::string PackageIdentifier = "com.tamarind.wordtour";
     static inline const std::string StorePagePrefix = "market://details?id=";
 
-    // The player chose to rate in the store (an analytics event).
-    static Engine::Signal<>& RatedInStore();
-
     // Scene parts.
     Engine::Ref<Engine::Button> yesButton;
     Engine::Ref<Engine::Button> noButton;

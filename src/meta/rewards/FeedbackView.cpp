@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/InputField.h"
+#include "online/analytics/Tracking.h"
 
 namespace Tamarind::UI {
 
@@ -23,12 +24,6 @@ constexpr Vec2 FieldSize{820, 150};
 constexpr float FieldY = 20;
 constexpr float SendY = -330;
 } // namespace
-
-Signal<const std::string&>& FeedbackView::FeedbackSent()
-{
-    static Signal<const std::string&> signal;
-    return signal;
-}
 
 std::pair<std::string, std::string> FeedbackView::SplitTitle(const std::string& text)
 {
@@ -80,7 +75,7 @@ void FeedbackView::OnSend()
     std::string text = field ? field->Text() : std::string();
     // Only spaces say nothing either.
     if (text.find_first_not_of(" \t\r\n") != std::string::npos) {
-        FeedbackSent().Emit(text);
+        Services::Tracking::TrackFeedback(text);
         LS::AddEvent(GameEvent::RespondedToAskForRating);
     }
     OnBackClick();

@@ -20,9 +20,6 @@ class FeedbackView : public GamePopupView<FeedbackView> {
 public:
     static constexpr int MaxFeedbackLength = 500;
 
-    // A feedback text was sent (an analytics event).
-    static Engine::Signal<const std::string&>& FeedbackSent();
-
     // Scene parts.
     Engine::Ref<Engine::Label> title;
     Engine::Ref<Engine::Label> subtitle;

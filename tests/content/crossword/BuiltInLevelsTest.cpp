@@ -2,8 +2,8 @@
 // the game's own loader: every offered language has at least 1,400, and each
 // is a sound level of its language.
 
-#include "content/crossword/CrosswordCheck.h"
 #include "content/crossword/LevelLoader.h"
+#include "content/crossword/generator/CrosswordCheck.h"
 #include "engine/Assets.h"
 
 #include <gtest/gtest.h>

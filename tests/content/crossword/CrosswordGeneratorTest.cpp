@@ -1,9 +1,9 @@
 // The crossword generator: every level it makes is sound, its bonus words are
 // the rest of what the seed letters spell, and a seed repeats a run.
 
-#include "content/crossword/CrosswordGenerator.h"
-#include "content/crossword/CrosswordCheck.h"
-#include "content/crossword/CrosswordSeries.h"
+#include "content/crossword/generator/CrosswordGenerator.h"
+#include "content/crossword/generator/CrosswordCheck.h"
+#include "content/crossword/generator/CrosswordSeries.h"
 #include "content/levels/CharsLookup.h"
 #include "engine/ui/RichText.h"
 

@@ -7,9 +7,9 @@
 // Plain code: the caller's generator makes a run repeat, and nothing is kept
 // between calls, so levels can be made on several threads at once.
 
-#include "content/crossword/CrosswordLayout.h"
-#include "content/crossword/CrosswordWordPool.h"
 #include "content/crossword/Level.h"
+#include "content/crossword/generator/CrosswordLayout.h"
+#include "content/crossword/generator/CrosswordWordPool.h"
 
 #include <optional>
 #include <random>

@@ -1,6 +1,6 @@
-#include "content/crossword/CrosswordCheck.h"
+#include "content/crossword/generator/CrosswordCheck.h"
 
-#include "content/crossword/CrosswordWordPool.h"
+#include "content/crossword/generator/CrosswordWordPool.h"
 #include "content/levels/CharsLookup.h"
 #include "engine/ui/RichText.h"
 

@@ -1,4 +1,4 @@
-#include "content/crossword/CrosswordWordPool.h"
+#include "content/crossword/generator/CrosswordWordPool.h"
 
 #include "content/levels/CharsLookup.h"
 #include "engine/ui/RichText.h"

@@ -1,4 +1,4 @@
-#include "content/crossword/CrosswordGenerator.h"
+#include "content/crossword/generator/CrosswordGenerator.h"
 
 #include "content/levels/CharsLookup.h"
 #include "engine/ui/RichText.h"

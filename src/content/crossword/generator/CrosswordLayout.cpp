@@ -1,4 +1,4 @@
-#include "content/crossword/CrosswordLayout.h"
+#include "content/crossword/generator/CrosswordLayout.h"
 
 #include <algorithm>
 #include <cstdint>

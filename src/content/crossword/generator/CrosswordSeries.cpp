@@ -1,4 +1,4 @@
-#include "content/crossword/CrosswordSeries.h"
+#include "content/crossword/generator/CrosswordSeries.h"
 
 #include "engine/ui/RichText.h"
 

@@ -4,7 +4,7 @@
 // the easiest of each size first, judged by how common their words are, and
 // no two levels with the same seed letters.
 
-#include "content/crossword/CrosswordGenerator.h"
+#include "content/crossword/generator/CrosswordGenerator.h"
 
 #include <cstdint>
 #include <vector>
