@@ -106,6 +106,12 @@ TEST(RewardsScenario, AGemRewardIsStoredAsItsFlightStartsAndPaidOnceHoweverItEnd
     EXPECT_EQ(completions, 3);
     EXPECT_EQ(Pref(game, "GoldAmount"), start + 190);
 
+    // Opened bare by its view id, the flight pays nothing.
+    game.Do({{"do", "open"}, {"view", "GemRewardPopupView"}});
+    game.Wait(6.0);
+    EXPECT_TRUE(Popups(game).empty());
+    EXPECT_EQ(Pref(game, "GoldAmount"), start + 190);
+
     // A reward asked for while one flies is paid at once and completes at once.
     Give(0, completions);
     Give(25, completions);

@@ -15,6 +15,7 @@
 #include "meta/rewards/GemCollect.h"
 #include "meta/rewards/GemToWallet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -129,6 +130,7 @@ void GemRewardPopupView::Give(int amount, std::function<void()> callback, float 
     popup->backgroundOn = shade;
     popup->spawn = false;
     popup->goldStored = stored;
+    popup->rewardGiven = true;
     nav->OpenPopup<GemRewardPopupView>();
 }
 
@@ -140,9 +142,11 @@ void GemRewardPopupView::OnOpenStart()
     gainShown = false;
 
     // The gain is the player's from here on, whatever becomes of the flight.
-    int before = WalletStore::GoldAmount() - (goldStored ? gemAmount : 0);
-    if (!goldStored) WalletStore::AddGold(gemAmount);
+    credited = rewardGiven ? std::max(0, gemAmount) : 0;
+    int before = WalletStore::GoldAmount() - (goldStored ? credited : 0);
+    if (!goldStored) WalletStore::AddGold(credited);
     goldStored = true;
+    rewardGiven = false;
 
     Node* walletIcon = Wallet::Exists() ? Wallet::Instance()->CoinIconTransform.Get() : nullptr;
     bool ownBadge = !walletIcon || !walletIcon->ActiveInHierarchy();
@@ -179,7 +183,10 @@ void GemRewardPopupView::ShowGain()
 {
     if (gainShown) return;
     gainShown = true;
-    if (Wallet::Exists()) Wallet::Instance()->LevelCompleteAnimation(gemAmount);
+    if (Wallet::Exists()) {
+        if (credited > 0) Wallet::Instance()->LevelCompleteAnimation(credited);
+        else Wallet::Instance()->UpdateGoldText();
+    }
     if (auto* text = goldBadgeText.Get()) text->SetText(Ui::GroupedNumber(WalletStore::GoldAmount()));
     if (auto* badge = goldBadge.Get(); badge && badge->ActiveSelf())
         Tweens::PunchScale(*badge, Vec3{BadgePunch, BadgePunch, BadgePunch}, BadgePunchSeconds, 4, 1);

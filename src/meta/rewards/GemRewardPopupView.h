@@ -4,7 +4,8 @@
 // gold is the player's whatever happens to the popup; the counter shows the
 // gain when the gems reach it. Closing the popup early, by the back action
 // or by navigation closing it, keeps the gold, puts the counter on the new
-// balance and runs the caller's completion once.
+// balance and runs the caller's completion once. Opened bare by its view id
+// it only plays the flight: no reward was given, so none is paid.
 
 #include "core/navigation/GamePopupView.h"
 #include "engine/Ref.h"
@@ -69,7 +70,9 @@ private:
     void Complete();
     void Finish();
 
-    bool goldStored = false; // the caller stored this reward's gold
+    bool rewardGiven = false; // opened through Give, not bare by its view id
+    bool goldStored = false;  // the caller stored this reward's gold
+    int credited = 0;         // what this flight paid
     bool gainShown = false;
     bool finished = true;
 };
