@@ -30,7 +30,7 @@ constexpr Vec2 SmallGemSize{120, 120};
 constexpr int SmallGems = 10;
 constexpr float RingRadius = 300;
 constexpr float FlightGemDelay = 0.08f;
-constexpr Vec2 BadgeMargin{190, 150}; // from the top-right corner
+constexpr Vec2 BadgeMargin{200, 150}; // from the top-left corner, clear of the close button
 constexpr float BadgePunch = 0.25f;
 constexpr float BadgePunchSeconds = 0.4f;
 
@@ -86,7 +86,7 @@ void GemRewardPopupView::Build()
     background = shadeImage.Weak<Graphic>();
 
     auto& badge = Ui::Badge(content, "goldBadge", Theme::GemIcon, "", {});
-    badge.Rect().Place({1, 1}, badge.Rect().Size(), {-BadgeMargin.x, -BadgeMargin.y});
+    badge.Rect().Place({0, 1}, badge.Rect().Size(), {BadgeMargin.x, -BadgeMargin.y});
     goldBadge = badge.Weak();
     if (auto* text = badge.Find("amountText")) goldBadgeText = text->GetComponent<Label>()->Weak<Label>();
     flightTemplate = MakeFlight;

@@ -10,7 +10,7 @@ namespace Tamarind {
 using namespace Engine;
 
 namespace {
-constexpr float SparkleSize = 46;
+constexpr float SparkleSize = 30;
 } // namespace
 
 void GemToWallet::OnShown()
