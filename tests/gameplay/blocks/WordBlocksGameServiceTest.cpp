@@ -2,9 +2,11 @@
 // the save after every change, restoring it, hints, shuffles and the end.
 
 #include "../GameplayFixture.h"
+#include "core/audio/AudioService.h"
 #include "core/common/Common.h"
 #include "core/storage/LS.h"
 #include "core/storage/catalogue/SKe.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/ui/RichText.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +15,17 @@ namespace GameplayTest {
 namespace {
 
 using Verdict = WordBlocksGameService::Verdict;
+
+// Remembers the clips asked for.
+class RecordingDevice final : public Engine::AudioDevice {
+public:
+    std::vector<std::string> clips;
+    void PlayOneShot(int, const std::string& id, float) override { clips.push_back(id); }
+    void StopSource(int) override {}
+    void PlayMusic(const std::string&, bool) override {}
+    void StopMusic() override {}
+    bool MusicPlaying() const override { return false; }
+};
 
 // CAT along the bottom row, SUN down column 0, DOG up column 3.
 LevelSaveData ThreeWords()
@@ -35,8 +48,18 @@ protected:
         bool regrid = false;
     } seen;
 
+    RecordingDevice device;
+
     ServiceTest()
     {
+        auto& node = scene.Root().AddChild("Audio");
+        node.SetActive(false);
+        auto& audio = node.AddComponent<Services::AudioService>();
+        for (int i = 1; i < AudioCount; ++i) audio.Sounds.push_back({std::string(AudioName(static_cast<Audio>(i)))});
+        audio.soundSource = AudioSource::Effects(device, 0);
+        audio.soundSource2 = AudioSource::Effects(device, 1);
+        audio.musicSource = AudioSource::Music(device);
+        node.SetActive(true);
         service->WordNotValid.Connect([this](auto&) { seen.events.push_back("shake"); });
         service->WordAlreadyFound.Connect(
             [this](auto&, bool bonus) { seen.events.push_back(bonus ? "twist bonus" : "twist"); });
@@ -106,6 +129,7 @@ TEST_F(ServiceTest, ALevelWordReadAgainElsewhereOnlyTwists)
     EXPECT_EQ(Select({{0, 5}, {0, 4}, {0, 3}}), Verdict::LevelWord); // TAC, read backwards
     EXPECT_EQ(seen.events, (std::vector<std::string>{"found CAT", "twist", "duplicate", "found TAC", "complete",
                                                      "complete view", "tracked 1 EN_1"}));
+    EXPECT_EQ(device.clips, (std::vector<std::string>{"WordCorrect", "WordCorrect"})) << "a repeat plays nothing";
 }
 
 TEST_F(ServiceTest, SelectionsCountOnlyOnTheBoardWithNoPopupButTheTutorial)
