@@ -173,6 +173,21 @@ TEST_F(ServiceTest, EveryChangeIsStoredInItsFieldOrderAndComesBackExactly)
     EXPECT_EQ(service->ActiveLevelSaveData(), before) << "the same board, words and hints";
 }
 
+TEST_F(ServiceTest, TheStoredLevelResumesItsStoredBoardOrStartsAfreshFromUnreadableText)
+{
+    LS::Set(SKe::SinglePlayerProgress, ThreeWords());
+    service->SetupGame();
+    ASSERT_TRUE(service->ActiveLevelData());
+    EXPECT_EQ(service->ActiveLevelData()->LevelNumber(), 1);
+    EXPECT_EQ(service->ActiveLevelSaveData(), ThreeWords());
+
+    LS::Set("SinglePlayerProgress_EN_0", std::string("{\"boardData\": 7"));
+    service->SetupGame();
+    ASSERT_TRUE(service->ActiveLevelSaveData().boardData);
+    EXPECT_TRUE(WordBlocksGameService::CheckWords(*service->ActiveLevelData(), service->ActiveLevelSaveData()));
+    EXPECT_EQ(Stored(), service->ActiveLevelSaveData()) << "the new board replaces the damaged text";
+}
+
 TEST_F(ServiceTest, ARestoredBoardThatCannotBeFinishedIsMadeWhole)
 {
     struct Case {
