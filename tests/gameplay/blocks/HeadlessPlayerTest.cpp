@@ -1,7 +1,8 @@
 // Every built-in level can be finished: a player that knows the level's words
 // looks for each on the board as a straight run of tiles, plays it through
 // the game service, and goes on until the level ends. Halfway through some
-// levels it leaves and comes back, and must find the same board.
+// levels it leaves and comes back, and must find the same board; in others it
+// takes hints and shuffles the board on the way.
 //
 // ./check plays a sample of each offered language; TAMARIND_ALL_LEVELS=1
 // plays all of them. Reads the build's resources (TAMARIND_TEST_RESOURCES
@@ -49,7 +50,7 @@ std::vector<GridPosition> FindRun(const BoardData& board, const std::u32string& 
 class HeadlessPlayerTest : public ServiceFixture {
 protected:
     // Plays the level to its end; false with a failure when it cannot.
-    void Play(int number, bool comeBack)
+    void Play(int number, bool comeBack, bool helped)
     {
         auto data = AllWordsStorage::FindLevelData(number);
         ASSERT_TRUE(data) << "level " << number;
@@ -72,6 +73,12 @@ protected:
             ASSERT_FALSE(cells.empty()) << "level " << number << ": no remaining word reads on the board";
             ASSERT_EQ(service->OnGridHandlerWordSelected(played, cells), WordBlocksGameService::Verdict::LevelWord)
                 << "level " << number << " " << played;
+            if (helped && moves == 0 && !finished) {
+                ASSERT_TRUE(service->ShowLetterHint()) << "level " << number;
+                ASSERT_TRUE(service->ShowTileHint()) << "level " << number;
+                ASSERT_TRUE(service->ShuffleBoard()) << "level " << number;
+                ASSERT_EQ(LS::Get(SKe::SinglePlayerProgress), service->ActiveLevelSaveData());
+            }
             if (comeBack && moves == 0 && !finished) {
                 const auto before = service->ActiveLevelSaveData();
                 ASSERT_EQ(LS::Get(SKe::SinglePlayerProgress), before);
@@ -106,7 +113,7 @@ TEST_F(HeadlessPlayerTest, EveryBuiltInLevelCanBeFinished)
         while (!all && static_cast<int>(levels.size()) < SampledLevels) levels.insert(1 + random() % BuiltInLevels);
         for (int n = 1; all && n <= BuiltInLevels; ++n) levels.insert(n);
         for (int n : levels) {
-            Play(n, n % 7 == 1);
+            Play(n, n % 7 == 1, n % 3 == 0);
             if (HasFatalFailure()) return;
             ++played;
         }
