@@ -7,6 +7,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
+#include "gameplay/blocks/WordBlocksGameService.h"
 #include "gameplay/buttons/BonusWordsButton.h"
 #include "meta/menu/MenuActionUtility.h"
 #include "meta/rewards/AskRatingView.h"
@@ -169,7 +170,10 @@ TEST(RewardsScenario, AFullJarIsCollectedInOneStepAndDoubledOnlyAfterAWatchedVid
 {
     Harness game("bonus-jar");
     ToMenu(game, {{"PiggBankGoldAmount", 6.0}});
-    UI::BonusWordsPopupView::FoundExtraWords = [] { return std::vector<std::string>{"TEA", "EAT", "ATE"}; };
+    // The blocks service of a level with three bonus words found.
+    auto& service =
+        game.App().Scene().Root().Find("Game")->AddChild("blocks").AddComponent<Blocks::WordBlocksGameService>();
+    for (auto word : {"TEA", "EAT", "ATE"}) service.ExtraWordFound(word);
 
     // Not full: the words and the jar, no collect buttons.
     game.Do({{"do", "open"}, {"view", "BonusWordsPopupView"}});
@@ -233,7 +237,6 @@ TEST(RewardsScenario, AFullJarIsCollectedInOneStepAndDoubledOnlyAfterAWatchedVid
     EXPECT_EQ(Pref(game, "CacheBoxMaxGold"), 40);
     game.Wait(7);
     EXPECT_TRUE(Popups(game).empty());
-    UI::BonusWordsPopupView::FoundExtraWords = nullptr;
 }
 
 TEST(RewardsScenario, YesOpensTheStorePageAndNoAsksForFeedback)

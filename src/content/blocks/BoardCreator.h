@@ -16,7 +16,7 @@
 // counter and generator, so a worker and the main thread may generate at the
 // same time. A seed other than 0 repeats a board; 0 seeds from the clock.
 
-#include "content/blocks/BoardData.h"
+#include "core/records/BoardData.h"
 
 #include <cstdint>
 #include <functional>

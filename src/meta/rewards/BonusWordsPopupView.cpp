@@ -17,6 +17,7 @@
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/layout/ContentSizeFitter.h"
 #include "engine/ui/layout/GridLayoutGroup.h"
+#include "gameplay/blocks/WordBlocksGameService.h"
 #include "gameplay/buttons/BonusWordsButton.h"
 #include "meta/rewards/BonusWord.h"
 #include "meta/rewards/GemRewardPopupView.h"
@@ -147,8 +148,11 @@ void BonusWordsPopupView::Build()
 void BonusWordsPopupView::OnOpenStart()
 {
     ClearRows();
-    if (auto* layout = bonusWordsLayout.Get(); layout && bonusWordTemplate && FoundExtraWords)
-        for (const auto& word : FoundExtraWords()) bonusWordTemplate(*layout).Configure(word, false);
+    // The bonus words of the blocks level in play, in the order they were found.
+    using Blocks::WordBlocksGameService;
+    if (auto* layout = bonusWordsLayout.Get(); layout && bonusWordTemplate && WordBlocksGameService::Exists())
+        for (const auto& word : WordBlocksGameService::Instance()->FoundExtraWords())
+            bonusWordTemplate(*layout).Configure(word, false);
     DrawCache();
     Bootstrap::LockGameplay();
     if (Services::AdsService::Exists()) Services::AdsService::Instance()->LoadRewardedAd();

@@ -31,10 +31,6 @@ public:
     static constexpr float DescriptionPopSeconds = 0.45f;
     static constexpr float DescriptionStartScale = 0.6f;
 
-    // The bonus words of the level in play, in the order they were found;
-    // the blocks board sets it.
-    static inline std::function<std::vector<std::string>()> FoundExtraWords;
-
     // Scene parts.
     Engine::Ref<Engine::Node> verticalLayoutGroup;
     Engine::Ref<Engine::Node> gem;

@@ -29,7 +29,9 @@ TEST_F(StoredForm, FullNamesAndEncodings)
     const std::vector<Case> cases = {
         {"per-language int", [] { LS::Set(SKe::Level, 12); }, "Level_EN", 12},
         {"per-level key always at level 0", [] { LS::Set(SKe::SinglePlayerProgress, LevelSaveData{}); },
-         "SinglePlayerProgress_EN_0", std::string("{}")},
+         "SinglePlayerProgress_EN_0",
+         std::string(R"({"wordsInLevel":[],"foundLevelWords":[],"foundExtraWords":[],"letterHints":{},)"
+                     R"("tileHints":{},"boardData":null})")},
         {"int beside its level list", [] { LS::Set(SKe::ProgressAnimationPlayedFor, 4); },
          "ProgressAnimationPlayedFor_EN", 4},
         {"level list under the shared base name",

@@ -13,12 +13,19 @@ namespace Tamarind {
 TAMARIND_STORED_AS_JSON(std::optional<AuthResult>)
 TAMARIND_STORED_AS_JSON(std::optional<Score>)
 TAMARIND_STORED_AS_JSON(std::optional<PlayerScore>)
-TAMARIND_STORED_AS_JSON(std::optional<LevelSaveData>)
 TAMARIND_STORED_AS_JSON(std::optional<std::vector<Language>>)
 TAMARIND_STORED_AS_JSON(std::optional<std::vector<ProgressItemType>>)
 TAMARIND_STORED_AS_JSON(std::optional<std::vector<int>>)
 TAMARIND_STORED_AS_JSON(Score)
 
 #undef TAMARIND_STORED_AS_JSON
+
+// The saved board is written with its fields in their fixed order.
+template <>
+std::string ToJsonText<std::optional<LevelSaveData>>(const std::optional<LevelSaveData>& value)
+{
+    return value ? ToOrderedJsonText(*value) : std::string{};
+}
+template std::optional<std::optional<LevelSaveData>> FromJsonText<std::optional<LevelSaveData>>(const std::string&);
 
 } // namespace Tamarind

@@ -16,6 +16,7 @@
 #include "core/records/PlayerScore.h"
 #include "core/records/ProgressItemType.h"
 #include "core/records/Score.h"
+#include "core/storage/LocalStorageManager.h"
 #include "core/storage/SKUtil.h"
 #include "core/storage/catalogue/Countries.h"
 #include "core/storage/catalogue/LevelsetStatus.h"
@@ -139,5 +140,9 @@ struct SKe {
     static inline StorageKey<float> AdCount = SKUtil::CreateKey<float>("AdCount", 0.0f, false, false);
     static inline StorageKey<float> TotalEarnedMoney = SKUtil::CreateKey<float>("TotalEarnedMoney", 0.0f, false, false);
 };
+
+// Written field by field in the stored order (SKe.cpp).
+template <>
+std::string ToJsonText<std::optional<LevelSaveData>>(const std::optional<LevelSaveData>& value);
 
 } // namespace Tamarind
