@@ -23,6 +23,8 @@ struct AS {
 
 // Application constants, set by the application-constants task.
 struct AC {
+    // The app's package identifier: its store page and the ad-revenue event.
+    static constexpr const char* PackageName = "app.tamarind.wordblocks";
     static inline int ApplicationVersion = 46;
     static inline std::string UserId;
     static inline std::string PersistentDataPath;

@@ -5,6 +5,7 @@
 // input while the prompt is open.
 
 #include "core/navigation/GamePopupView.h"
+#include "core/state/AppState.h"
 #include "engine/Signal.h"
 
 #include <string>
@@ -18,7 +19,6 @@ namespace Tamarind::UI {
 class AskRatingView : public GamePopupView<AskRatingView> {
 public:
     // The store page of this build's package.
-    static inline const std::string PackageIdentifier = "com.tamarind.wordtour";
     static inline const std::string StorePagePrefix = "market://details?id=";
 
     // Scene parts.
@@ -35,7 +35,7 @@ public:
     void OnNo();
     // The same as the no answer.
     void SetToFeedbackState() { OnNo(); }
-    static std::string StorePage() { return StorePagePrefix + PackageIdentifier; }
+    static std::string StorePage() { return StorePagePrefix + AC::PackageName; }
 
 private:
     bool isFeedback = false;

@@ -6,11 +6,11 @@
 #include "core/common/Common.h"
 #include "core/economy/Wallet.h"
 #include "core/errors/DescriptiveError.h"
+#include "core/state/AppState.h"
 #include "core/state/Bootstrap.h"
 #include "core/storage/LSh.h"
 #include "online/ads/AdsTracker.h"
 #include "online/analytics/AdsTracking.h"
-#include "online/analytics/AnalyticsBuildSettings.h"
 #include "online/analytics/GameplayStats.h"
 #include "platform/Analytics.h"
 #include "platform/Services.h"
@@ -227,7 +227,7 @@ void Tracking::TrackEarnedMoney(int levelId, Language language)
                     {"level", levelId},
                     {"amount", amount},
                     {"language", LanguageName(language)},
-                    {"mygame_packagename", AnalyticsBuildSettings::PackageName}};
+                    {"mygame_packagename", AC::PackageName}};
         if (auto* social = Sink(&Platform::Services::SocialEvents)) social->LogPurchase(amount, RevenueCurrency, table);
         AdsTracker::FlushFacebook();
     } catch (...) {}
