@@ -43,7 +43,9 @@ std::optional<BlocksRemoteLevelData> DownloadedLevel(int levelId)
         path = services->Data->Resolve(AllWordsStorage::LevelFilePath(AS::Language, levelId));
         std::error_code ec;
         if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-        return BlocksRemoteLevelData::Deserialize(Platform::DataDir::ReadFile(path));
+        auto level = BlocksRemoteLevelData::Deserialize(Platform::DataDir::ReadFile(path));
+        if (level.Words.empty()) throw BlocksLevelTextError("the level has no word to find");
+        return level;
     } catch (...) {
         DescriptiveError::Log(
             std::current_exception(),

@@ -71,6 +71,7 @@ BlocksRemoteLevelData BlocksRemoteLevelData::Deserialize(std::string_view data)
 BlocksRemoteLevelData BlocksRemoteLevelData::WriteLevelFile(const std::filesystem::path& path, std::string_view data)
 {
     auto level = Deserialize(data);
+    if (level.Words.empty()) throw BlocksLevelTextError("a level without a word to find is not written");
     Platform::DataDir::WriteFileAtomically(path, data);
     return level;
 }

@@ -39,8 +39,8 @@ struct BlocksRemoteLevelData {
 
     // Parses data first and only then writes it, under a temporary name that
     // is renamed over path, so a reader never meets a damaged or half-written
-    // level file. Throws BlocksLevelTextError (nothing written) or the data
-    // folder's DataPathError.
+    // level file. Throws BlocksLevelTextError (nothing written) for a text that
+    // does not read or has no word, or the data folder's DataPathError.
     static BlocksRemoteLevelData WriteLevelFile(const std::filesystem::path& path, std::string_view data);
 
     bool operator==(const BlocksRemoteLevelData&) const = default;

@@ -102,8 +102,6 @@ Task<void> LevelServerHelper::DownloadLevel(Language language, std::string level
     auto text = co_await LevelsetRepository{}.GetLevel(language, levelSet, levelId).ResumeWhereDone();
     if (levelSet == LevelsetRepository::NextLevelsName) text = Unquoted(text);
     if (text.empty()) co_return;
-    if (BlocksRemoteLevelData::Deserialize(text).Words.empty())
-        throw BlocksLevelTextError(fmt::format("level {} has no words", levelId));
     BlocksRemoteLevelData::WriteLevelFile(file, text);
 }
 

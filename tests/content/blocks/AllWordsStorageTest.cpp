@@ -126,6 +126,10 @@ TEST_F(AllWordsStorageTest, ServesDownloadedLevelsFirstAndFallsBackToBuiltIn)
     Write(data.Path / "Levels/EN/4.bytes", "no star here");
     EXPECT_EQ(AllWordsStorage::GetLevelData(4).Words, (Words{"SEA", "CAT"}));
     EXPECT_FALSE(std::filesystem::exists(data.Path / "Levels/EN/4.bytes"));
+    // So is one without a word, which could never be finished.
+    Write(data.Path / "Levels/EN/4.bytes", " || *null");
+    EXPECT_EQ(AllWordsStorage::GetLevelData(4).Words, (Words{"SEA", "CAT"}));
+    EXPECT_FALSE(std::filesystem::exists(data.Path / "Levels/EN/4.bytes"));
 
     // Past the table (and a hole in it): a built-in level, the number wrapped.
     errors.clear();
