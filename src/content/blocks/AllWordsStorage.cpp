@@ -44,7 +44,7 @@ std::optional<BlocksRemoteLevelData> DownloadedLevel(int levelId)
         std::error_code ec;
         if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
         auto level = BlocksRemoteLevelData::Deserialize(Platform::DataDir::ReadFile(path));
-        if (level.Words.empty()) throw BlocksLevelTextError("the level has no word to find");
+        if (auto why = level.WhyUnplayable()) throw BlocksLevelTextError(*why);
         return level;
     } catch (...) {
         DescriptiveError::Log(

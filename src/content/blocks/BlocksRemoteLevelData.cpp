@@ -1,5 +1,7 @@
 #include "content/blocks/BlocksRemoteLevelData.h"
 
+#include "content/blocks/BoardCreator.h"
+#include "engine/ui/RichText.h"
 #include "platform/DataDir.h"
 
 #include <fmt/format.h>
@@ -71,9 +73,18 @@ BlocksRemoteLevelData BlocksRemoteLevelData::Deserialize(std::string_view data)
 BlocksRemoteLevelData BlocksRemoteLevelData::WriteLevelFile(const std::filesystem::path& path, std::string_view data)
 {
     auto level = Deserialize(data);
-    if (level.Words.empty()) throw BlocksLevelTextError("a level without a word to find is not written");
+    if (auto why = level.WhyUnplayable()) throw BlocksLevelTextError(*why + "; it is not written");
     Platform::DataDir::WriteFileAtomically(path, data);
     return level;
+}
+
+std::optional<std::string> BlocksRemoteLevelData::WhyUnplayable() const
+{
+    if (Words.empty()) return "the level has no word to find";
+    for (const auto& word : Words)
+        if (Engine::DecodeUtf8(word).size() > static_cast<std::size_t>(Blocks::BoardCreator::MaxSide))
+            return fmt::format("the word {} is longer than a board can hold", word);
+    return std::nullopt;
 }
 
 } // namespace Tamarind

@@ -37,10 +37,14 @@ struct BlocksRemoteLevelData {
     std::string Serialize() const;
     static BlocksRemoteLevelData Deserialize(std::string_view data);
 
+    // Why a board could never be made or finished from this level (no word,
+    // or a word longer than a board can hold); nothing when it can.
+    std::optional<std::string> WhyUnplayable() const;
+
     // Parses data first and only then writes it, under a temporary name that
     // is renamed over path, so a reader never meets a damaged or half-written
     // level file. Throws BlocksLevelTextError (nothing written) for a text that
-    // does not read or has no word, or the data folder's DataPathError.
+    // does not read or is unplayable, or the data folder's DataPathError.
     static BlocksRemoteLevelData WriteLevelFile(const std::filesystem::path& path, std::string_view data);
 
     bool operator==(const BlocksRemoteLevelData&) const = default;

@@ -126,10 +126,13 @@ TEST_F(AllWordsStorageTest, ServesDownloadedLevelsFirstAndFallsBackToBuiltIn)
     Write(data.Path / "Levels/EN/4.bytes", "no star here");
     EXPECT_EQ(AllWordsStorage::GetLevelData(4).Words, (Words{"SEA", "CAT"}));
     EXPECT_FALSE(std::filesystem::exists(data.Path / "Levels/EN/4.bytes"));
-    // So is one without a word, which could never be finished.
-    Write(data.Path / "Levels/EN/4.bytes", " || *null");
-    EXPECT_EQ(AllWordsStorage::GetLevelData(4).Words, (Words{"SEA", "CAT"}));
-    EXPECT_FALSE(std::filesystem::exists(data.Path / "Levels/EN/4.bytes"));
+    // So are levels no board can be made for: one without a word, one with a
+    // word longer than a board can hold.
+    for (const std::string& text : {std::string(" || *null"), std::string(65, 'A') + "|SEA*null"}) {
+        Write(data.Path / "Levels/EN/4.bytes", text);
+        EXPECT_EQ(AllWordsStorage::GetLevelData(4).Words, (Words{"SEA", "CAT"})) << text;
+        EXPECT_FALSE(std::filesystem::exists(data.Path / "Levels/EN/4.bytes")) << text;
+    }
 
     // Past the table (and a hole in it): a built-in level, the number wrapped.
     errors.clear();
