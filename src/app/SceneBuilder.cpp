@@ -307,19 +307,7 @@ BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
     auto& barGroup = bar.AddComponent<CanvasGroup>();
     barGroup.SetAlpha(0);
     barGroup.SetBlocksRaycasts(false);
-    auto& track = bar.AddComponent<Image>();
-    track.SetSprite(Ui::SlicedSprite(Theme::SliderTrackSprite));
-    track.SetType(ImageType::Sliced);
-    track.SetColor(Theme::NavyPill);
-    auto& fill = bar.AddChild("fill");
-    fill.Rect().Stretch(6);
-    auto& fillImage = fill.AddComponent<Image>();
-    fillImage.SetSprite(Ui::SlicedSprite(Theme::SliderTrackSprite));
-    fillImage.SetType(ImageType::Sliced);
-    fillImage.SetColor(Theme::Orange);
-    auto& slider = bar.AddComponent<Slider>();
-    slider.SetFillRect(&fill);
-    slider.SetInteractable(false);
+    auto& slider = Ui::ProgressBar(bar, Theme::NavyPill);
 
     auto& uiCanvas = game.AddChild("UICanvas");
     uiCanvas.Rect().Stretch();

@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/InputField.h"
+#include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/Toggle.h"
 
 #include "engine/Assets.h"
@@ -205,6 +206,29 @@ Image& Icon(Node& parent, const std::string& name, const std::string& path, Vec2
     image.SetPreserveAspect(true);
     image.SetRaycastTarget(false);
     return image;
+}
+
+void SetButtonText(Button& button, const std::string& text)
+{
+    if (auto* label = button.GetNode().GetComponentInChildren<Label>(true)) label->SetText(text);
+}
+
+Slider& ProgressBar(Node& bar, Color trackColor)
+{
+    auto& track = bar.AddComponent<Image>();
+    track.SetSprite(SlicedSprite(Theme::SliderTrackSprite));
+    track.SetType(ImageType::Sliced);
+    track.SetColor(trackColor);
+    auto& fill = bar.AddChild("fill");
+    fill.Rect().Stretch(6);
+    auto& fillImage = fill.AddComponent<Image>();
+    fillImage.SetSprite(SlicedSprite(Theme::SliderTrackSprite));
+    fillImage.SetType(ImageType::Sliced);
+    fillImage.SetColor(Theme::Orange);
+    auto& slider = bar.AddComponent<Slider>();
+    slider.SetFillRect(&fill);
+    slider.SetInteractable(false);
+    return slider;
 }
 
 Toggle& ChoiceToggle(Node& parent, const std::string& name, const std::string& text, const std::string& icon, Vec2 size,

@@ -13,6 +13,8 @@ class Node;
 class Label;
 class Image;
 class Button;
+struct Color;
+class Slider;
 class Toggle;
 class InputField;
 } // namespace Tamarind::Engine
@@ -36,10 +38,15 @@ Engine::Button& SecondaryButton(Node& parent, const std::string& name, const std
                                 Vec2 size = {0, 0});
 // The round X at a card's top-right corner.
 Engine::Button& CloseButton(Node& parent, const std::string& name = "closeButton");
+// Sets the text of a button's label (the first one below it, active or not).
+void SetButtonText(Engine::Button& button, const std::string& text);
 // A navy pill with an icon and a number ("1 250").
 Node& Badge(Node& parent, const std::string& name, const std::string& icon, const std::string& text, Vec2 position);
 // A picture by resource path, placed centred at position with a size.
 Engine::Image& Icon(Node& parent, const std::string& name, const std::string& path, Vec2 size, Vec2 position = {});
+// Makes bar (already placed) a progress bar that the player cannot drag: a
+// rounded track in trackColor with an orange fill inset by 6 units.
+Engine::Slider& ProgressBar(Node& bar, Engine::Color trackColor);
 // A selectable row: a rounded cream tile that turns orange when on.
 Engine::Toggle& ChoiceToggle(Node& parent, const std::string& name, const std::string& text, const std::string& icon,
                              Vec2 size, Vec2 position);

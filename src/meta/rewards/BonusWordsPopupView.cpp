@@ -64,19 +64,7 @@ void BuildJar(BonusWordsPopupView& view, Node& card)
 
     auto& bar = jar.AddChild("progress");
     bar.Rect().Place({0.5f, 0.5f}, {JarTrackWidth, JarTrackHeight}, {-20, 0});
-    auto& track = bar.AddComponent<Image>();
-    track.SetSprite(Ui::SlicedSprite(Theme::SliderTrackSprite));
-    track.SetType(ImageType::Sliced);
-    track.SetColor(Theme::CreamShade);
-    auto& fill = bar.AddChild("fill");
-    fill.Rect().Stretch(6);
-    auto& fillImage = fill.AddComponent<Image>();
-    fillImage.SetSprite(Ui::SlicedSprite(Theme::SliderTrackSprite));
-    fillImage.SetType(ImageType::Sliced);
-    fillImage.SetColor(Theme::Orange);
-    auto& slider = bar.AddComponent<Slider>();
-    slider.SetFillRect(&fill);
-    slider.SetInteractable(false);
+    auto& slider = Ui::ProgressBar(bar, Theme::CreamShade);
     auto& animator = bar.AddComponent<ProgressAnimator>();
     animator.SetSlider(slider);
     animator.SetSpeedFactor(JarFillSpeed);

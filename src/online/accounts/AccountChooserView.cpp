@@ -42,10 +42,6 @@ std::string Trimmed(const std::string& text)
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-void SetButtonText(Button& button, const std::string& text)
-{
-    if (auto* label = button.GetNode().GetComponentInChildren<Label>(true)) label->SetText(text);
-}
 } // namespace
 
 void AccountChooserView::Build()
@@ -106,8 +102,8 @@ void AccountChooserView::OnOpenStart()
         title->SetText(
             Text(provider == Platform::AuthProvider::Facebook ? TextNames::FacebookConnectText : TextNames::ingame538));
     if (auto* prompt = promptText.Get()) prompt->SetText(Text(TextNames::ChooseAccountText));
-    if (auto* create = createButton.Get()) SetButtonText(*create, Text(TextNames::NewAccountText));
-    if (auto* cancel = cancelButton.Get()) SetButtonText(*cancel, Text(TextNames::Mptext47));
+    if (auto* create = createButton.Get()) Ui::SetButtonText(*create, Text(TextNames::NewAccountText));
+    if (auto* cancel = cancelButton.Get()) Ui::SetButtonText(*cancel, Text(TextNames::Mptext47));
     if (auto* field = nameField.Get())
         if (auto* hint = field->GetNode().Find("placeholder"))
             hint->GetComponent<Label>()->SetText(Text(TextNames::ingame171));
@@ -116,7 +112,7 @@ void AccountChooserView::OnOpenStart()
         if (!row) continue;
         bool used = i < static_cast<int>(shown.size());
         row->GetNode().SetActive(used);
-        if (used) SetButtonText(*row, shown[i].Name);
+        if (used) Ui::SetButtonText(*row, shown[i].Name);
     }
     if (auto* field = nameField.Get()) field->SetText("");
     if (auto* error = errorText.Get()) error->SetText("");

@@ -35,11 +35,6 @@ std::string WithoutTags(const std::string& text)
     return out;
 }
 
-void SetLabel(Button* button, const std::string& text)
-{
-    if (!button) return;
-    if (auto* label = button->GetNode().GetComponentInChildren<Label>(true)) label->SetText(text);
-}
 } // namespace
 
 void ConsentFormView::Build()
@@ -68,8 +63,10 @@ void ConsentFormView::OnOpenStart()
     auto language = LS::Get(SKe::Language);
     if (auto* t = titleText.Get()) t->SetText(TextLocalisation::Text(TextNames::PrivacyAndDataText, language));
     if (auto* b = bodyText.Get()) b->SetText(WithoutTags(TextLocalisation::Text(TextNames::TermsText, language)));
-    SetLabel(acceptButton.Get(), TextLocalisation::Text(TextNames::multitext117, language));
-    SetLabel(declineButton.Get(), TextLocalisation::Text(TextNames::multitext118, language));
+    if (auto* accept = acceptButton.Get())
+        Ui::SetButtonText(*accept, TextLocalisation::Text(TextNames::multitext117, language));
+    if (auto* decline = declineButton.Get())
+        Ui::SetButtonText(*decline, TextLocalisation::Text(TextNames::multitext118, language));
     if (auto* nav = Navigation()) nav->DisableBodyClose();
 }
 
