@@ -50,6 +50,12 @@ inline constexpr const char* ButtonSprite = "UI/Sprites/RoundedRect48";
 inline constexpr const char* PillSprite = "UI/Sprites/PillButton";
 inline constexpr const char* ShadowSprite = "UI/Sprites/Shadow";
 inline constexpr const char* CircleSprite = "UI/Sprites/Circle";
+// A board tile with its lip and shadow: a 144-unit face inside a 174-unit
+// picture (15 units of shadow room on each side). The slot is a flat face.
+inline constexpr const char* LetterTileSprite = "UI/Sprites/LetterTile";
+inline constexpr const char* LetterSlotSprite = "UI/Sprites/LetterSlot";
+inline constexpr float LetterTileFace = 144;
+inline constexpr float LetterTilePicture = 174;
 inline constexpr const char* SliderTrackSprite = "UI/Sprites/SliderTrack";
 inline constexpr const char* AppBackground = "UI/Backgrounds/AppBackground";
 inline constexpr const char* CloseIcon = "UI/Icons/close";

@@ -9,11 +9,10 @@ namespace Tamarind::Blocks {
 void LetterTile::Setup(char32_t value)
 {
     letter = value;
-    if (auto* label = letterText.Get()) label->SetText(value ? Engine::EncodeUtf8(std::u32string(1, value)) : std::string());
-    if (value == 0)
-        SetBlank();
-    else
-        SetShown();
+    if (auto* label = letterText.Get())
+        label->SetText(value ? Engine::EncodeUtf8(std::u32string(1, value)) : std::string());
+    if (value == 0) SetBlank();
+    else SetShown();
 }
 
 void LetterTile::SetBlank()

@@ -26,6 +26,13 @@ BUTTON_RIM = 10  # the darker lip under a button's face
 RIM_SHADE = 0.78
 SLIDER_RADIUS = 16
 TRACK_SHADE = 0.82  # the track's inner shadow along its top edge
+TILE_FACE = 144  # a board tile and a word-list slot, drawn at 1:1 at the largest board size
+TILE_RADIUS = 30
+TILE_RIM = 9  # the darker lip under a tile's face
+TILE_SHADOW_SIGMA = 5
+TILE_SHADOW_DROP = 6
+TILE_SHADOW_ALPHA = 0.45
+TILE_SHADOW_SHADE = 0.25
 BACKGROUND_SIZE = (1080, 1920)
 BACKGROUND_QUALITY = 92
 
@@ -82,6 +89,28 @@ def buttons(ctx):
     save(ctx, "PillButton", side, side, raster.to_rgba(alpha, shade=_rim_shade(face)), border=(BUTTON_RADIUS,) * 4)
 
 
+def letter_tiles(ctx):
+    """LetterTile: a board tile with its lip and soft shadow in one picture, so
+    that it fades and scales as one. LetterSlot: the flat, faint well of a
+    word-list letter not yet found."""
+    pad = 3 * TILE_SHADOW_SIGMA
+    side = TILE_FACE + 2 * pad
+    x0, y0, x1, y1 = pad, pad, pad + TILE_FACE, pad + TILE_FACE
+    face = raster.rounded_rect(side, side, x0, y0, x1, y1, TILE_RADIUS)
+    top = raster.rounded_rect(side, side, x0, y0, x1, y1 - TILE_RIM, TILE_RADIUS - TILE_RIM / 2)
+    drop = raster.rounded_rect(side, side, x0, y0 + TILE_SHADOW_DROP, x1, y1 + TILE_SHADOW_DROP, TILE_RADIUS)
+    drop = raster.blur(drop, side, side, TILE_SHADOW_SIGMA)
+    alpha, shade = [], []
+    for f, t, d in zip(face, top, drop):
+        a = f + (1 - f) * d * TILE_SHADOW_ALPHA
+        alpha.append(a)
+        lit = RIM_SHADE + (1 - RIM_SHADE) * t
+        shade.append((f * lit + (1 - f) * d * TILE_SHADOW_ALPHA * TILE_SHADOW_SHADE) / a if a > 0 else 1)
+    save(ctx, "LetterTile", side, side, raster.to_rgba(alpha, shade=shade))
+    slot = raster.rounded_rect(TILE_FACE, TILE_FACE, 0, 0, TILE_FACE, TILE_FACE, TILE_RADIUS)
+    save(ctx, "LetterSlot", TILE_FACE, TILE_FACE, raster.to_rgba(slot))
+
+
 def slider(ctx):
     side = 2 * SLIDER_RADIUS + 2
     alpha = raster.rounded_rect(side, side, 0, 0, side, side, SLIDER_RADIUS)
@@ -123,5 +152,5 @@ def background(ctx):
 
 
 def build(ctx):
-    parts = [rounded_rects, shadow, circle, buttons, slider, background]
+    parts = [rounded_rects, shadow, circle, buttons, letter_tiles, slider, background]
     ctx.each(lambda part: part(ctx), parts, label="pieces")
