@@ -20,6 +20,8 @@ inline constexpr Color OrangeDeep = Color::Rgb(0xE8831A);
 inline constexpr Color Green = Color::Rgb(0x4DBA3A);
 inline constexpr Color GreenDeep = Color::Rgb(0x37962A);
 inline constexpr Color Navy = Color::Rgb(0x1E2E52);
+// A hinted board tile: a soft sky face under a navy letter.
+inline constexpr Color SkySoft = Color::Rgb(0xA8DCF5);
 inline constexpr Color NavyPill = Color::Rgb(0x1E2E52, 0.72f);
 inline constexpr Color White = Color::White();
 inline constexpr Color Shade = Color::Rgb(0x0B1020, 1);

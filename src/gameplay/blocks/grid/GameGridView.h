@@ -95,7 +95,26 @@ public:
     // Where the centre of a cell lies in the grid's container (canvas units).
     Engine::Vec2 CellPosition(int row, int col) const;
 
+    // The view stretched over parent, with its container, tile pool and
+    // the theme's tile.
+    static GameGridView& Create(Engine::Node& parent);
+
 private:
+    void SetupGrid();
+    GridCell* Cell(GridPosition position);
+    const GridCell* Cell(GridPosition position) const;
+    GridCell* CellAt(Engine::Vec2 local);
+    GridCell* NearestCell(Engine::Vec2 local);
+    void ApplyPosition(Engine::Vec2 canvasPoint);
+    void SetSelectEnd(Engine::Vec2 local);
+    void UpdateSelectedTiles();
+    void PlaceTile(GridLetterTile& tile, int row, int col);
+    void MoveTile(const TileMove& move);
+    void SlideTile(GridLetterTile& tile, const GridCell& to);
+    void PlayMoves(const std::vector<TileMove>& moves);
+    void TileMoved(int moveGeneration);
+    bool IgnoresInput() const;
+
     std::unique_ptr<ObjectPool> letterTilePool;
     Engine::Ref<Engine::Node> gridContainer;
     float activeTileSize = 0;
@@ -110,6 +129,16 @@ private:
     std::string selectedWord;
     int numTilesMoving = 0;
     bool initialized = false;
+    // The size of a tile as built, read from the first one made.
+    Engine::Vec2 templateSize;
+    // The columns of the board the tiles are centred for.
+    int boardCols = 0;
+    // Column shifts that wait for the falls to land.
+    std::vector<TileMove> pendingShifts;
+    // Bumped by Clear, so the end of a move begun before is ignored.
+    int moveGeneration = 0;
+    // Shuffles started and still waiting for the tiles to settle.
+    int shufflesWaiting = 0;
 };
 
 } // namespace Tamarind::Blocks
