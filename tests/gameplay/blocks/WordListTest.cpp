@@ -159,6 +159,12 @@ TEST_F(WordListTest, RowsWrapAtThePanelWidthAndARowOpenedByAWordCountsItsGap)
                            "The word \"ABCDEFGHIJK\" is to large to fit in the tileContainer using a size of 100"});
     EXPECT_EQ(list.GetLetterTiles("ABCDEFGHIJK").size(), 11u);
     EXPECT_NE(rowOf("ABCDEFGHIJK"), rowOf("LM"));
+
+    // A word listed twice is laid out once: the service can find it only once.
+    console.clear();
+    list.Setup(Level({"CAT", "CAT", "DOG"}), Record());
+    EXPECT_EQ(list.AllTiles().size(), 6u);
+    EXPECT_EQ(console.size(), 1u);
 }
 
 TEST_F(WordListTest, AResumedRecordShowsFoundWordsAndHintedLettersFromPooledTiles)

@@ -70,10 +70,10 @@ Node& WordLetterTile::CreateBrilliance(Node& parent)
     burst.sprite = Theme::CircleSprite;
     burst.lifetime = SparkleLifetime;
     burst.lifetimeSpread = 0.2f;
-    burst.speed = 260;
+    burst.speed = 320;
     burst.speedSpread = 120;
     burst.gravity = {0, -320};
-    burst.startSize = 22;
+    burst.startSize = 30;
     burst.endSize = 4;
     burst.startColor = Theme::SparkleGold;
     burst.endColor = Theme::White.WithAlpha(0);
