@@ -29,6 +29,11 @@ inline constexpr Color ToastBackground = Color::Rgb(0x1E2E52, 0.92f);
 inline constexpr Color Disabled = Color::Rgb(0xBDB3A3);
 // Drop shadows under cards and buttons.
 inline constexpr Color ShadowTint = Color::Rgb(0x1A1030, 0.22f);
+// The blocks word list: faint wells for letters still to find, a dark rim
+// that keeps a hinted letter readable on any picture, gold for the sparkles.
+inline constexpr Color SlotWell = Color::Rgb(0xFFFFFF, 0.3f);
+inline constexpr Color HintOutline = Color::Rgb(0x1E2E52, 0.9f);
+inline constexpr Color SparkleGold = Color::Rgb(0xFFD24A);
 
 // Type sizes in canvas units (1125 wide reference).
 inline constexpr float TitleSize = 84;

@@ -44,8 +44,20 @@ public:
     float spaceBetweenRows = 15;
     std::vector<TileSizeInfo> tileSizes;
 
+    // Scene values the builder sets.
+    static constexpr float BuiltLetterGap = 6;
+    static constexpr float BuiltWordGap = 36;
+    static constexpr float BuiltRowGap = 16;
+    static constexpr int DefaultTileSize = 50; // with no table at all
+    static constexpr float DefaultFontSize = 40;
+
     WordListHandler();
     ~WordListHandler() override;
+
+    // The word list stretched over parent, with its tile builder and a
+    // tile-size table for boards of 4 to 14 rows on a 1125-unit-wide screen.
+    static WordListHandler& Create(Engine::Node& parent);
+    static std::vector<TileSizeInfo> BuiltTileSizes();
 
     void Initialize();
     void Setup(const BlocksLevelData& level, const LevelSaveData& record);
@@ -62,11 +74,16 @@ public:
     float TileSize() const { return tileSize; }
 
 private:
+    Engine::Node& MakePlacement(Engine::Node& parent);
+    Engine::Node& MakeRow(Engine::Node& parent);
+    Engine::Node& MakeSpacer(Engine::Node& parent);
+    const std::vector<LetterCell>* Cells(const std::string& word, const char* caller) const;
+
     std::unique_ptr<ObjectPool> letterTilePool, tilePlacementPool, tileRowPool, tileSpacerPool;
     std::map<std::string, std::vector<LetterCell>> wordLetterCells;
     std::vector<std::string> wordOrder;
     float tileSize = 0;
-    float fontSize = 40;
+    float fontSize = DefaultFontSize;
     bool initialized = false;
 };
 
