@@ -27,6 +27,12 @@ inline constexpr Color ToastBackground = Color::Rgb(0x1E2E52, 0.92f);
 inline constexpr Color Disabled = Color::Rgb(0xBDB3A3);
 // Drop shadows under cards and buttons.
 inline constexpr Color ShadowTint = Color::Rgb(0x1A1030, 0.22f);
+// The round power-up buttons beside a board: a cream face, the stock in an
+// orange tag, the gem price in a navy one, the jar's gold rising inside it.
+inline constexpr Color PowerUpFace = Cream;
+inline constexpr Color StockTag = OrangeDeep;
+inline constexpr Color PriceTag = Navy;
+inline constexpr Color JarFill = Color::Rgb(0xF6C453, 0.75f);
 
 // Type sizes in canvas units (1125 wide reference).
 inline constexpr float TitleSize = 84;
@@ -62,6 +68,11 @@ inline constexpr const char* CloseIcon = "UI/Icons/close";
 inline constexpr const char* BackIcon = "UI/Icons/back";
 inline constexpr const char* GemIcon = "UI/Icons/gem";
 inline constexpr const char* CheckIcon = "UI/Icons/check";
+inline constexpr const char* LuckyWheelIcon = "UI/Icons/lucky-wheel";
+inline constexpr const char* ShuffleIcon = "UI/Icons/shuffle";
+inline constexpr const char* HintIcon = "UI/Icons/hint";
+inline constexpr const char* TileHintIcon = "UI/Icons/tile-hint";
+inline constexpr const char* JarIcon = "UI/Icons/jar";
 
 inline constexpr Engine::FontWeight TitleWeight = Engine::FontWeight::ExtraBold;
 inline constexpr Engine::FontWeight BodyWeight = Engine::FontWeight::Bold;
