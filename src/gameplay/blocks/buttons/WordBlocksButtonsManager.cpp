@@ -75,20 +75,18 @@ void WordBlocksButtonsManager::RemoveForGameEnd()
 {
     BuildTransforms();
     KillTweens();
-    std::size_t last = buttonTransforms.size();
     for (std::size_t i = 0; i < buttonTransforms.size(); ++i) {
         auto* node = buttonTransforms[i].Get();
         if (!node) continue;
-        auto tween = Tweens::Scale(*node, 0, ShrinkSeconds)
-                         .SetDelay(ShrinkStagger * static_cast<float>(i))
-                         .SetEase(Ease::InBack);
-        last = i;
-        tweens.push_back(tween);
+        tweens.push_back(Tweens::Scale(*node, 0, ShrinkSeconds)
+                             .SetDelay(ShrinkStagger * static_cast<float>(i))
+                             .SetEase(Ease::InBack));
     }
-    if (last == buttonTransforms.size()) {
+    if (tweens.empty()) {
         Remove();
         return;
     }
+    // The last of the list starts last and so ends last.
     Ref<WordBlocksButtonsManager> self = Weak<WordBlocksButtonsManager>();
     tweens.back().OnComplete([self] {
         if (auto* manager = self.Get()) manager->Remove();
