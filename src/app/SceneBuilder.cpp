@@ -33,6 +33,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "gameplay/blocks/WordBlocksGameView.h"
+#include "gameplay/blocks/buttons/WordBlocksButtonsManager.h"
 #include "gameplay/crossword/GameplayView.h"
 #include "meta/menu/MainView.h"
 #include "meta/rewards/AskRatingView.h"
@@ -42,6 +43,7 @@
 #include "meta/rewards/GemRewardPopupView.h"
 #include "meta/rewards/RewardPopups.h"
 #include "meta/settings/LanguagePopupView.h"
+#include "meta/tutorials/GameplayViewsManager.h"
 #include "online/accounts/AccountChooserView.h"
 #include "online/accounts/AuthenticationService.h"
 #include "online/accounts/handlers/AnonymousAuthHandler.h"
@@ -53,6 +55,7 @@
 #include "online/ads/RewardedVideoView.h"
 #include "online/ads/SimulatedRewardedVideo.h"
 #include "online/analytics/AppleTrackService.h"
+#include "online/analytics/GameplayStats.h"
 #include "online/consent/ConsentFormView.h"
 #include "online/consent/ConsentService.h"
 
@@ -263,6 +266,10 @@ BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
     services.AddComponent<UI::LanguageChangeService>();
     services.AddComponent<AllWordsStorage>();
     services.AddComponent<Services::AppleTrackService>();
+    services.AddComponent<Gameplay::GameplayViewsManager>();
+    Blocks::WordBlocksButtonsManager::CountStat = [](std::string_view stat) {
+        Services::GameplayStats::IncreaseStat(stat);
+    };
 
     auto& canvas = game.AddChild("DefaultCanvas");
     canvas.Rect().Stretch();

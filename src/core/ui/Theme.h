@@ -35,6 +35,13 @@ inline constexpr Color SlotWell = Color::Rgb(0xFFFFFF, 0.3f);
 inline constexpr Color HintOutline = Color::Rgb(0x1E2E52, 0.9f);
 inline constexpr Color SparkleGold = Color::Rgb(0xFFD24A);
 
+// The round power-up buttons beside a board: a cream face, the stock in an
+// orange tag, the gem price in a navy one, the jar's gold rising inside it.
+inline constexpr Color PowerUpFace = Cream;
+inline constexpr Color StockTag = OrangeDeep;
+inline constexpr Color PriceTag = Navy;
+inline constexpr Color JarFill = Color::Rgb(0xF6C453, 0.75f);
+
 // Type sizes in canvas units (1125 wide reference).
 inline constexpr float TitleSize = 84;
 inline constexpr float HeaderSize = 72;
@@ -69,6 +76,11 @@ inline constexpr const char* CloseIcon = "UI/Icons/close";
 inline constexpr const char* BackIcon = "UI/Icons/back";
 inline constexpr const char* GemIcon = "UI/Icons/gem";
 inline constexpr const char* CheckIcon = "UI/Icons/check";
+inline constexpr const char* LuckyWheelIcon = "UI/Icons/lucky-wheel";
+inline constexpr const char* ShuffleIcon = "UI/Icons/shuffle";
+inline constexpr const char* HintIcon = "UI/Icons/hint";
+inline constexpr const char* TileHintIcon = "UI/Icons/tile-hint";
+inline constexpr const char* JarIcon = "UI/Icons/jar";
 
 inline constexpr Engine::FontWeight TitleWeight = Engine::FontWeight::ExtraBold;
 inline constexpr Engine::FontWeight BodyWeight = Engine::FontWeight::Bold;

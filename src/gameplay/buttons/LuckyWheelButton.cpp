@@ -1,0 +1,28 @@
+#include "gameplay/buttons/LuckyWheelButton.h"
+
+#include "core/economy/FreeGoldConfig.h"
+#include "core/navigation/UINavigation.h"
+#include "engine/Log.h"
+#include "meta/rewards/RewardPopups.h"
+
+namespace Tamarind::Gameplay {
+
+void LuckyWheelButton::SetEnabled(bool enabled) { GameplayActionButton::SetEnabled(enabled); }
+
+void LuckyWheelButton::Act()
+{
+    auto* nav = Navigation();
+    bool wheel = FreeGoldConfig::HasSpin();
+    const std::string& id = wheel ? WheelViewId : OfferViewId;
+    if (!nav || !nav->IsRegistered(id)) {
+        Engine::Log::Warning("[LuckyWheelButton] {} is not in the scene", id);
+        return;
+    }
+    if (wheel) {
+        auto* b = button.Get();
+        UI::LuckyWheelPopupView::Button = b ? b->GetNode().Weak() : GetNode().Weak();
+    }
+    nav->OpenPopupByName(id, nullptr, false);
+}
+
+} // namespace Tamarind::Gameplay

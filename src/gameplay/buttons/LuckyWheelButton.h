@@ -1,0 +1,22 @@
+#pragma once
+// LuckyWheelButton: opens the lucky wheel, grown out of this button, while a
+// spin is left, else the gems-for-video offer. It costs nothing; the blocks
+// board switches it on from a configured level, the crossword board keeps it
+// as its scene has it.
+
+#include "gameplay/buttons/GameplayActionButton.h"
+
+#include <string>
+
+namespace Tamarind::Gameplay {
+
+class LuckyWheelButton : public GameplayActionButton<LuckyWheelButton> {
+public:
+    static inline const std::string WheelViewId = "LuckyWheelPopupView";
+    static inline const std::string OfferViewId = "HundoRewardedPopupView";
+
+    void SetEnabled(bool enabled) override;
+    void Act() override;
+};
+
+} // namespace Tamarind::Gameplay
