@@ -4,6 +4,7 @@
 #include "core/abtest/ABTest.h"
 #include "core/setup/GameLoader.h"
 #include "core/setup/StartupHooks.h"
+#include "gameplay/blocks/WordBlocksGameService.h"
 #include "online/analytics/AppleTrackService.h"
 #include "online/analytics/GameplayStats.h"
 #include "online/analytics/Tracking.h"
@@ -32,6 +33,19 @@ void ConnectAnalytics(Setup::GameLoader& loader, Platform::Services& services,
         ABTest::GroupDrawn().ConnectScoped([](std::string test, int group) { Tracking::TrackABTest(test, group); }));
     connections.push_back(Services::LevelServerHelper::LevelsetDownloadRequested().ConnectScoped(
         [](Language language, std::string levelset) { Tracking::TrackLevelsetDownload(language, levelset); }));
+
+    // The blocks board's words and completions.
+    using Blocks::WordBlocksGameService;
+    using Services::GameplayStats;
+    connections.push_back(WordBlocksGameService::PuzzleCompleted.ConnectScoped(
+        [](int level, const std::string& hash, Language language) {
+            Tracking::TrackPuzzleCompleted(level, hash, language);
+        }));
+    connections.push_back(WordBlocksGameService::WordFoundCounted.ConnectScoped(
+        [](const std::string& word, bool isSecret) { GameplayStats::WordFound(word, isSecret); }));
+    connections.push_back(WordBlocksGameService::WordDuplicateCounted.ConnectScoped([] { GameplayStats::WordDuplicate(); }));
+    connections.push_back(WordBlocksGameService::WordNotExistsCounted.ConnectScoped(
+        [](const std::string& word) { GameplayStats::WordNotExists(word); }));
 }
 
 } // namespace Tamarind::App

@@ -32,9 +32,11 @@
 #include "engine/ui/ParticleEmitter.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
+#include "gameplay/blocks/WordBlocksGameService.h"
 #include "gameplay/blocks/WordBlocksGameView.h"
 #include "gameplay/blocks/buttons/WordBlocksButtonsManager.h"
 #include "gameplay/crossword/GameplayView.h"
+#include "meta/menu/HeaderView.h"
 #include "meta/menu/MainView.h"
 #include "meta/rewards/AskRatingView.h"
 #include "meta/rewards/BonusWordsPopupView.h"
@@ -265,6 +267,7 @@ BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
     services.AddComponent<BonusCacheService>();
     services.AddComponent<UI::LanguageChangeService>();
     services.AddComponent<AllWordsStorage>();
+    services.AddComponent<Blocks::WordBlocksGameService>();
     services.AddComponent<Services::AppleTrackService>();
     services.AddComponent<Gameplay::GameplayViewsManager>();
     Blocks::WordBlocksButtonsManager::CountStat = [](std::string_view stat) {
@@ -278,10 +281,11 @@ BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
     auto& screens = canvas.AddChild("Screens");
     screens.Rect().Stretch();
     Screen<UI::MainView>(screens, "MainView");
-    Screen<Blocks::WordBlocksGameView>(screens, "WordBlocksGameView");
+    Screen<Blocks::WordBlocksGameView>(screens, "WordBlocksGameView").Build();
     Screen<Gameplay::GameplayView>(screens, "GameplayView");
     Screen<UI::RequireInternetConnectionView>(screens, "RequireInternetConnectionView");
 
+    UI::HeaderView::Create(canvas);
     BuildBlurLayer(canvas, *canvas.Find("Background")->GetComponent<BackgroundView>());
 
     auto& popups = canvas.AddChild("Popups");

@@ -4,6 +4,7 @@
 #include "core/errors/DescriptiveError.h"
 #include "core/navigation/UINavigation.h"
 #include "core/ui/TweenShortcuts.h"
+#include "core/ui/Ui.h"
 #include "engine/ui/Label.h"
 
 #include <exception>
@@ -27,7 +28,7 @@ void Wallet::OnCreated()
 
 void Wallet::UpdateGoldText()
 {
-    if (auto* label = coinAmountText.Get()) label->SetText(std::to_string(WalletStore::GoldAmount()));
+    if (auto* label = coinAmountText.Get()) label->SetText(Ui::GroupedNumber(WalletStore::GoldAmount()));
 }
 
 void Wallet::EarnedGold(int goldAmount, GoldAnimationType goldAnimation)

@@ -13,7 +13,7 @@ namespace Tamarind {
 
 class GameBroker;        // the crossword board's controller
 class CrosswordPuzzle;   // the puzzle in play
-struct GameplayColorMap; // colours of the location in play
+class GameplayColorMap; // colours of the location in play
 
 class Bootstrap : public TamSingleton<Bootstrap> {
 public:

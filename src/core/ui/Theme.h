@@ -64,6 +64,7 @@ inline constexpr const char* ButtonSprite = "UI/Sprites/RoundedRect48";
 inline constexpr const char* PillSprite = "UI/Sprites/PillButton";
 inline constexpr const char* ShadowSprite = "UI/Sprites/Shadow";
 inline constexpr const char* CircleSprite = "UI/Sprites/Circle";
+inline constexpr const char* RoundButtonSprite = "UI/Sprites/RoundButton"; // a face over a darker lip
 // A board tile with its lip and shadow: a 144-unit face inside a 174-unit
 // picture (15 units of shadow room on each side). The slot is a flat face.
 inline constexpr const char* LetterTileSprite = "UI/Sprites/LetterTile";

@@ -151,6 +151,20 @@ Button& CloseButton(Node& parent, const std::string& name)
     return button;
 }
 
+Button& RoundIconButton(Node& parent, const std::string& name, const std::string& icon, float size, Vec2 position,
+                        Color face)
+{
+    auto& node = parent.AddChild(name);
+    node.Rect().Place({0.5f, 0.5f}, {size, size}, position);
+    auto& back = node.AddComponent<Image>();
+    back.SetSprite(Theme::RoundButtonSprite);
+    back.SetColor(face);
+    auto& button = node.AddComponent<Button>();
+    auto& glyph = Icon(node, "icon", icon, {size * 0.56f, size * 0.56f}, {0, size * 0.03f});
+    glyph.SetColor(Theme::White);
+    return button;
+}
+
 InputField& TextField(Node& parent, const std::string& name, const std::string& placeholder, Vec2 size, Vec2 position)
 {
     auto& node = parent.AddChild(name);

@@ -38,6 +38,9 @@ Engine::Button& SecondaryButton(Node& parent, const std::string& name, const std
                                 Vec2 size = {0, 0});
 // The round X at a card's top-right corner.
 Engine::Button& CloseButton(Node& parent, const std::string& name = "closeButton");
+// A round button with an icon on a face of the given colour, centred at position.
+Engine::Button& RoundIconButton(Node& parent, const std::string& name, const std::string& icon, float size,
+                                Vec2 position, Engine::Color face);
 // Sets the text of a button's label (the first one below it, active or not).
 void SetButtonText(Engine::Button& button, const std::string& text);
 // A navy pill with an icon and a number ("1 250").

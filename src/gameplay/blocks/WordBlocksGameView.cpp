@@ -4,27 +4,184 @@
 #include "content/pictures/BackgroundImageService.h"
 #include "content/pictures/BackgroundImages.h"
 #include "content/tour/Location.h"
+#include "core/audio/AudioService.h"
 #include "core/background/BackgroundView.h"
+#include "core/errors/ActionLogger.h"
+#include "core/localisation/TextLocalisation.h"
+#include "core/navigation/UINavigation.h"
+#include "core/platform/PlatformCommon.h"
+#include "core/state/AppState.h"
+#include "core/state/Bootstrap.h"
 #include "core/storage/LSh.h"
+#include "core/ui/Theme.h"
+#include "core/ui/Ui.h"
+#include "engine/Node.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Label.h"
+#include "gameplay/blocks/BlocksBoardView.h"
+#include "gameplay/blocks/WordBlocksGameService.h"
+#include "gameplay/blocks/buttons/WordBlocksButtonsManager.h"
+#include "meta/menu/HeaderView.h"
+#include "meta/menu/MenuActionUtility.h"
+#include "meta/tutorials/GameplayViewsManager.h"
+#include "online/analytics/Tracking.h"
+
+#include <fmt/format.h>
 
 namespace Tamarind::Blocks {
 
+using namespace Engine;
 using Services::BackgroundImageService;
 
-void WordBlocksGameView::OnViewOpen() { StartRoutine(ShowLevelPicture()); }
+namespace {
+constexpr Vec2 TitleSize{620, 120};
+constexpr float TitleHiddenY = 260; // above the screen's top edge
+constexpr float TitleY = -UI::HeaderView::Height / 2;
+constexpr float LevelStartWait = 0.5f;
 
-Routine WordBlocksGameView::ShowLevelPicture()
+UI::HeaderView* Header() { return UI::HeaderView::Exists() ? UI::HeaderView::Instance() : nullptr; }
+WordBlocksGameService* Service()
+{
+    return WordBlocksGameService::Exists() ? WordBlocksGameService::Instance() : nullptr;
+}
+void Play(Audio id)
+{
+    if (Services::AudioService::Exists()) Services::AudioService::Instance()->PlaySound(id);
+}
+} // namespace
+
+void WordBlocksGameView::Build()
+{
+    auto& root = GetNode();
+    auto marker = [&](const char* name, float y) -> Node& {
+        auto& node = root.AddChild(name);
+        node.Rect().Place({0.5f, 1}, {10, 10}, {0, y});
+        return node;
+    };
+    levelNameHiddenPosition = marker("levelNameHiddenPosition", TitleHiddenY).Weak();
+    levelNamePosition = marker("levelNamePosition", TitleY).Weak();
+
+    auto& boardView = BlocksBoardView::Create(root);
+    board = boardView.Weak<BlocksBoardView>();
+
+    // The title sits in the header's middle, above the board.
+    auto& title = Ui::Text(root, "levelNameText", "", Theme::HeaderSize, TitleSize);
+    title.GetNode().Rect().SetAnchors({0.5f, 1}, {0.5f, 1}).SetAnchoredPosition({0, TitleHiddenY});
+    title.SetWeight(Theme::TitleWeight);
+    title.SetColor(Theme::White);
+    title.SetWrap(false);
+    title.SetAutoSize(true, Theme::SmallSize, Theme::HeaderSize);
+    title.SetOutline(Theme::Navy.WithAlpha(0.35f), 4);
+    levelNameText = title.Weak<Label>();
+}
+
+void WordBlocksGameView::OnStarted()
+{
+    GameView<WordBlocksGameView>::OnStarted();
+    levelComplete = WordBlocksGameService::OnLevelComplete.ConnectScoped([this] { OnLevelComplete(); });
+}
+
+void WordBlocksGameView::OnViewOpen()
+{
+    ActionLogger::Log("BlocksGame");
+    UI::MenuActionUtility::MenuLocked = false;
+    Bootstrap::LockGameplay();
+    StartRoutine(ConfigureSinglePlayerGame());
+    PlatformCommon::ScreenNeverSleep();
+    ProgressFlushRequested();
+}
+
+Routine WordBlocksGameView::ConfigureSinglePlayerGame()
+{
+    if (auto* header = Header()) header->ToState(false, false, false, false);
+    ActionLogger::Log(fmt::format("SG{}", LSh::CurrentLevel()));
+    co_await AdjustBackground();
+
+    Bootstrap::CurrentLevel = LSh::CurrentLevel();
+    Bootstrap::CurrentLanguage = AS::Language;
+    Bootstrap::IsLevelFinished = false;
+    if (auto* service = Service()) service->SetupGame();
+    if (auto* title = levelNameText.Get())
+        title->SetText(fmt::format("{} {}", TextLocalisation::Text(TextNames::LevelText, true), Bootstrap::CurrentLevel));
+    MoveTitle(levelNameHiddenPosition.Get(), 0);
+    co_await Seconds{LevelStartWait};
+
+    if (WordBlocksButtonsManager::Exists()) WordBlocksButtonsManager::Instance()->Initialize();
+    MoveTitle(levelNamePosition.Get(), TitleSeconds);
+    if (auto* header = Header()) header->ToState(true, false, false, false);
+    Tracking::TrackGameStart(Bootstrap::CurrentLevel, Bootstrap::CurrentLevelHash(), Bootstrap::CurrentLanguage);
+    if (Gameplay::GameplayViewsManager::Exists()) Gameplay::GameplayViewsManager::Instance()->ShowGameStartView();
+    else Bootstrap::UnlockGameplay();
+}
+
+Routine WordBlocksGameView::AdjustBackground()
 {
     auto image = AppBackground::GetForSinglePlayerLevel(0);
     if (image.ImageTexture.empty() && image.Location && BackgroundImageService::Exists()) {
+        auto* nav = Navigation();
+        if (nav) nav->ShowProgressBar();
         auto* service = BackgroundImageService::Instance();
         auto download = service->DownloadForce(LSh::CurrentLevel(), *image.Location);
         co_await WaitForTask(download, ForcedDownloadSeconds);
-        image.ImageTexture = BackgroundImages::GetBackground(image.Location->BackgroundId());
-        if (image.ImageTexture.empty()) service->DownloadBefore();
+        service->DownloadBefore();
+        co_await Seconds{CatchUpWait};
+        image = AppBackground::GetForSinglePlayerLevel(0);
+        if (nav) nav->HideProgressBar();
     }
     if (auto* background = BackgroundView::Exists() ? BackgroundView::Instance() : nullptr)
-        background->StartRoutine(background->AdjustForGameplay(image.ImageTexture, false, PictureFadeSeconds));
+        co_await background->AdjustForGameplay(image.ImageTexture, Instant, PictureFadeSeconds);
+    Instant = false;
+    Play(Audio::LevelStart);
+}
+
+void WordBlocksGameView::OnBackClick()
+{
+    auto* nav = Navigation();
+    if (!nav) return;
+    nav->CloseAllPopups();
+    nav->ToScreenByName("MainView");
+    if (WordBlocksButtonsManager::Exists()) WordBlocksButtonsManager::Instance()->Remove();
+    if (auto* service = Service()) service->Clear();
+    Play(Audio::UITight2);
+    UI::MenuActionUtility::MenuLocked = false;
+    if (BackgroundView::Exists()) BackgroundView::Instance()->ReturnToMenu(BackgroundReturnSeconds);
+    MoveTitle(levelNameHiddenPosition.Get(), TitleSeconds);
+}
+
+void WordBlocksGameView::OnViewClose()
+{
+    MoveTitle(levelNameHiddenPosition.Get(), 0);
+    PlatformCommon::ResetScreenSleepSetting();
+    ProgressFlushRequested();
+}
+
+void WordBlocksGameView::OnPauseChanged(bool paused)
+{
+    if (Bootstrap::IsLevelFinished || !GetNode().ActiveInHierarchy()) return;
+    auto* service = Service();
+    if (!service || !service->ActiveLevelData()) return;
+    if (paused)
+        Tracking::TrackGameClosed(Bootstrap::CurrentLevel, Bootstrap::CurrentLevelHash(), Bootstrap::CurrentLanguage);
+    else
+        Tracking::TrackGameStart(Bootstrap::CurrentLevel, Bootstrap::CurrentLevelHash(), Bootstrap::CurrentLanguage);
+}
+
+void WordBlocksGameView::OnLevelComplete()
+{
+    Bootstrap::IsLevelFinished = true;
+    if (auto* header = Header()) header->ToState(false, false, false, false);
+    MoveTitle(levelNameHiddenPosition.Get(), TitleSeconds);
+}
+
+void WordBlocksGameView::MoveTitle(Node* to, float seconds)
+{
+    auto* title = levelNameText.Get();
+    if (!title || !to) return;
+    auto& node = title->GetNode();
+    Tweens::Kill(&node);
+    const float y = to->Rect().AnchoredPosition().y;
+    if (seconds <= 0) node.Rect().SetAnchoredPosition({0, y});
+    else Tweens::AnchorPosY(node, y, seconds).SetEase(Ease::OutBack);
 }
 
 } // namespace Tamarind::Blocks

@@ -60,7 +60,7 @@ public:
     void Initialize();
     // Takes the record (kept by reference until Clear or NotifyLevelCompleted)
     // and lays its board out; hints are shown without animation.
-    void Setup(LevelSaveData& levelSaveData);
+    void Setup(const LevelSaveData& levelSaveData);
     void Clear();
     void ClearSelection();
 
@@ -118,7 +118,7 @@ private:
     std::unique_ptr<ObjectPool> letterTilePool;
     Engine::Ref<Engine::Node> gridContainer;
     float activeTileSize = 0;
-    LevelSaveData* activeLevelSaveData = nullptr;
+    const LevelSaveData* activeLevelSaveData = nullptr;
     std::vector<std::vector<GridCell>> grid;
     const std::vector<SelectableWord>* selectableWords = nullptr;
     int activePointerId = 0;
