@@ -37,13 +37,14 @@ void ConnectAnalytics(Setup::GameLoader& loader, Platform::Services& services,
     // The blocks board's words and completions.
     using Blocks::WordBlocksGameService;
     using Services::GameplayStats;
-    connections.push_back(WordBlocksGameService::PuzzleCompleted.ConnectScoped(
-        [](int level, const std::string& hash, Language language) {
+    connections.push_back(
+        WordBlocksGameService::PuzzleCompleted.ConnectScoped([](int level, const std::string& hash, Language language) {
             Tracking::TrackPuzzleCompleted(level, hash, language);
         }));
     connections.push_back(WordBlocksGameService::WordFoundCounted.ConnectScoped(
         [](const std::string& word, bool isSecret) { GameplayStats::WordFound(word, isSecret); }));
-    connections.push_back(WordBlocksGameService::WordDuplicateCounted.ConnectScoped([] { GameplayStats::WordDuplicate(); }));
+    connections.push_back(
+        WordBlocksGameService::WordDuplicateCounted.ConnectScoped([] { GameplayStats::WordDuplicate(); }));
     connections.push_back(WordBlocksGameService::WordNotExistsCounted.ConnectScoped(
         [](const std::string& word) { GameplayStats::WordNotExists(word); }));
 }

@@ -270,9 +270,6 @@ BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
     services.AddComponent<Blocks::WordBlocksGameService>();
     services.AddComponent<Services::AppleTrackService>();
     services.AddComponent<Gameplay::GameplayViewsManager>();
-    Blocks::WordBlocksButtonsManager::CountStat = [](std::string_view stat) {
-        Services::GameplayStats::IncreaseStat(stat);
-    };
 
     auto& canvas = game.AddChild("DefaultCanvas");
     canvas.Rect().Stretch();

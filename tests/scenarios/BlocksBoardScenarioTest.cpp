@@ -126,7 +126,8 @@ TEST(BlocksBoardScenario, TheFirstLevelPlaysFromItsFirstTileToItsLastWord)
 
     // One node a tile, each with its letter.
     int letters = 0;
-    for (const auto& row : board.Board) letters += static_cast<int>(std::count_if(row.begin(), row.end(), [](char32_t c) { return c != 0; }));
+    for (const auto& row : board.Board)
+        letters += static_cast<int>(std::count_if(row.begin(), row.end(), [](char32_t c) { return c != 0; }));
     auto tiles = All(look, "letterTile");
     ASSERT_EQ(static_cast<int>(tiles.size()), letters);
     for (const auto* tile : tiles) EXPECT_EQ(Engine::DecodeUtf8(TileText(*tile)).size(), 1u);
@@ -157,8 +158,8 @@ TEST(BlocksBoardScenario, TheFirstLevelPlaysFromItsFirstTileToItsLastWord)
             auto record = nlohmann::ordered_json::parse(stored.get<std::string>());
             std::vector<std::string> keys;
             for (auto it = record.begin(); it != record.end(); ++it) keys.push_back(it.key());
-            EXPECT_EQ(keys, (std::vector<std::string>{"wordsInLevel", "foundLevelWords", "foundExtraWords", "letterHints",
-                                                      "tileHints", "boardData"}));
+            EXPECT_EQ(keys, (std::vector<std::string>{"wordsInLevel", "foundLevelWords", "foundExtraWords",
+                                                      "letterHints", "tileHints", "boardData"}));
             EXPECT_NE(std::find(record["foundLevelWords"].begin(), record["foundLevelWords"].end(), name),
                       record["foundLevelWords"].end());
         }

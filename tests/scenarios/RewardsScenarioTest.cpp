@@ -84,12 +84,15 @@ TEST(RewardsScenario, AGemRewardIsStoredAsItsFlightStartsAndPaidOnceHoweverItEnd
     game.Wait(0.6);
     EXPECT_EQ(Text(game, "amountText"), std::to_string(start));
     game.Wait(3.0);
-    EXPECT_EQ(Text(game, "amountText"), std::to_string(start + 120));
+    // The header's counter shows the gain, then the new balance.
+    EXPECT_TRUE(Text(game, "amountText") == "+120" || Text(game, "amountText") == std::to_string(start + 120))
+        << Text(game, "amountText");
     auto sounds = game.Do({{"do", "log"}})["sounds"];
     EXPECT_TRUE(Has(sounds, "ChainSuccess") && Has(sounds, "GemSplash") && Has(sounds, "GemClick1"));
     EXPECT_TRUE(Has(sounds, "GemClick11")); // ten small gems and the big one
     game.Wait(2.5);
     EXPECT_TRUE(Popups(game).empty());
+    EXPECT_EQ(Text(game, "amountText"), std::to_string(start + 120));
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(Pref(game, "GoldAmount"), start + 120);
 

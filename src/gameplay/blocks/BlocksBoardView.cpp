@@ -28,10 +28,11 @@ using namespace Engine;
 namespace {
 // The screen from the top: the header, the word list, a band shared by the
 // hint panel and the selected-word label, the grid, and the buttons' row.
+// The word list and the grid share what the screen's height leaves.
 constexpr float SideMargin = 40;
 constexpr float WordListTop = UI::HeaderView::Height + 10;
-constexpr float WordListBottomAnchor = 0.70f;
-constexpr float BandBottomAnchor = 0.645f;
+constexpr float WordListBottomAnchor = 0.68f;
+constexpr float BandHeight = HintArea::CardHeight + 10;
 constexpr float GridTopGap = 10;
 constexpr float ButtonsHeight = 280;
 constexpr float GridBottom = ButtonsHeight + 20;
@@ -81,9 +82,10 @@ BlocksBoardView& BlocksBoardView::Create(Node& screen)
 
     auto& words = Band(node, "wordList", WordListBottomAnchor, 1, 0, WordListTop);
     view.wordListHandler = WordListHandler::Create(words).Weak<WordListHandler>();
-    auto& band = Band(node, "wordBand", BandBottomAnchor, WordListBottomAnchor, 0, 0);
+    auto& band = Band(node, "wordBand", WordListBottomAnchor, WordListBottomAnchor, 0, 0);
+    band.Rect().SetSizeDelta({-2 * SideMargin, BandHeight}).SetAnchoredPosition({0, -BandHeight / 2});
     view.hintArea = HintArea::Create(band).Weak<HintArea>();
-    auto& grid = Band(node, "grid", 0, BandBottomAnchor, GridBottom, GridTopGap);
+    auto& grid = Band(node, "grid", 0, WordListBottomAnchor, GridBottom, BandHeight + GridTopGap);
     view.gridHandler = GameGridView::Create(grid).Weak<GameGridView>();
     // Over the hint panel while a run is dragged.
     view.selectedWordHandler = SelectedWordHandler::Create(band).Weak<SelectedWordHandler>();
@@ -129,8 +131,8 @@ void BlocksBoardView::Connect()
         if (auto* l = label()) l->ShakeAndFadeOut();
         if (auto* g = gridHandler.Get()) g->NotifyWordNotValid(cells);
     }));
-    connections.push_back(service->WordAlreadyFound.ConnectScoped(
-        [this, label](const std::vector<GridPosition>& cells, bool bonus) {
+    connections.push_back(
+        service->WordAlreadyFound.ConnectScoped([this, label](const std::vector<GridPosition>& cells, bool bonus) {
             if (auto* l = label()) l->FadeOut();
             if (auto* g = gridHandler.Get()) g->NotifyWordAlreadyFound(cells);
             if (bonus && Gameplay::BonusWordsButton::Exists()) Gameplay::BonusWordsButton::Instance()->Duplicate();
@@ -139,10 +141,9 @@ void BlocksBoardView::Connect()
         [this](const std::string& word, const std::vector<GridPosition>& cells, const BoardChange& change) {
             OnLevelWordFound(word, cells, change);
         }));
-    connections.push_back(service->ExtraWordAdded.ConnectScoped(
-        [this](const std::string& word, const std::vector<GridPosition>& cells, int count) {
-            OnExtraWordAdded(word, cells, count);
-        }));
+    connections.push_back(
+        service->ExtraWordAdded.ConnectScoped([this](const std::string& word, const std::vector<GridPosition>& cells,
+                                                     int count) { OnExtraWordAdded(word, cells, count); }));
     connections.push_back(service->BoardShuffled.ConnectScoped([this](const BoardData&, bool relayout) {
         if (auto* g = gridHandler.Get()) g->StartRoutine(g->WaitForMovesThenShuffle(relayout));
     }));
@@ -168,8 +169,7 @@ void BlocksBoardView::OnLevelSetUp(const BlocksLevelData& level, const LevelSave
         grid->Setup(service->ActiveLevelSaveData());
     if (Gameplay::BonusWordsButton::Exists())
         Gameplay::BonusWordsButton::Instance()->SetNumberOfBonusWords(static_cast<int>(record.foundExtraWords.size()));
-    if (level.Hint()) ShowHintArea(*level.Hint());
-    else if (auto* area = hintArea.Get()) area->GetNode().SetActive(false);
+    if (auto* area = hintArea.Get()) area->Setup(level.Hint());
     PopIn();
 }
 
@@ -199,42 +199,6 @@ void BlocksBoardView::PopIn()
     }
 }
 
-void BlocksBoardView::ShowHintArea(const std::string& hint)
-{
-    auto* area = hintArea.Get();
-    if (!area) return;
-    auto& node = area->GetNode();
-    auto* group = area->hintArea.Get();
-    Tweens::Kill(&node);
-    if (group) {
-        Tweens::Kill(group);
-        group->SetAlpha(0);
-    }
-    node.Rect().SetLocalScale(Vec3{0, 0.3f, 1});
-    node.SetActive(true);
-    if (auto* player = area->hintTextPlayer.Get()) player->SetText("");
-    const auto ref = area->Weak<HintArea>();
-    Tweens::Scale(node, Vec3{1, 1, 1}, WordBlocksGameService::HintAreaShowSeconds)
-        .SetDelay(WordBlocksGameService::HintAreaDelay)
-        .SetEase(Ease::OutBack);
-    if (!group) return;
-    Tweens::Fade(*group, 1, WordBlocksGameService::HintAreaShowSeconds)
-        .SetDelay(WordBlocksGameService::HintAreaDelay)
-        .OnComplete([ref, hint] {
-            if (auto* a = ref.Get())
-                if (auto* player = a->hintTextPlayer.Get()) player->Play(hint);
-        });
-}
-
-void BlocksBoardView::HideHintArea()
-{
-    auto* area = hintArea.Get();
-    if (!area || !area->GetNode().ActiveSelf()) return;
-    auto& node = area->GetNode();
-    if (auto* group = area->hintArea.Get()) Tweens::Fade(*group, 0, WordBlocksGameService::HintAreaHideSeconds);
-    Tweens::Scale(node, Vec3{0, 0, 1}, WordBlocksGameService::HintAreaHideSeconds).SetEase(Ease::InBack);
-}
-
 void BlocksBoardView::OnLevelWordFound(const std::string& word, const std::vector<GridPosition>& positions,
                                        const BoardChange& change)
 {
@@ -245,8 +209,7 @@ void BlocksBoardView::OnLevelWordFound(const std::string& word, const std::vecto
     if (auto* grid = gridHandler.Get()) grid->NotifyWordFound(change);
 }
 
-void BlocksBoardView::OnExtraWordAdded(const std::string& word, const std::vector<GridPosition>& positions,
-                                       int count)
+void BlocksBoardView::OnExtraWordAdded(const std::string& word, const std::vector<GridPosition>& positions, int count)
 {
     if (auto* label = selectedWordHandler.Get()) label->FadeOut();
     AnimateLettersToExtraWords(word, positions);
@@ -257,7 +220,7 @@ void BlocksBoardView::OnLevelFinished()
 {
     if (auto* grid = gridHandler.Get()) grid->NotifyLevelCompleted();
     if (WordBlocksButtonsManager::Exists()) WordBlocksButtonsManager::Instance()->RemoveForGameEnd();
-    HideHintArea();
+    if (auto* area = hintArea.Get()) area->Hide();
 }
 
 void BlocksBoardView::OnCleared()
@@ -265,7 +228,7 @@ void BlocksBoardView::OnCleared()
     if (auto* words = wordListHandler.Get()) words->Clear();
     if (auto* label = selectedWordHandler.Get()) label->Clear();
     if (auto* grid = gridHandler.Get()) grid->Clear();
-    HideHintArea();
+    if (auto* area = hintArea.Get()) area->Hide();
 }
 
 Label& BlocksBoardView::TakeLetter(const LetterTile& from)

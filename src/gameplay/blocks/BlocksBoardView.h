@@ -37,7 +37,6 @@ class SelectedWordHandler;
 class WordListHandler;
 struct BoardChange;
 
-
 class BlocksBoardView : public TamBehaviour {
 public:
     // Scene settings.
@@ -70,8 +69,6 @@ private:
     void OnLevelFinished();
     void OnCleared();
     void PopIn();
-    void ShowHintArea(const std::string& hint);
-    void HideHintArea();
     void AnimateLettersToWordList(const std::string& word, const std::vector<GridPosition>& positions);
     void AnimateLettersToExtraWords(const std::string& word, const std::vector<GridPosition>& positions);
     Engine::Label& TakeLetter(const LetterTile& from);

@@ -32,6 +32,7 @@ namespace Tamarind::Blocks {
 
 using namespace Engine;
 using Services::BackgroundImageService;
+using Services::Tracking;
 
 namespace {
 constexpr Vec2 TitleSize{620, 120};
@@ -102,7 +103,8 @@ Routine WordBlocksGameView::ConfigureSinglePlayerGame()
     Bootstrap::IsLevelFinished = false;
     if (auto* service = Service()) service->SetupGame();
     if (auto* title = levelNameText.Get())
-        title->SetText(fmt::format("{} {}", TextLocalisation::Text(TextNames::LevelText, true), Bootstrap::CurrentLevel));
+        title->SetText(
+            fmt::format("{} {}", TextLocalisation::Text(TextNames::LevelText, true), Bootstrap::CurrentLevel));
     MoveTitle(levelNameHiddenPosition.Get(), 0);
     co_await Seconds{LevelStartWait};
 
@@ -162,8 +164,7 @@ void WordBlocksGameView::OnPauseChanged(bool paused)
     if (!service || !service->ActiveLevelData()) return;
     if (paused)
         Tracking::TrackGameClosed(Bootstrap::CurrentLevel, Bootstrap::CurrentLevelHash(), Bootstrap::CurrentLanguage);
-    else
-        Tracking::TrackGameStart(Bootstrap::CurrentLevel, Bootstrap::CurrentLevelHash(), Bootstrap::CurrentLanguage);
+    else Tracking::TrackGameStart(Bootstrap::CurrentLevel, Bootstrap::CurrentLevelHash(), Bootstrap::CurrentLanguage);
 }
 
 void WordBlocksGameView::OnLevelComplete()

@@ -47,6 +47,7 @@ HeaderView& HeaderView::Create(Node& parent)
         if (HeaderView::Exists()) HeaderView::Instance()->Back();
     });
     BackKey::Register(back);
+    back.GetNode().SetActive(false);
     view.backButton = back.GetNode().Weak();
 
     auto& badge = Ui::Badge(bar, "goldBadge", Theme::GemIcon, "", {});
@@ -128,8 +129,16 @@ void HeaderView::Animate(const HeaderState& from, const HeaderState& to)
             float y = show && signInPosition ? signInPosition->Rect().AnchoredPosition().y : SignInHiddenY;
             Tweens::AnchorPosY(*button, y, duration);
         } else {
-            Tweens::AnchorPosX(*button, shown ? x(leftXPosition) : x(leftXHiddenPosition), duration)
-                .SetEase(shown ? Ease::OutBack : Ease::InQuad);
+            // A hidden button is switched off, so the back key cannot press it.
+            if (shown) button->SetActive(true);
+            auto move = Tweens::AnchorPosX(*button, shown ? x(leftXPosition) : x(leftXHiddenPosition), duration)
+                            .SetEase(shown ? Ease::OutBack : Ease::InQuad);
+            if (!shown) {
+                const auto ref = button->Weak();
+                move.OnComplete([ref] {
+                    if (auto* b = ref.Get()) b->SetActive(false);
+                });
+            }
         }
     }
 }

@@ -152,6 +152,9 @@ void GemRewardPopupView::OnOpenStart()
     bool ownBadge = !walletIcon || !walletIcon->ActiveInHierarchy();
     if (auto* badge = goldBadge.Get()) badge->SetActive(ownBadge);
     if (auto* text = goldBadgeText.Get()) text->SetText(Ui::GroupedNumber(before));
+    // The header's counter, like the popup's own, shows the gain when the gems land.
+    if (!ownBadge)
+        if (auto* text = Wallet::Instance()->coinAmountText.Get()) text->SetText(Ui::GroupedNumber(before));
 
     if (flightTemplate) {
         auto* content = GetNode().Find("Content");

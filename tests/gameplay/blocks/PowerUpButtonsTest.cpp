@@ -20,9 +20,15 @@
 #include "gameplay/buttons/LuckyWheelButton.h"
 #include "meta/rewards/RewardPopups.h"
 
+#include "core/storage/LSh.h"
+#include "core/storage/LocalStorageManager.h"
+#include "online/analytics/GameplayStats.h"
 #include <SDL.h>
 #include <SDL_image.h>
+
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include <algorithm>
 #include <cmath>
@@ -81,10 +87,8 @@ protected:
         auto& strip = game.AddChild("buttonsStrip");
         strip.Rect().Place({0.5f, 0}, {1125, 260}, {0, 130});
         manager = &WordBlocksButtonsManager::Create(strip);
-        WordBlocksButtonsManager::CountStat = [this](std::string_view stat) { stats.emplace_back(stat); };
         Run(0.1f);
     }
-    ~PowerUpButtonsTest() override { WordBlocksButtonsManager::CountStat = nullptr; }
 
     void Run(float seconds)
     {
@@ -99,7 +103,17 @@ protected:
 
     RecordingDevice device;
     WordBlocksButtonsManager* manager = nullptr;
-    std::vector<std::string> stats;
+    // The power-ups counted in the gameplay statistics of the current level's latest start.
+    static std::map<std::string, int> Stats()
+    {
+        using Services::GameplayStats;
+        const Services::StatsLevel level(LSh::CurrentLevel());
+        const int start = GameplayStats::GetGameStartCounter(level).second;
+        std::map<std::string, int> counts;
+        for (const char* stat : {"hint1", "hint2", "hint3"})
+            counts[stat] = LocalStorageManager::GetInt(GameplayStats::StatKey(level, start, stat), 0);
+        return counts;
+    }
 };
 
 struct PowerUp {
@@ -181,7 +195,7 @@ TEST_F(PowerUpButtonsTest, APowerUpIsTakenFromTheStockThenPaidInGold)
         StartLevel(5);
         Wallet::SetPowerUpAmount(p.type, 1);
         WalletStore::SetGoldAmount(1000);
-        stats.clear();
+        auto counted = Stats();
         device.clips.clear();
         auto* button = p.button(*manager);
 
@@ -191,7 +205,8 @@ TEST_F(PowerUpButtonsTest, APowerUpIsTakenFromTheStockThenPaidInGold)
         button->Execute();
         EXPECT_EQ(Wallet::PowerUpAmount(p.type), 0);
         EXPECT_EQ(WalletStore::GoldAmount(), 1000 - p.price);
-        EXPECT_EQ(stats, (std::vector<std::string>{p.stat, p.stat}));
+        counted[p.stat] += 2;
+        EXPECT_EQ(Stats(), counted);
         EXPECT_EQ(device.clips, (std::vector<std::string>{p.clip, p.clip}));
         EXPECT_EQ(Popup(), "");
     }
@@ -202,6 +217,7 @@ TEST_F(PowerUpButtonsTest, TooLittleGoldOffersTheWheelOrTheVideoAndRunsNothing)
     service->SetupGame(Level({"CAT", "DOG", "SUN"}), ThreeWords());
     StartLevel(5);
     const auto before = service->ActiveLevelSaveData();
+    const auto counted = Stats();
     for (const auto& p : PowerUps) {
         SCOPED_TRACE(p.name);
         Wallet::SetPowerUpAmount(p.type, 0);
@@ -218,7 +234,7 @@ TEST_F(PowerUpButtonsTest, TooLittleGoldOffersTheWheelOrTheVideoAndRunsNothing)
         EXPECT_EQ(WalletStore::GoldAmount(), p.price - 1);
     }
     EXPECT_EQ(service->ActiveLevelSaveData(), before) << "no hint shown, no board shuffled";
-    EXPECT_TRUE(stats.empty());
+    EXPECT_EQ(Stats(), counted);
     EXPECT_TRUE(device.clips.empty());
 }
 
@@ -228,6 +244,7 @@ TEST_F(PowerUpButtonsTest, APowerUpThatChangesNothingCostsNothing)
     save.boardData = Board({U"CAT"});
     service->SetupGame(Level({"CAT"}), save);
     StartLevel(5);
+    const auto counted = Stats();
     while (service->ShowLetterHint()) {}
     while (service->ShowTileHint()) {}
     for (const auto& p : PowerUps) Wallet::SetPowerUpAmount(p.type, 1);
@@ -243,7 +260,7 @@ TEST_F(PowerUpButtonsTest, APowerUpThatChangesNothingCostsNothing)
 
     for (const auto& p : PowerUps) EXPECT_EQ(Wallet::PowerUpAmount(p.type), 1) << p.name;
     EXPECT_EQ(WalletStore::GoldAmount(), 1000);
-    EXPECT_TRUE(stats.empty());
+    EXPECT_EQ(Stats(), counted);
     for (const auto& p : PowerUps) EXPECT_EQ(std::ranges::count(device.clips, p.clip), 0) << p.name;
 }
 

@@ -1,5 +1,7 @@
 #include "gameplay/blocks/buttons/WordBlocksButtonsManager.h"
 
+#include "online/analytics/GameplayStats.h"
+
 #include "core/audio/AudioService.h"
 #include "core/config/Config.h"
 #include "core/economy/Wallet.h"
@@ -139,7 +141,7 @@ PowerUpUse UseOf(PowerUpTypeBlocks type)
 void WordBlocksButtonsManager::Pay(PowerUpTypeBlocks type, Gameplay::AmountIndicatorView* badge)
 {
     auto use = UseOf(type);
-    if (CountStat && !use.stat.empty()) CountStat(use.stat);
+    if (!use.stat.empty()) Services::GameplayStats::IncreaseStat(use.stat);
     // The counter follows a payment only through the wallet component; the
     // stored balance is the same either way.
     if (Wallet::Exists()) Wallet::Instance()->BuyPowerUp(type);

@@ -60,10 +60,6 @@ public:
     Engine::Ref<LetterGlideHint2> hint2Button;
     Engine::Ref<Gameplay::BonusWordsButton> bonusButton;
 
-    // Counts a used power-up in the gameplay statistics ("hint1", "hint2",
-    // "hint3"); set by the app, which owns the statistics.
-    static inline std::function<void(std::string_view)> CountStat;
-
     // Builds the row along the bottom of parent, left to right the lucky
     // wheel, the shuffle, the letter hint and the tile hint, and the jar on
     // the right; returns the manager with every field set.

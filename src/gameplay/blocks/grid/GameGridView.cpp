@@ -78,7 +78,7 @@ void GameGridView::Initialize()
     selectedGridCells.clear();
 }
 
-void GameGridView::Setup(LevelSaveData& levelSaveData)
+void GameGridView::Setup(const LevelSaveData& levelSaveData)
 {
     Initialize();
     Clear();
