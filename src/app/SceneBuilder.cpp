@@ -42,6 +42,11 @@
 #include "meta/rewards/GemRewardPopupView.h"
 #include "meta/rewards/RewardPopups.h"
 #include "meta/settings/LanguagePopupView.h"
+#include "meta/tutorials/GameplayTutorialView2.h"
+#include "meta/tutorials/Hint2TutorialView2.h"
+#include "meta/tutorials/HintTutorialView2.h"
+#include "meta/tutorials/ShuffleTutorialView2.h"
+#include "meta/tutorials/WelcomeGiftView.h"
 #include "online/accounts/AccountChooserView.h"
 #include "online/accounts/AuthenticationService.h"
 #include "online/accounts/handlers/AnonymousAuthHandler.h"
@@ -290,6 +295,11 @@ BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
     Popup<UI::BonusWordsPopupView>(popups, "BonusWordsPopupView");
     Popup<UI::AskRatingView>(popups, "AskRatingView");
     Popup<UI::FeedbackView>(popups, "FeedbackView");
+    Popup<Gameplay::GameplayTutorialView2>(popups, "GameplayTutorialView2");
+    Popup<Gameplay::ShuffleTutorialView2>(popups, "ShuffleTutorialView2");
+    Popup<Gameplay::HintTutorialView2>(popups, "HintTutorialView2");
+    Popup<Gameplay::Hint2TutorialView2>(popups, "Hint2TutorialView2");
+    Popup<Gameplay::WelcomeGiftView>(popups, "WelcomeGiftView");
     // Last, so the gems fly above whichever popup paid them.
     Popup<UI::GemRewardPopupView>(popups, "GemRewardPopupView");
 
