@@ -300,11 +300,18 @@ TEST_F(TutorialsTest, APressPutsHandAndBubbleAwayAndAReleaseBringsThemBackASecon
     EXPECT_EQ(firstWord->BubbleKey(), TextNames::Intro1Text);
 }
 
-TEST_F(TutorialsTest, FirstWordTutorialWithoutAReadableWordLeavesAtOnce)
+TEST_F(TutorialsTest, FirstWordTutorialWithoutAWordToShowLeavesTheStack)
 {
-    // Not set up: the service has no word to show.
+    // No level set up: no word to show.
     nav->OpenPopup<GameplayTutorialView2>();
     Run(1.1f);
+    EXPECT_FALSE(Open("GameplayTutorialView2"));
+    EXPECT_FALSE(firstWord->GetNode().ActiveSelf());
+    // No board at all: it goes as soon as it has been opened.
+    service->GetNode().RemoveComponent(*service);
+    Step();
+    nav->OpenPopup<GameplayTutorialView2>();
+    Step();
     EXPECT_FALSE(Open("GameplayTutorialView2"));
     EXPECT_FALSE(firstWord->GetNode().ActiveSelf());
 }

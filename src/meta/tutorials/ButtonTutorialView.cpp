@@ -38,7 +38,7 @@ TutorialCard TutorialCard::Build(Node& popup, TextNames title, TextNames body, c
     LocalisedLabel(titleLabel, title);
 
     // A warm glow behind the power-up's icon; the icon is the one that flies.
-    auto& glow = Ui::Icon(card, "glow", Theme::CircleSprite, IconSize * 1.6f, IconPosition);
+    auto& glow = Ui::Icon(card, "glow", Theme::CircleSprite, IconSize * 1.35f, IconPosition);
     glow.SetColor(Theme::Orange.WithAlpha(0.25f));
     glow.SetRaycastTarget(false);
     auto& item = TutorialIconAnimation::Create(card, "animationItem", iconPath, IconSize, IconPosition);

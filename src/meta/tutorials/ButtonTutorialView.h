@@ -35,9 +35,9 @@ namespace Tamarind::Gameplay {
 struct TutorialCard {
     static constexpr Engine::Vec2 Size{900, 1300};
     static constexpr Engine::Vec2 IconSize{230, 230};
-    static constexpr Engine::Vec2 IconPosition{0, 380};
+    static constexpr Engine::Vec2 IconPosition{0, 350};
     static constexpr float ShowcaseY = 80;
-    static constexpr float BodyY = -250;
+    static constexpr float BodyY = -220;
     static constexpr float GotItBottom = 150;
 
     Engine::Node* card = nullptr;

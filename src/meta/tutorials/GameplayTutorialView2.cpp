@@ -112,7 +112,9 @@ void GameplayTutorialView2::Restart(float wait)
 
 Routine GameplayTutorialView2::TutorialRoutine(float wait)
 {
+    // Never at once: opening the popup is not over yet when it is shown.
     if (wait > 0) co_await Seconds(wait);
+    else co_await NextFrame{};
     auto* service = Service();
     if (!service) {
         Hide(false);

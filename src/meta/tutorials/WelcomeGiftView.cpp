@@ -22,13 +22,13 @@ using namespace Engine;
 
 namespace {
 constexpr Vec2 CardSize{900, 1250};
-constexpr Vec2 GemSize{300, 300};
-constexpr Vec2 GemPosition{0, 240};
-constexpr Vec2 GlowSize{520, 520};
-constexpr float SubtextY = 420;
-constexpr Vec2 SubtextSize{760, 120};
-constexpr float AmountY = 40;
-constexpr float PowerUpsY = -170;
+constexpr Vec2 GemSize{240, 240};
+constexpr Vec2 GemPosition{0, 170};
+constexpr Vec2 GlowSize{340, 340};
+constexpr float SubtextY = 440;
+constexpr Vec2 SubtextSize{760, 100};
+constexpr float AmountY = -40;
+constexpr float PowerUpsY = -230;
 constexpr float PowerUpGap = 240;
 constexpr Vec2 PowerUpIconSize{150, 150};
 constexpr float ClaimBottom = 150;
