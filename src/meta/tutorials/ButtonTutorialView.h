@@ -10,6 +10,7 @@
 // tutorial gives the board and the button back at once and stays unseen, so
 // it is offered again at the next start of its level.
 
+#include "core/background/BackgroundView.h"
 #include "core/localisation/TextNames.h"
 #include "core/navigation/GamePopupView.h"
 #include "core/state/Bootstrap.h"
@@ -95,7 +96,8 @@ public:
         auto* from = animationItem.Get();
         Engine::Node* parent = canvas ? canvas.Get() : this->GetNode().Parent();
         auto* target = buttonNode.Get();
-        if (from && parent && target) {
+        const bool flying = from && parent && target;
+        if (flying) {
             auto& copy = from->Copy(*parent);
             flight = copy.template Weak<TutorialIconAnimation>();
             copy.Play(*target, button);
@@ -105,6 +107,8 @@ public:
             button->AddAlpha();
             button->ShowAmountIndicatior();
         }
+        // The flight clears the background when it lands; without one, now.
+        if (!flying && BackgroundView::Exists()) BackgroundView::Instance()->Unblur();
     }
 
     void Disappear(bool) override

@@ -20,9 +20,10 @@ namespace {
 // The two axes ease differently, so the icon travels on a curve.
 constexpr Ease AcrossEase = Ease::OutQuad;
 constexpr Ease UpEase = Ease::InQuad;
-constexpr int StarCount = 18;
-constexpr int SpawnCount = 26;
-constexpr float TrailRate = 60;
+constexpr int StarCount = 16;
+constexpr int SpawnCount = 30;
+constexpr float TrailRate = 90;
+constexpr const char* StarSprite = "UI/Icons/star";
 
 void PlaySound(Audio id, float volume = 1)
 {
@@ -59,7 +60,7 @@ ParticleEmitter& Effect(Node& item, const std::string& name, ParticleSettings se
     node.Rect().Place({0.5f, 0.5f}, {10, 10});
     node.SetActive(false);
     auto& emitter = node.AddComponent<ParticleEmitter>();
-    settings.sprite = Theme::CircleSprite;
+    if (settings.sprite.empty()) settings.sprite = Theme::CircleSprite;
     emitter.SetSettings(settings);
     emitter.SetRaycastTarget(false);
     return emitter;
@@ -85,27 +86,28 @@ TutorialIconAnimation& TutorialIconAnimation::Create(Node& parent, const std::st
 
     // Behind the icon: a soft trail while it flies and gold stars while it rests.
     ParticleSettings trail;
-    trail.lifetime = 0.45f;
-    trail.speed = 60;
-    trail.speedSpread = 40;
+    trail.lifetime = 0.35f;
+    trail.speed = 140;
+    trail.speedSpread = 60;
     trail.gravity = {};
-    trail.startSize = 30;
-    trail.endSize = 4;
+    trail.startSize = 52;
+    trail.endSize = 6;
     trail.startColor = Color::Rgb(0xFFF3B0);
     trail.endColor = Theme::Orange.WithAlpha(0);
     trail.rate = TrailRate;
     item.trail = Effect(node, "trail", trail).Weak<ParticleEmitter>();
 
     ParticleSettings stars;
-    stars.lifetime = 0.9f;
+    stars.sprite = StarSprite;
+    stars.lifetime = 1.0f;
     stars.lifetimeSpread = 0.2f;
-    stars.speed = 420;
+    stars.speed = 520;
     stars.speedSpread = 180;
-    stars.gravity = {0, -250};
-    stars.startSize = 34;
-    stars.endSize = 6;
-    stars.startColor = Color::Rgb(0xFFE27A);
-    stars.endColor = Theme::Orange.WithAlpha(0);
+    stars.gravity = {0, -420};
+    stars.startSize = 76;
+    stars.endSize = 20;
+    stars.startColor = Theme::White;
+    stars.endColor = Theme::White.WithAlpha(0);
     stars.spin = 180;
     item.stars = Effect(node, "stars", stars).Weak<ParticleEmitter>();
 
@@ -120,11 +122,11 @@ TutorialIconAnimation& TutorialIconAnimation::Create(Node& parent, const std::st
     // Where it lands: a ring of white sparks.
     ParticleSettings spawn;
     spawn.lifetime = 0.5f;
-    spawn.speed = 520;
-    spawn.speedSpread = 120;
+    spawn.speed = 620;
+    spawn.speedSpread = 140;
     spawn.gravity = {};
-    spawn.startSize = 26;
-    spawn.endSize = 2;
+    spawn.startSize = 56;
+    spawn.endSize = 4;
     spawn.startColor = Theme::White;
     spawn.endColor = Color::Rgb(0xFFF3B0, 0);
     item.spawn = Effect(node, "spawn", spawn).Weak<ParticleEmitter>();
