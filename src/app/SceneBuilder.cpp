@@ -32,9 +32,15 @@
 #include "engine/ui/ParticleEmitter.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
+#include "gameplay/blocks/BlocksBoardView.h"
 #include "gameplay/blocks/WordBlocksGameService.h"
 #include "gameplay/blocks/WordBlocksGameView.h"
+#include "gameplay/blocks/buttons/LetterGlideHint1.h"
+#include "gameplay/blocks/buttons/LetterGlideHint2.h"
+#include "gameplay/blocks/buttons/LetterGlideShuffleButton.h"
 #include "gameplay/blocks/buttons/WordBlocksButtonsManager.h"
+#include "gameplay/blocks/grid/GameGridView.h"
+#include "gameplay/blocks/grid/GridLetterTile.h"
 #include "gameplay/crossword/GameplayView.h"
 #include "meta/menu/HeaderView.h"
 #include "meta/menu/MainView.h"
@@ -45,7 +51,12 @@
 #include "meta/rewards/GemRewardPopupView.h"
 #include "meta/rewards/RewardPopups.h"
 #include "meta/settings/LanguagePopupView.h"
+#include "meta/tutorials/GameplayTutorialView2.h"
 #include "meta/tutorials/GameplayViewsManager.h"
+#include "meta/tutorials/Hint2TutorialView2.h"
+#include "meta/tutorials/HintTutorialView2.h"
+#include "meta/tutorials/ShuffleTutorialView2.h"
+#include "meta/tutorials/WelcomeGiftView.h"
 #include "online/accounts/AccountChooserView.h"
 #include "online/accounts/AuthenticationService.h"
 #include "online/accounts/handlers/AnonymousAuthHandler.h"
@@ -221,6 +232,32 @@ void AddSignIn(Node& services)
     services.AddComponent<Views::AppleAuthHandler>();
 }
 
+// The tutorials show the real board: the first-word hand follows the grid's
+// tiles, and each button card flies its icon to its button.
+void ConnectTutorials(Blocks::WordBlocksGameView& screen, Gameplay::GameplayTutorialView2& firstWord,
+                      Gameplay::ShuffleTutorialView2& shuffle, Gameplay::HintTutorialView2& hint,
+                      Gameplay::Hint2TutorialView2& hint2)
+{
+    auto* board = screen.board.Get();
+    if (!board) return;
+    firstWord.wordTiles = [grid = board->gridHandler](const Blocks::SelectableWord& word) {
+        std::vector<Node*> tiles;
+        if (auto* view = grid.Get())
+            for (auto* tile : view->GetTilesForSelectableWord(word)) tiles.push_back(&tile->GetNode());
+        return tiles;
+    };
+    auto* buttons = board->buttonsManager.Get();
+    if (!buttons) return;
+    auto connect = [](auto& card, auto* button) {
+        if (!button) return;
+        card.button = button;
+        card.buttonNode = button->GetNode().Weak();
+    };
+    connect(shuffle, buttons->shuffleButton.Get());
+    connect(hint, buttons->hint1Button.Get());
+    connect(hint2, buttons->hint2Button.Get());
+}
+
 ToastMessageGlobal& MakeToast(Node& parent)
 {
     auto& node = parent.AddChild("toast");
@@ -278,7 +315,8 @@ BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
     auto& screens = canvas.AddChild("Screens");
     screens.Rect().Stretch();
     Screen<UI::MainView>(screens, "MainView");
-    Screen<Blocks::WordBlocksGameView>(screens, "WordBlocksGameView").Build();
+    auto& blocksScreen = Screen<Blocks::WordBlocksGameView>(screens, "WordBlocksGameView");
+    blocksScreen.Build();
     Screen<Gameplay::GameplayView>(screens, "GameplayView");
     Screen<UI::RequireInternetConnectionView>(screens, "RequireInternetConnectionView");
 
@@ -298,6 +336,11 @@ BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
     Popup<UI::BonusWordsPopupView>(popups, "BonusWordsPopupView");
     Popup<UI::AskRatingView>(popups, "AskRatingView");
     Popup<UI::FeedbackView>(popups, "FeedbackView");
+    ConnectTutorials(blocksScreen, Popup<Gameplay::GameplayTutorialView2>(popups, "GameplayTutorialView2"),
+                     Popup<Gameplay::ShuffleTutorialView2>(popups, "ShuffleTutorialView2"),
+                     Popup<Gameplay::HintTutorialView2>(popups, "HintTutorialView2"),
+                     Popup<Gameplay::Hint2TutorialView2>(popups, "Hint2TutorialView2"));
+    Popup<Gameplay::WelcomeGiftView>(popups, "WelcomeGiftView");
     // Last, so the gems fly above whichever popup paid them.
     Popup<UI::GemRewardPopupView>(popups, "GemRewardPopupView");
 

@@ -166,8 +166,9 @@ TEST(BlocksBoardScenario, TheFirstLevelPlaysFromItsFirstTileToItsLastWord)
     }
     EXPECT_TRUE(service->ActiveLevelComplete());
     auto prefs = game.Do({{"do", "prefs"}})["prefs"];
-    EXPECT_FALSE(prefs.contains("SinglePlayerProgress_EN_0") && prefs["SinglePlayerProgress_EN_0"].is_string() &&
-                 prefs["SinglePlayerProgress_EN_0"] != "null");
+    // The save is cleared (stored empty).
+    EXPECT_TRUE(!prefs.contains("SinglePlayerProgress_EN_0") || prefs["SinglePlayerProgress_EN_0"] == "")
+        << prefs["SinglePlayerProgress_EN_0"];
     auto events = game.Do({{"do", "log"}})["events"];
     bool completed = std::any_of(events.begin(), events.end(), [](const json& e) {
         return e.value("name", "").find("complete") != std::string::npos ||

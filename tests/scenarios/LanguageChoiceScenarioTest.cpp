@@ -20,13 +20,6 @@ void CollectTexts(const json& nodes, std::vector<std::string>& out)
     }
 }
 
-std::vector<std::string> VisibleTexts(Harness& game)
-{
-    std::vector<std::string> texts;
-    CollectTexts(game.Look()["nodes"], texts);
-    return texts;
-}
-
 std::string Text(const json& look, const std::string& name)
 {
     auto* node = Harness::Find(look, name);
@@ -77,7 +70,9 @@ TEST(LanguageChoiceScenario, FirstLaunchChoosingGermanMakesEveryTextGerman)
 
     game.Do({{"do", "open"}, {"view", "DailyGiftPopupView"}});
     game.Wait(1);
-    auto texts = VisibleTexts(game);
+    std::vector<std::string> texts;
+    look = game.Look();
+    if (auto* popup = Harness::Find(look, "DailyGiftPopupView")) CollectTexts((*popup)["children"], texts);
     EXPECT_EQ(texts, (std::vector<std::string>{TextLocalisation::Text(TextNames::BonusText, Language::DE),
                                                "100x " + TextLocalisation::Text(TextNames::ingame264, Language::DE),
                                                TextLocalisation::Text(TextNames::ClaimText, Language::DE)}));

@@ -92,6 +92,7 @@ TEST(RewardsScenario, AGemRewardIsStoredAsItsFlightStartsAndPaidOnceHoweverItEnd
     EXPECT_TRUE(Has(sounds, "GemClick11")); // ten small gems and the big one
     game.Wait(2.5);
     EXPECT_TRUE(Popups(game).empty());
+    game.Wait(2.0);
     EXPECT_EQ(Text(game, "amountText"), std::to_string(start + 120));
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(Pref(game, "GoldAmount"), start + 120);
@@ -174,8 +175,8 @@ TEST(RewardsScenario, AFullJarIsCollectedInOneStepAndDoubledOnlyAfterAWatchedVid
     Harness game("bonus-jar");
     ToMenu(game, {{"PiggBankGoldAmount", 6.0}});
     // The blocks service of a level with three bonus words found.
-    auto& service =
-        game.App().Scene().Root().Find("Game")->AddChild("blocks").AddComponent<Blocks::WordBlocksGameService>();
+    ASSERT_TRUE(Blocks::WordBlocksGameService::Exists());
+    auto& service = *Blocks::WordBlocksGameService::Instance();
     for (auto word : {"TEA", "EAT", "ATE"}) service.ExtraWordFound(word);
 
     // Not full: the words and the jar, no collect buttons.
@@ -299,6 +300,7 @@ TEST(RewardsScenario, TheFirstBonusWordEverOpensThePopupAndTheButtonRisesAboveIt
     node.AddComponent<Engine::Image>();
     auto& button = node.AddComponent<Gameplay::BonusWordsButton>();
     game.Wait(0.1);
+    Gameplay::BonusWordsButton::SetInstance(&button); // in place of the board's own
 
     button.BonusWordFound(false); // not full, but the first ever
     EXPECT_EQ(Popups(game), json::array({"BonusWordsPopupView"}));

@@ -48,7 +48,8 @@ TEST(StartupScenario, FirstLaunchAsksForTheLanguageThenGoesStraightIntoPlay)
     game.Wait(2.5);
     look = game.Look();
     EXPECT_EQ(look["screen"], "WordBlocksGameView");
-    EXPECT_TRUE(look["popups"].empty());
+    // Only the first level's own tutorial, which plays on the board.
+    EXPECT_EQ(look["popups"], json::array({"GameplayTutorialView2"}));
     auto prefs = game.Do({{"do", "prefs"}})["prefs"];
     EXPECT_EQ(prefs["Language"], 6);
     EXPECT_EQ(prefs["GameMilestone__FirstLanguageSelected"], 1);

@@ -51,6 +51,16 @@ void Wallet::SetGoldAmount(int goldAmount)
     UpdateGoldText();
 }
 
+void Wallet::ShowGold(int amount)
+{
+    if (currentPlusAnim.IsActive()) currentPlusAnim.Kill(false);
+    currentPlusAnim = {};
+    if (auto* label = coinAmountText.Get()) {
+        label->SetText(Ui::GroupedNumber(amount));
+        label->SetColor(label->GetColor().WithAlpha(1));
+    }
+}
+
 bool Wallet::SpendGold(int goldAmount)
 {
     if (!WalletStore::TakeGold(goldAmount)) {

@@ -64,6 +64,9 @@ public:
     void OnCreated() override;
 
     void UpdateGoldText();
+    // Shows amount on the counter at once, ending a gain still on show (a
+    // new flight starts from the balance before it).
+    void ShowGold(int amount);
     // Stores balance + max(0, goldAmount) at once, then animates.
     void EarnedGold(int goldAmount, GoldAnimationType goldAnimation);
     // Stores the amount as given (a restore from the cloud).

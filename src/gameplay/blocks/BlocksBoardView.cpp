@@ -91,7 +91,7 @@ BlocksBoardView& BlocksBoardView::Create(Node& screen)
     view.selectedWordHandler = SelectedWordHandler::Create(band).Weak<SelectedWordHandler>();
 
     auto& buttons = Band(node, "buttons", 0, 0, 0, -ButtonsHeight, 0);
-    WordBlocksButtonsManager::Create(buttons);
+    view.buttonsManager = WordBlocksButtonsManager::Create(buttons).Weak<WordBlocksButtonsManager>();
 
     auto& flights = node.AddChild("animation_container");
     flights.Rect().Stretch();

@@ -34,6 +34,7 @@ class GameGridView;
 class HintArea;
 class LetterTile;
 class SelectedWordHandler;
+class WordBlocksButtonsManager;
 class WordListHandler;
 struct BoardChange;
 
@@ -44,6 +45,7 @@ public:
     Engine::Ref<WordListHandler> wordListHandler;
     Engine::Ref<SelectedWordHandler> selectedWordHandler;
     Engine::Ref<HintArea> hintArea;
+    Engine::Ref<WordBlocksButtonsManager> buttonsManager;
     Engine::Ref<Engine::Node> boardContainer;
     Engine::Ref<Engine::Node> animationContainer;
     float letterAnimDuration = 0.6f;

@@ -153,8 +153,7 @@ void GemRewardPopupView::OnOpenStart()
     if (auto* badge = goldBadge.Get()) badge->SetActive(ownBadge);
     if (auto* text = goldBadgeText.Get()) text->SetText(Ui::GroupedNumber(before));
     // The header's counter, like the popup's own, shows the gain when the gems land.
-    if (!ownBadge)
-        if (auto* text = Wallet::Instance()->coinAmountText.Get()) text->SetText(Ui::GroupedNumber(before));
+    if (!ownBadge) Wallet::Instance()->ShowGold(before);
 
     if (flightTemplate) {
         auto* content = GetNode().Find("Content");

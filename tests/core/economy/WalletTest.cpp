@@ -166,7 +166,7 @@ TEST_F(WalletTest, GemFlightsSendFiveToTenGemsIntoTheCoin)
         EXPECT_TRUE(wallet->IsGainPlaying());
         Run(4.0f);
     }
-    EXPECT_EQ(label->Text(), "1003");
+    EXPECT_EQ(label->Text(), "1 003");
 }
 
 } // namespace

@@ -1,0 +1,98 @@
+#include "meta/tutorials/ButtonTutorialView.h"
+
+#include "content/levels/CharsLookup.h"
+#include "core/common/Common.h"
+#include "core/localisation/LocalisedText.h"
+#include "core/state/AppState.h"
+#include "core/ui/Theme.h"
+#include "core/ui/Ui.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RichText.h"
+
+#include <algorithm>
+
+namespace Tamarind::Gameplay {
+
+using namespace Engine;
+
+namespace {
+constexpr float TileSize = 150;
+constexpr float TileGap = 14;
+constexpr Vec2 BodySize{760, 230};
+
+Label& LocalisedLabel(Label& label, TextNames key)
+{
+    LocalisedText::Attach(label, key);
+    return label;
+}
+} // namespace
+
+TutorialCard TutorialCard::Build(Node& popup, TextNames title, TextNames body, const std::string& iconPath)
+{
+    TutorialCard built;
+    auto& card = Ui::Card(popup, Size);
+    built.card = &card;
+    auto& titleLabel = Ui::Title(card, "");
+    titleLabel.GetNode().SetName("titleText");
+    LocalisedLabel(titleLabel, title);
+
+    // A warm glow behind the power-up's icon; the icon is the one that flies.
+    auto& glow = Ui::Icon(card, "glow", Theme::CircleSprite, IconSize * 1.35f, IconPosition);
+    glow.SetColor(Theme::Orange.WithAlpha(0.25f));
+    glow.SetRaycastTarget(false);
+    auto& item = TutorialIconAnimation::Create(card, "animationItem", iconPath, IconSize, IconPosition);
+    built.animationItem = item.Weak<TutorialIconAnimation>();
+
+    auto& text = Ui::Text(card, "bodyText", "", Theme::BodySize, BodySize, {0, BodyY});
+    text.SetColor(Theme::CocoaSoft);
+    text.SetAutoSize(true, Theme::SmallSize * 0.7f, Theme::BodySize);
+    LocalisedLabel(text, body);
+
+    auto& gotIt = Ui::PrimaryButton(card, "gotItButton", "", {0, -Size.y / 2 + GotItBottom});
+    LocalisedLabel(*gotIt.GetNode().Find("label")->GetComponent<Label>(), TextNames::GotItText);
+    built.gotItButton = gotIt.Weak<Button>();
+    return built;
+}
+
+std::vector<Ref<Label>> TutorialCard::LetterRow(Node& parent, const std::string& name, int count, float y, int litIndex)
+{
+    std::vector<Ref<Label>> labels;
+    auto& row = parent.AddChild(name);
+    row.Rect().Place({0.5f, 0.5f}, {count * (TileSize + TileGap), TileSize}, {0, y});
+    const float picture = TileSize * Theme::LetterTilePicture / Theme::LetterTileFace;
+    for (int i = 0; i < count; ++i) {
+        float x = (static_cast<float>(i) - (count - 1) / 2.0f) * (TileSize + TileGap);
+        bool lit = i == litIndex;
+        auto& tile = Ui::Icon(row, "tile" + std::to_string(i + 1), Theme::LetterTileSprite, {picture, picture}, {x, 0});
+        tile.SetColor(lit ? Theme::Orange : Theme::White);
+        tile.SetRaycastTarget(false);
+        auto& letter = Ui::Text(tile.GetNode(), "letter", "", Theme::TitleSize, {TileSize, TileSize});
+        letter.SetWeight(Theme::TitleWeight);
+        letter.SetColor(lit ? Theme::White : Theme::Cocoa);
+        letter.SetWrap(false);
+        labels.push_back(letter.Weak<Label>());
+    }
+    return labels;
+}
+
+void TutorialCard::FillRandomLetters(const std::vector<Ref<Label>>& labels)
+{
+    auto alphabet = CharsLookup::CharsForLanguage(AS::Language);
+    std::vector<char32_t> left(alphabet.begin(), alphabet.end());
+    for (const auto& ref : labels) {
+        if (left.empty()) break;
+        int pick = Common::Random().Next(static_cast<int>(left.size()));
+        char32_t letter = left[static_cast<std::size_t>(pick)];
+        left.erase(left.begin() + pick);
+        if (auto* label = ref.Get()) label->SetText(EncodeUtf8(std::u32string(1, letter)));
+    }
+}
+
+std::string TutorialCard::FirstLetter()
+{
+    auto alphabet = CharsLookup::CharsForLanguage(AS::Language);
+    return alphabet.empty() ? std::string() : EncodeUtf8(std::u32string(1, alphabet.front()));
+}
+
+} // namespace Tamarind::Gameplay

@@ -1,0 +1,19 @@
+#include "meta/tutorials/ShuffleTutorialView2.h"
+
+#include "core/localisation/TextNames.h"
+
+namespace Tamarind::Gameplay {
+
+void ShuffleTutorialView2::Build()
+{
+    settings.popupSize = UI::PopupSize::Medium;
+    settings.maxScale = 1;
+    auto card = TutorialCard::Build(GetNode(), TextNames::shuffleTitle, TextNames::charnotif9, IconPath);
+    gotItButton = card.gotItButton;
+    animationItem = card.animationItem;
+    letterFields = TutorialCard::LetterRow(*card.card, "letterFields", LetterCount, TutorialCard::ShowcaseY);
+}
+
+void ShuffleTutorialView2::FillContent() { TutorialCard::FillRandomLetters(letterFields); }
+
+} // namespace Tamarind::Gameplay

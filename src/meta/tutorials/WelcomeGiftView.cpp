@@ -1,0 +1,108 @@
+#include "meta/tutorials/WelcomeGiftView.h"
+
+#include "core/background/BackgroundView.h"
+#include "core/config/Config.h"
+#include "core/economy/Wallet.h"
+#include "core/localisation/LocalisedText.h"
+#include "core/state/Bootstrap.h"
+#include "core/storage/LS.h"
+#include "core/ui/Theme.h"
+#include "core/ui/Ui.h"
+#include "engine/Node.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/controls/Button.h"
+#include "meta/rewards/GemRewardPopupView.h"
+
+#include <fmt/format.h>
+
+namespace Tamarind::Gameplay {
+
+using namespace Engine;
+
+namespace {
+constexpr Vec2 CardSize{900, 1250};
+constexpr Vec2 GemSize{240, 240};
+constexpr Vec2 GemPosition{0, 170};
+constexpr Vec2 GlowSize{340, 340};
+constexpr float SubtextY = 440;
+constexpr Vec2 SubtextSize{760, 100};
+constexpr float AmountY = -40;
+constexpr float PowerUpsY = -230;
+constexpr float PowerUpGap = 240;
+constexpr Vec2 PowerUpIconSize{150, 150};
+constexpr float ClaimBottom = 150;
+
+void PowerUp(Node& card, const std::string& name, const std::string& icon, float x)
+{
+    auto& picture = Ui::Icon(card, name, icon, PowerUpIconSize, {x, PowerUpsY});
+    picture.SetRaycastTarget(false);
+    auto& count = Ui::Text(picture.GetNode(), "amountText", fmt::format("+{}", WelcomeGiftView::PowerUpsGiven),
+                           Theme::BodySize, {140, 70}, {PowerUpIconSize.x / 2, -PowerUpIconSize.y / 2});
+    count.SetWeight(Theme::TitleWeight);
+    count.SetColor(Theme::GreenDeep);
+    count.SetWrap(false);
+}
+} // namespace
+
+void WelcomeGiftView::Build()
+{
+    settings.popupSize = UI::PopupSize::Medium;
+    settings.maxScale = 1;
+    auto& card = Ui::Card(GetNode(), CardSize);
+    auto& title = Ui::Title(card, "");
+    title.GetNode().SetName("titleText");
+    LocalisedText::Attach(title, TextNames::gift_title);
+    auto& subtext = Ui::Text(card, "subtext", "", Theme::SmallSize, SubtextSize, {0, SubtextY});
+    subtext.SetColor(Theme::CocoaSoft);
+    subtext.SetAutoSize(true, Theme::SmallSize * 0.7f, Theme::SmallSize);
+    LocalisedText::Attach(subtext, TextNames::gift_subtext);
+
+    auto& glow = Ui::Icon(card, "glow", Theme::CircleSprite, GlowSize, GemPosition);
+    glow.SetColor(Theme::Orange.WithAlpha(0.28f));
+    glow.SetRaycastTarget(false);
+    auto& picture = Ui::Icon(card, "gem", Theme::GemIcon, GemSize, GemPosition);
+    gem = picture.GetNode().Weak();
+
+    auto& amount = Ui::Text(card, "goldAmountText", "", Theme::TitleSize, {CardSize.x - 2 * Theme::CardPadding, 110},
+                            {0, AmountY});
+    amount.SetWeight(Theme::TitleWeight);
+    amount.SetColor(Theme::OrangeDeep);
+    amount.SetWrap(false);
+    goldAmountText = amount.Weak<Label>();
+
+    PowerUp(card, "hint", "UI/Icons/hint", -PowerUpGap / 2);
+    PowerUp(card, "targetedHint", "UI/Icons/tile-hint", PowerUpGap / 2);
+
+    auto& claim = Ui::PrimaryButton(card, "claimButton", "", {0, -CardSize.y / 2 + ClaimBottom});
+    LocalisedText::Attach(*claim.GetNode().Find("label")->GetComponent<Label>(), TextNames::ClaimText);
+    claimButton = claim.Weak<Button>();
+}
+
+void WelcomeGiftView::OnOpenStart()
+{
+    if (auto* claim = claimButton.Get()) claimConnection = claim->OnClick.ConnectScoped([this] { OnBackClick(); });
+    if (auto* label = goldAmountText.Get()) label->SetText(fmt::format("X {0}", Config::WelcomeGiftGoldAmount()));
+}
+
+void WelcomeGiftView::OnBackClick()
+{
+    // The first claim of this opening pays; any later one, or the back key
+    // while the gems fly, changes nothing.
+    if (Closed()) return;
+    SetClosed(true);
+    claimConnection = {};
+    LS::Milestone(Milestone::WelcomeGiftCompleted);
+    UI::GemRewardPopupView::GiveGemReward(
+        Config::WelcomeGiftGoldAmount(),
+        [] {
+            Wallet::AddPowerUpAmount(PowerUpType::Hint, PowerUpsGiven);
+            Wallet::AddPowerUpAmount(PowerUpType::TargetedHint, PowerUpsGiven);
+            if (UI::UINavigation::Exists()) UI::UINavigation::Instance()->CloseAllPopups();
+            Bootstrap::UnlockGameplay();
+            if (BackgroundView::Exists()) BackgroundView::Instance()->Unblur();
+        },
+        GemRewardStartScale, gem.Get(), false, false);
+}
+
+} // namespace Tamarind::Gameplay
