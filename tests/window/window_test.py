@@ -156,7 +156,11 @@ def main():
                 window.click(*centre(accept))
                 window.wait(3.0)
                 played = window.shot("confirmed.png")
-                check("the popups are gone after answering", bounds_of(played, CREAM, 4) is None)
+                # The cards are gone; what is cream now is the first level's
+                # tiles (and its tutorial bubble) in the lower half.
+                cream = bounds_of(played, CREAM, 4)
+                check("the first level opens after answering",
+                      cream is not None and cream[1] > pixels(played)[1] * 0.45, f"cream at {cream}")
         db = os.path.join(data, "preferences.db")
         stored = dict(sqlite3.connect(db).execute("select name, value from prefs").fetchall()) \
             if os.path.exists(db) else {}
