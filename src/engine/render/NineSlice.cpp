@@ -1,5 +1,6 @@
 #include "engine/render/NineSlice.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Tamarind::Engine {
@@ -25,6 +26,16 @@ std::vector<SlicePart> NineSlice(PixelRect dst, int texW, int texH, std::array<f
 {
     float left = std::round(borders[0]), bottom = std::round(borders[1]);
     float right = std::round(borders[2]), top = std::round(borders[3]);
+    // A picture scaled down can round its borders into each other; keep a
+    // centre pixel to stretch, or the middle and the edges would vanish.
+    auto keepCentre = [](float& low, float& high, int size) {
+        if (size >= 3 && low + high >= static_cast<float>(size)) {
+            low = std::min(low, std::floor((static_cast<float>(size) - 1) / 2));
+            high = static_cast<float>(size) - 1 - low;
+        }
+    };
+    keepCentre(left, right, texW);
+    keepCentre(top, bottom, texH);
     std::array<float, 4> sx{0, left, static_cast<float>(texW) - right, static_cast<float>(texW)};
     std::array<float, 4> sy{0, top, static_cast<float>(texH) - bottom, static_cast<float>(texH)};
     auto dx = Cuts(dst.x, dst.width, left * borderScale, right * borderScale);

@@ -45,6 +45,16 @@ TEST(NineSlice, SmallerThanItsBordersShrinksThem)
     EXPECT_EQ(parts[1].source.x, 48);
 }
 
+TEST(NineSlice, APictureScaledDownKeepsItsMiddleAndEdges)
+{
+    // A 130-pixel card with 64-pixel borders drawn at 0.48: the picture is
+    // 62 pixels and its borders, 30.7 each, round to 31 and meet.
+    auto parts = NineSlice({0, 0, 400, 800}, 62, 62, {30.7f, 30.7f, 30.7f, 30.7f}, 1);
+    ASSERT_EQ(parts.size(), 9u) << "every slice, the middle included, is drawn";
+    EXPECT_EQ(parts[4].source.width, 1);
+    EXPECT_EQ(parts[4].destination.width, 400 - 31 - 30);
+}
+
 TEST(Bleed, TransparentPixelsTakeTheirNeighboursColour)
 {
     // 4 x 1: red, transparent, transparent, blue; a second pass reaches no further.
