@@ -76,6 +76,7 @@ inline constexpr const char* AppBackground = "UI/Backgrounds/AppBackground";
 inline constexpr const char* CloseIcon = "UI/Icons/close";
 inline constexpr const char* BackIcon = "UI/Icons/back";
 inline constexpr const char* GemIcon = "UI/Icons/gem";
+inline constexpr const char* TrophyIcon = "UI/Icons/trophy";
 inline constexpr const char* CheckIcon = "UI/Icons/check";
 inline constexpr const char* LuckyWheelIcon = "UI/Icons/lucky-wheel";
 inline constexpr const char* ShuffleIcon = "UI/Icons/shuffle";
