@@ -14,9 +14,11 @@
 #include "core/storage/LS.h"
 #include "core/storage/LocalStorageManager.h"
 #include "core/storage/catalogue/SKe.h"
+#include "engine/Assets.h"
 #include "engine/Clock.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "meta/menu/MenuActionUtility.h"
@@ -29,6 +31,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -322,6 +326,34 @@ TEST_F(ProgressStripTest, WithoutTourDataTheStripIsEmptyAndPlayStillStartsTheLev
     bare.Move();
     bare.Continue();
     EXPECT_TRUE(Playing());
+}
+
+// The strip drawn with the built pictures, before and after the slide to a
+// new location. Kept for a look when TAMARIND_LOOK_DIR and
+// TAMARIND_TEST_RESOURCES (the built resources) are given.
+TEST_F(ProgressStripTest, TheStripDrawsBeforeAndAfterItsSlide)
+{
+    const char* dir = std::getenv("TAMARIND_LOOK_DIR");
+    const char* built = std::getenv("TAMARIND_TEST_RESOURCES");
+    if (!dir || !built) GTEST_SKIP() << "no folder to keep the pictures in";
+    Engine::Assets::SetRoot(built);
+    auto renderer = Engine::Renderer::CreateHeadless(540, 1170);
+    ASSERT_TRUE(renderer);
+    renderer->Draw(scene);
+    auto& sky = scene.Root().AddChild("sky");
+    sky.SetSiblingIndex(0);
+    sky.Rect().Stretch();
+    sky.AddComponent<Engine::Image>().SetColor(Engine::Color::Rgb(0x5B7FB5));
+    AtLevel(4);
+    Run(0.5f);
+    renderer->Draw(scene);
+    EXPECT_TRUE(renderer->SaveScreenshot((std::filesystem::path(dir) / "strip-level-4.png").string()));
+    LS::Set(SKe::Level, 5);
+    strip->Move();
+    Run(3);
+    renderer->Draw(scene);
+    EXPECT_TRUE(renderer->SaveScreenshot((std::filesystem::path(dir) / "strip-level-5.png").string()));
+    Engine::Assets::SetRoot(".");
 }
 
 } // namespace
