@@ -68,9 +68,11 @@ protected:
         FreeGoldConfig::MarkRunStart();
         MainView::isFirstOpen = true;
         AS::HasGameLoaded = true;
-        WriteTexts(Language::EN, {{TextNames::LevelText, "Level"}, {TextNames::lhminileveltext5, "Word Quiz"},
+        WriteTexts(Language::EN, {{TextNames::LevelText, "Level"},
+                                  {TextNames::lhminileveltext5, "Word Quiz"},
                                   {TextNames::vqminileveltext1, "Mini Game"}});
-        WriteTexts(Language::TR, {{TextNames::LevelText, "Seviye"}, {TextNames::lhminileveltext5, "Kelime Testi"},
+        WriteTexts(Language::TR, {{TextNames::LevelText, "Seviye"},
+                                  {TextNames::lhminileveltext5, "Kelime Testi"},
                                   {TextNames::vqminileveltext1, "Mini Oyun"}});
         Engine::Assets::SetRoot(resources.Path);
         TextLocalisation::Reset();
@@ -148,8 +150,8 @@ protected:
         auto path = resources.Path / "LanguageData" / std::string(LanguageName(language)) / "strings.bytes";
         std::filesystem::create_directories(path.parent_path());
         const auto& bytes = builder.GetBuffer();
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     void Run(float seconds)
     {

@@ -79,9 +79,9 @@ TEST(MainMenuScenario, TheHeaderButtonsOpenTheirPopups)
 {
     Harness game("main-menu-header");
     ToMenu(game, 2);
-    for (auto [button, popup] : {std::pair{"settingsButton", "SettingsPopupView"},
-                                 std::pair{"progressButton", "ProgressPopupView"},
-                                 std::pair{"signInButton", "RegisterPopupView"}}) {
+    for (auto [button, popup] :
+         {std::pair{"settingsButton", "SettingsPopupView"}, std::pair{"progressButton", "ProgressPopupView"},
+          std::pair{"signInButton", "RegisterPopupView"}}) {
         game.Tap(button);
         game.Wait(1);
         EXPECT_EQ(game.Look()["popups"], json::array({popup})) << button;

@@ -22,8 +22,7 @@ std::string MainButtonView::ButtonText(ProgressItemType current)
     case ProgressItemType::WordQuiz: return TextLocalisation::Text(TextNames::lhminileveltext5, language, true);
     case ProgressItemType::MiniGame: return TextLocalisation::Text(TextNames::vqminileveltext1, language, true);
     default:
-        return fmt::format("{} {}", TextLocalisation::Text(TextNames::LevelText, language, true),
-                           LSh::CurrentLevel());
+        return fmt::format("{} {}", TextLocalisation::Text(TextNames::LevelText, language, true), LSh::CurrentLevel());
     }
 }
 

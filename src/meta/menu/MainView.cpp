@@ -138,8 +138,11 @@ void MainView::Build(Node& canvas)
 
     // The strip's band across the screen, above the play button.
     auto& strip = layer.AddChild("progressStrip");
-    strip.Rect().SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 0}).SetSizeDelta({0, StripHeight}).SetAnchoredPosition(
-        {0, StripBottom});
+    strip.Rect()
+        .SetAnchors({0, 0}, {1, 0})
+        .SetPivot({0.5f, 0})
+        .SetSizeDelta({0, StripHeight})
+        .SetAnchoredPosition({0, StripBottom});
     MenuStrip::Create(strip);
 
     // The lower group: the play button with the wheel and leaderboard buttons.
