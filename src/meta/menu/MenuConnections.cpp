@@ -25,7 +25,8 @@ void Continue()
 
 ProgressItemType CurrentType()
 {
-    // TODO(lead): the current item's type: InGameProgressService::Instance()->Current() (None when null).
+    // TODO(lead): if (auto* item = InGameProgressService::Exists() ? InGameProgressService::Instance()->Current() : nullptr)
+    // TODO(lead):     return item->ItemType;
     return ProgressItemType::None;
 }
 
