@@ -29,6 +29,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/input/EventSystem.h"
 #include "engine/ui/layout/LayoutRebuilder.h"
+#include "meta/menu/MenuActionUtility.h"
 #include "meta/rewards/RewardPopups.h"
 #include "online/ads/SimulatedRewardedVideo.h"
 #include "platform/Preferences.h"
@@ -161,12 +162,8 @@ void GameApp::ConnectHooks()
     if (auto* loader = c.built.loader.Get()) {
         ConnectStartup(*loader, *services, c.scoped);
         auto& hooks = loader->hooks;
-        hooks.play = [this] {
-            auto* nav = Navigation();
-            if (!nav) return;
-            Bootstrap::GameMode = GameMode::SinglePlayer;
-            nav->CloseAllPopups();
-            nav->ToScreenByName("WordBlocksGameView");
+        hooks.play = [] {
+            if (UI::MenuActionUtility::Exists()) UI::MenuActionUtility::Instance()->Play();
         };
         // The stored language is the player's choice; the app-state language
         // the loader passes follows it once the start-up tasks have run.
@@ -178,12 +175,9 @@ void GameApp::ConnectHooks()
                 Log::Error("[GameApp] the texts of {} could not be loaded: {}", LanguageName(language), e.what());
             }
         };
-        hooks.luckyWheelPopup = [this](Node* button) {
-            auto* nav = Navigation();
-            if (!nav) return;
-            UI::LuckyWheelPopupView::Button = button ? button->Weak() : Ref<Node>{};
-            nav->CloseAllPopups();
-            nav->OpenPopupByName("LuckyWheelPopupView", nullptr, false);
+        // The menu's one wheel opener, with the menu's own wheel button.
+        hooks.luckyWheelPopup = [](Node*) {
+            if (UI::MenuActionUtility::Exists()) UI::MenuActionUtility::Instance()->LuckyWheelPopup();
         };
     }
 }

@@ -314,12 +314,14 @@ BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
 
     auto& screens = canvas.AddChild("Screens");
     screens.Rect().Stretch();
-    Screen<UI::MainView>(screens, "MainView");
+    auto& mainScreen = Screen<UI::MainView>(screens, "MainView");
     auto& blocksScreen = Screen<Blocks::WordBlocksGameView>(screens, "WordBlocksGameView");
     blocksScreen.Build();
     Screen<Gameplay::GameplayView>(screens, "GameplayView");
     Screen<UI::RequireInternetConnectionView>(screens, "RequireInternetConnectionView");
 
+    // The menu lies over every screen, under the header.
+    mainScreen.Build(canvas);
     UI::HeaderView::Create(canvas);
     BuildBlurLayer(canvas, *canvas.Find("Background")->GetComponent<BackgroundView>());
 
@@ -329,6 +331,10 @@ BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
     Popup<UI::DailyGiftPopupView>(popups, "DailyGiftPopupView");
     Popup<UI::LuckyWheelPopupView>(popups, "LuckyWheelPopupView");
     Popup<UI::HundoRewardedPopupView>(popups, "HundoRewardedPopupView");
+    Popup<UI::ProgressPopupView>(popups, "ProgressPopupView");
+    Popup<UI::RegisterPopupView>(popups, "RegisterPopupView");
+    Popup<UI::SettingsPopupView>(popups, "SettingsPopupView");
+    Popup<UI::AdminPopupView>(popups, "AdminPopupView");
     Popup<UI::ConsentFormView>(popups, "ConsentFormView");
     services.AddComponent<Services::ConsentService>();
     Popup<UI::AccountChooserView>(popups, "AccountChooserView");

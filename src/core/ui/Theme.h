@@ -97,6 +97,19 @@ inline constexpr const char* HintIcon = "UI/Icons/hint";
 inline constexpr const char* TileHintIcon = "UI/Icons/tile-hint";
 inline constexpr const char* JarIcon = "UI/Icons/jar";
 inline constexpr const char* GiftIcon = "UI/Icons/gift";
+inline constexpr const char* SettingsIcon = "UI/Icons/settings";
+inline constexpr const char* ProgressIcon = "UI/Icons/map";
+inline constexpr const char* SignInIcon = "UI/Icons/user";
+inline constexpr const char* LeaderboardIcon = "UI/Icons/sun";
+// The two menu characters, one per group of the character test.
+inline constexpr const char* MenuCharacterIcon = "UI/Icons/fox";
+inline constexpr const char* MenuCharacterIcon2 = "UI/Icons/cat";
+
+// The main menu: the logo's warm letters under a cocoa rim, the play button.
+inline constexpr Color LogoFace = Color::Rgb(0xFFC94A);
+inline constexpr Color LogoRim = Color::Rgb(0x7A3B12);
+inline constexpr float LogoSize = 190;
+inline constexpr float PlayTextSize = 80;
 
 inline constexpr Engine::FontWeight TitleWeight = Engine::FontWeight::ExtraBold;
 inline constexpr Engine::FontWeight BodyWeight = Engine::FontWeight::Bold;

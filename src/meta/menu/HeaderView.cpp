@@ -10,6 +10,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "meta/menu/MainButtonView.h"
+#include "meta/menu/MenuActionUtility.h"
 
 namespace Tamarind::UI {
 
@@ -21,6 +23,8 @@ constexpr float LeftX = 110;         // the back button's centre from the left e
 constexpr float LeftHiddenX = -160;  // off the screen on the left
 constexpr float BadgeRightX = -190;  // the gem counter's centre from the right edge
 constexpr float SignInHiddenY = 300; // above the bar
+constexpr float ProgressX = 280;     // the progress button, right of the back and settings place
+constexpr float SignInX = 450;       // the sign-in button, right of the progress button
 constexpr const char* ButtonNames[] = {"backButton", "progressButton", "signInButton", "settingsButton"};
 
 Node& Marker(Node& bar, const std::string& name, Vec2 anchor, Vec2 position)
@@ -39,7 +43,7 @@ HeaderView& HeaderView::Create(Node& parent)
 
     view.leftXPosition = Marker(bar, "leftXPosition", {0, 0.5f}, {LeftX, 0}).Weak();
     view.leftXHiddenPosition = Marker(bar, "leftXHiddenPosition", {0, 0.5f}, {LeftHiddenX, 0}).Weak();
-    view.signInPosition = Marker(bar, "signInPosition", {0, 0.5f}, {LeftX, 0}).Weak();
+    view.signInPosition = Marker(bar, "signInPosition", {0, 0.5f}, {SignInX, 0}).Weak();
 
     auto& back = Ui::RoundIconButton(bar, "backButton", Theme::BackIcon, ButtonSize, {}, Theme::OrangeDeep);
     back.GetNode().Rect().SetAnchors({0, 0.5f}, {0, 0.5f}).SetAnchoredPosition({LeftHiddenX, 0});
@@ -49,6 +53,22 @@ HeaderView& HeaderView::Create(Node& parent)
     BackKey::Register(back);
     back.GetNode().SetActive(false);
     view.backButton = back.GetNode().Weak();
+
+    // The settings button shares the back button's place: the main menu shows
+    // one, the other screens the other.
+    auto& settings = Ui::RoundIconButton(bar, "settingsButton", Theme::SettingsIcon, ButtonSize, {}, Theme::OrangeDeep);
+    settings.GetNode().Rect().SetAnchors({0, 0.5f}, {0, 0.5f}).SetAnchoredPosition({LeftHiddenX, 0});
+    settings.GetNode().SetActive(false);
+    view.settingsButton = settings.GetNode().Weak();
+
+    auto& progress = Ui::RoundIconButton(bar, "progressButton", Theme::ProgressIcon, ButtonSize, {}, Theme::OrangeDeep);
+    progress.GetNode().Rect().SetAnchors({0, 0.5f}, {0, 0.5f}).SetAnchoredPosition({ProgressX, 0});
+    progress.GetNode().Rect().SetLocalScale(0);
+    view.progressButton = progress.GetNode().Weak();
+
+    auto& signIn = Ui::RoundIconButton(bar, "signInButton", Theme::SignInIcon, ButtonSize, {}, Theme::Green);
+    signIn.GetNode().Rect().SetAnchors({0, 0.5f}, {0, 0.5f}).SetAnchoredPosition({SignInX, SignInHiddenY});
+    view.signInButton = signIn.GetNode().Weak();
 
     auto& badge = Ui::Badge(bar, "goldBadge", Theme::GemIcon, "", {});
     badge.Rect().SetAnchors({1, 0.5f}, {1, 0.5f}).SetAnchoredPosition({BadgeRightX, 0});
@@ -89,6 +109,7 @@ void HeaderView::ToState(bool back, bool progress, bool signIn, bool settings)
     Animate(previousStates.empty() ? State(false, false, false, false) : previousStates.back(), next);
     previousStates.push_back(std::move(next));
     duration = StateSeconds;
+    if (MainButtonView::Exists()) MainButtonView::Instance()->SetButtonText();
 }
 
 void HeaderView::Revert()
@@ -107,7 +128,9 @@ void HeaderView::HideAll()
 
 void HeaderView::Back()
 {
-    if (auto* nav = Navigation()) nav->OnBackClick();
+    // Through the menu's actions, so its locks hold for the back button too.
+    if (MenuActionUtility::Exists()) MenuActionUtility::Instance()->Back();
+    else if (auto* nav = Navigation()) nav->OnBackClick();
 }
 
 void HeaderView::Animate(const HeaderState& from, const HeaderState& to)

@@ -1,10 +1,10 @@
 #pragma once
 // HeaderView: the bar along the top of every screen: the back button on the
 // left and the gem counter on the right, which every gem flight lands in.
-// Its buttons are driven as a stack of states, so a popup can show its own
-// header and give the previous one back when it closes; only the buttons
-// whose state changes move. The progress, sign-in and settings buttons join
-// it with the main menu; until then their states are kept and not drawn.
+// On the main menu it shows the settings, progress and sign-in buttons
+// instead of back. Its buttons are driven as a stack of states, so a popup
+// can show its own header and give the previous one back when it closes;
+// only the buttons whose state changes move.
 
 #include "core/component/TamSingleton.h"
 #include "engine/Ref.h"
@@ -40,8 +40,8 @@ public:
     Engine::Ref<Engine::Label> goldText;
     float duration = 0;
 
-    // The bar at the top of parent (which fills the screen), with the back
-    // button and the gem counter, the counter handed to the wallet.
+    // The bar at the top of parent (which fills the screen), with its four
+    // buttons, all hidden, and the gem counter, handed to the wallet.
     static HeaderView& Create(Engine::Node& parent);
 
     void OnCreated() override;

@@ -1,1 +1,218 @@
 #include "meta/menu/MainView.h"
+
+#include "core/abtest/AB.h"
+#include "core/abtest/ABTests.h"
+#include "core/economy/FreeGoldConfig.h"
+#include "core/errors/ActionLogger.h"
+#include "core/storage/LSh.h"
+#include "core/ui/Theme.h"
+#include "core/ui/Ui.h"
+#include "engine/Node.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/controls/Button.h"
+#include "meta/menu/HeaderView.h"
+#include "meta/menu/MainButtonView.h"
+#include "meta/menu/MenuActionUtility.h"
+#include "meta/menu/MenuConnections.h"
+#include "meta/menu/MenuView.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace Tamarind::UI {
+
+using namespace Engine;
+
+namespace {
+// The layout, in canvas units of the 1125 x 2436 reference, y up.
+constexpr const char* LogoText = "Tamarind";
+constexpr Vec2 LogoBox{1000, 260};
+constexpr float LogoY = -360; // from the top
+constexpr int HiddenButtonCount = 10;
+constexpr Vec2 SunPlace{380, 380};
+constexpr float SunY = -700;                // from the top
+constexpr Vec2 NotificationBox{900, 150};
+constexpr float NotificationY = -960;       // from the top
+constexpr float CharacterSize = 600;
+constexpr float CharacterY = 180;           // from the middle
+constexpr float CharacterBob = 28;
+constexpr float CharacterBobSeconds = 1.8f;
+constexpr float StripHeight = 260;
+constexpr float StripBottom = 560;          // the strip's band, above the play button
+constexpr Vec2 CarouselBox{1000, 200};
+constexpr float CarouselBottom = 840;
+constexpr float LowerHeight = 520;
+constexpr Vec2 PlaySize{620, 190};
+constexpr float PlayY = 300;                // from the bottom
+constexpr float SideButtonSize = 170;
+constexpr float SideButtonX = 420;
+
+Node& Stretched(Node& parent, const std::string& name)
+{
+    auto& node = parent.AddChild(name);
+    node.Rect().Stretch();
+    return node;
+}
+
+// A part that fades: its own canvas group, starting faded out and switched off.
+CanvasGroup& FadingGroup(Node& node)
+{
+    auto& group = node.AddComponent<CanvasGroup>();
+    group.SetAlpha(0);
+    node.SetActive(false);
+    return group;
+}
+
+Node& Character(Node& parent, const std::string& name, const std::string& picture)
+{
+    auto& image = Ui::Icon(parent, name, picture, {CharacterSize, CharacterSize});
+    auto& node = image.GetNode();
+    // A gentle idle bob, up and down for as long as the menu lives.
+    Tweens::AnchorPosY(node, CharacterBob, CharacterBobSeconds).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+    return node;
+}
+
+Button& SideButton(Node& parent, const std::string& name, const std::string& icon, float x)
+{
+    auto& button = Ui::RoundIconButton(parent, name, icon, SideButtonSize, {x, 0}, Theme::Cream);
+    button.GetNode().Rect().SetAnchors({0.5f, 0}, {0.5f, 0}).SetAnchoredPosition({x, PlayY});
+    button.GetNode().Rect().SetLocalScale(0);
+    button.GetNode().SetActive(false);
+    return button;
+}
+} // namespace
+
+void MainView::Build(Node& canvas)
+{
+    auto& layer = Stretched(canvas, "Menu");
+    auto& menu = layer.AddComponent<MenuView>();
+    auto& actions = layer.AddComponent<MenuActionUtility>();
+
+    // The logo, with the hidden row of admin buttons over its letters.
+    auto& logo = layer.AddChild("logoVisibility");
+    logo.Rect().Place({0.5f, 1}, LogoBox, {0, LogoY});
+    auto& logoText = Ui::Text(logo, "logoText", LogoText, Theme::LogoSize, LogoBox);
+    logoText.SetWeight(Theme::TitleWeight);
+    logoText.SetColor(Theme::LogoFace);
+    logoText.SetOutline(Theme::LogoRim, 10);
+    logoText.SetWrap(false);
+    const float cell = LogoBox.x / HiddenButtonCount;
+    for (int i = 0; i < HiddenButtonCount; ++i) {
+        auto& hidden = logo.AddChild(std::to_string(i) + "-adminButton");
+        hidden.Rect().Place({0, 0.5f}, {cell, LogoBox.y}, {cell * (i + 0.5f), 0});
+        hidden.AddComponent<Image>().SetColor(Color::Clear());
+        actions.adminButtons.push_back(hidden.AddComponent<Button>().Weak<Button>());
+    }
+    logo.Rect().SetLocalScale(0);
+    logo.SetActive(false);
+    menu.logoVisibility = logo.Weak();
+
+    // The upper group: the sun's place and the notification area.
+    auto& upper = Stretched(layer, "upperMenuVisibility");
+    menu.upperMenuVisibility = FadingGroup(upper).Weak<CanvasGroup>();
+    auto& sun = upper.AddChild("sunHolder");
+    sun.Rect().Place({0.5f, 1}, SunPlace, {0, SunY});
+    MenuSun::Create(sun);
+    menu.sunVisibility = sun.Weak();
+    auto& notification = upper.AddChild("notificationVisibility");
+    notification.Rect().Place({0.5f, 1}, NotificationBox, {0, NotificationY});
+    notification.SetActive(false);
+    menu.notificationVisibility = notification.Weak();
+
+    // The menu character: one of two, by the player's test group.
+    auto& character = layer.AddChild("mainCharAnimation");
+    character.Rect().Place({0.5f, 0.5f}, {CharacterSize, CharacterSize}, {0, CharacterY});
+    auto& characterGroup = character.AddComponent<CanvasGroup>();
+    characterGroup.SetBlocksRaycasts(false);
+    menu.mainCharAnimation = characterGroup.Weak<CanvasGroup>();
+    yogaAnimation = Character(character, "yogaAnimation", Theme::MenuCharacterIcon).Weak();
+    auntAnimation = Character(character, "auntAnimation", Theme::MenuCharacterIcon2).Weak();
+    auntAnimation->SetActive(false);
+
+    auto& carousel = layer.AddChild("carouselVisibility");
+    carousel.Rect().Place({0.5f, 0}, CarouselBox, {0, CarouselBottom}, {0.5f, 0});
+    menu.carouselVisibility = FadingGroup(carousel).Weak<CanvasGroup>();
+
+    // The strip's band across the screen, above the play button.
+    auto& strip = layer.AddChild("progressStrip");
+    strip.Rect()
+        .SetAnchors({0, 0}, {1, 0})
+        .SetPivot({0.5f, 0})
+        .SetSizeDelta({0, StripHeight})
+        .SetAnchoredPosition({0, StripBottom});
+    MenuStrip::Create(strip);
+
+    // The lower group: the play button with the wheel and leaderboard buttons.
+    auto& lower = layer.AddChild("lowerMenuVisibility");
+    lower.Rect().SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 0}).SetSizeDelta({0, LowerHeight}).SetAnchoredPosition({});
+    menu.lowerMenuVisibility = FadingGroup(lower).Weak<CanvasGroup>();
+    auto& play = Ui::PrimaryButton(lower, "playButton", "", {}, PlaySize);
+    play.GetNode().Rect().SetAnchors({0.5f, 0}, {0.5f, 0}).SetAnchoredPosition({0, PlayY});
+    auto& playLabel = *play.GetNode().GetComponentInChildren<Label>(true);
+    playLabel.SetFontSize(Theme::PlayTextSize);
+    playLabel.SetWrap(false);
+    playLabel.SetAutoSize(true, Theme::SmallSize, Theme::PlayTextSize);
+    play.GetNode().AddComponent<MainButtonView>().buttonText = playLabel.Weak<Label>();
+    actions.playButton = play.Weak<Button>();
+    auto& wheel = SideButton(lower, "luckyWheelButtonVisibilty", Theme::LuckyWheelIcon, -SideButtonX);
+    actions.luckyWheelButton = wheel.Weak<Button>();
+    menu.luckyWheelButtonVisibilty = wheel.GetNode().Weak();
+    auto& leaderboard = SideButton(lower, "brillienceButtonVisibility", Theme::LeaderboardIcon, SideButtonX);
+    actions.brillianceLeaderBoardButton = leaderboard.Weak<Button>();
+    menu.brillienceButtonVisibility = leaderboard.GetNode().Weak();
+
+    // Over the whole menu while a match is searched for.
+    auto& shade = Stretched(layer, "shade");
+    shade.AddComponent<Image>().SetColor(Theme::Shade);
+    shade.AddComponent<CanvasGroup>().SetAlpha(0);
+    menu.shade = shade.Weak();
+}
+
+void MainView::OnViewOpen()
+{
+    ActionLogger::Log("MainView");
+    GameView<MainView>::OnViewOpen();
+    int group = 0;
+    try {
+        group = AB::Value<MainCharacter>();
+    } catch (const std::out_of_range&) {
+        // The tests have not started: the first character.
+    }
+    if (auto* yoga = yogaAnimation.Get()) yoga->SetActive(group == 0);
+    if (auto* aunt = auntAnimation.Get()) aunt->SetActive(group == 1);
+    if (DontDraw) DontDraw = false;
+    else StartRoutine(Draw());
+    OfferWheel();
+}
+
+Routine MainView::Draw()
+{
+    co_await WaitForGameLoad(0);
+    co_await NextFrame{};
+    if (MenuView::Exists()) MenuView::Instance()->MainMenu();
+    if (HeaderView::Exists()) HeaderView::Instance()->ToState(false, true, !LSh::IsRegisteredUser(), true);
+    if (MenuView::InGameNotificationCreate) MenuView::InGameNotificationCreate();
+}
+
+void MainView::OfferWheel()
+{
+    if (!FreeGoldConfig::ShouldShowLuckyWheel()) return;
+    if (isFirstOpen) {
+        isFirstOpen = false;
+        return;
+    }
+    if (LSh::CurrentLevel() >= WheelOfferMinLevel && MenuActionUtility::Exists())
+        MenuActionUtility::Instance()->LuckyWheelPopup();
+}
+
+void MainView::OnBackClick()
+{
+    GameView<MainView>::OnBackClick();
+    if (MenuView::Exists()) MenuView::Instance()->MainMenu();
+    if (MenuView::InGameNotificationCreate) MenuView::InGameNotificationCreate();
+}
+
+} // namespace Tamarind::UI

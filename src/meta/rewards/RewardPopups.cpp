@@ -4,6 +4,7 @@
 #include "core/ui/Theme.h"
 #include "core/ui/Ui.h"
 #include "engine/Node.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 
@@ -14,6 +15,38 @@ using namespace Engine;
 namespace {
 constexpr Vec2 OfferCardSize{900, 1000};
 constexpr Vec2 OfferPictureSize{360, 360};
+constexpr Vec2 MenuCardSize{900, 800};
+constexpr Vec2 MenuIconSize{240, 240};
+constexpr const char* AdminTitle = "Admin";
+
+void CloseWith(Button& close, Node& popup)
+{
+    Ref<Node> self = popup.Weak();
+    close.OnClick.Connect([self] {
+        if (auto* p = self.Get())
+            if (auto* view = p->GetComponent<IGamePopupView>(); view && !view->Closed()) view->OnBackClick();
+    });
+}
+
+// A menu popup's card: the title (translated when a key is given), the
+// button's icon in orange and a close button.
+Label& MenuCard(Node& popup, const std::string& icon)
+{
+    auto& card = Ui::Card(popup, MenuCardSize);
+    auto& title = Ui::Title(card, "");
+    title.GetNode().SetName("titleText");
+    Ui::Icon(card, "picture", icon, MenuIconSize, {0, -20}).SetColor(Theme::OrangeDeep);
+    CloseWith(Ui::CloseButton(card), popup);
+    return title;
+}
+
+template <class View>
+void MenuPopup(View& view, TextNames titleKey, const std::string& icon)
+{
+    view.settings.popupSize = PopupSize::Medium;
+    view.settings.maxScale = 1;
+    LocalisedText::Attach(MenuCard(view.GetNode(), icon), titleKey);
+}
 } // namespace
 
 void BuildOfferCard(Node& popup, TextNames titleKey, const std::string& picture)
@@ -23,12 +56,7 @@ void BuildOfferCard(Node& popup, TextNames titleKey, const std::string& picture)
     title.GetNode().SetName("titleText");
     LocalisedText::Attach(title, titleKey);
     Ui::Icon(card, "picture", picture, OfferPictureSize, {0, 40});
-    auto& close = Ui::CloseButton(card);
-    Ref<Node> self = popup.Weak();
-    close.OnClick.Connect([self] {
-        if (auto* p = self.Get())
-            if (auto* view = p->GetComponent<IGamePopupView>(); view && !view->Closed()) view->OnBackClick();
-    });
+    CloseWith(Ui::CloseButton(card), popup);
 }
 
 void LuckyWheelPopupView::Build()
@@ -49,6 +77,23 @@ void HundoRewardedPopupView::Build()
     settings.popupSize = PopupSize::Medium;
     settings.maxScale = 1;
     BuildOfferCard(GetNode(), TextNames::FreeCoinText, Theme::GemIcon);
+}
+
+} // namespace Tamarind::UI
+
+namespace Tamarind::UI {
+
+void ProgressPopupView::Build() { MenuPopup(*this, TextNames::ingame513, Theme::ProgressIcon); }
+
+void RegisterPopupView::Build() { MenuPopup(*this, TextNames::ingame189, Theme::SignInIcon); }
+
+void SettingsPopupView::Build() { MenuPopup(*this, TextNames::SettingsText, Theme::SettingsIcon); }
+
+void AdminPopupView::Build()
+{
+    settings.popupSize = PopupSize::Medium;
+    settings.maxScale = 1;
+    MenuCard(GetNode(), Theme::SettingsIcon).SetText(AdminTitle);
 }
 
 } // namespace Tamarind::UI

@@ -1,7 +1,8 @@
 #pragma once
 // The lucky wheel and the gems-for-video offer as they stand until their
 // own screens come: each shows its title and picture and closes with its
-// button or the back action.
+// button or the back action. So do the menu's progress, sign-in, settings
+// and developers' popups until theirs come.
 
 #include "core/localisation/TextNames.h"
 #include "core/navigation/GamePopupView.h"
@@ -21,6 +22,29 @@ public:
 };
 
 class HundoRewardedPopupView : public GamePopupView<HundoRewardedPopupView> {
+public:
+    void Build();
+};
+
+// The menu's popups, each a card with its title, its icon and a close button.
+class ProgressPopupView : public GamePopupView<ProgressPopupView> {
+public:
+    void Build();
+};
+
+class RegisterPopupView : public GamePopupView<RegisterPopupView> {
+public:
+    void Build();
+};
+
+class SettingsPopupView : public GamePopupView<SettingsPopupView> {
+public:
+    void Build();
+};
+
+// The developers' panel, behind the menu's hidden tap sequence; for
+// developers only, so its title is not translated.
+class AdminPopupView : public GamePopupView<AdminPopupView> {
 public:
     void Build();
 };

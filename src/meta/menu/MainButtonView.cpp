@@ -1,0 +1,34 @@
+#include "meta/menu/MainButtonView.h"
+
+#include "core/localisation/TextLocalisation.h"
+#include "core/storage/LSh.h"
+#include "engine/ui/Label.h"
+#include "meta/menu/MenuConnections.h"
+
+#include <fmt/format.h>
+
+namespace Tamarind::UI {
+
+void MainButtonView::OnStarted()
+{
+    TamSingleton<MainButtonView>::OnStarted();
+    SetButtonText();
+}
+
+std::string MainButtonView::ButtonText(ProgressItemType current)
+{
+    const auto language = LSh::Language();
+    switch (current) {
+    case ProgressItemType::WordQuiz: return TextLocalisation::Text(TextNames::lhminileveltext5, language, true);
+    case ProgressItemType::MiniGame: return TextLocalisation::Text(TextNames::vqminileveltext1, language, true);
+    default:
+        return fmt::format("{} {}", TextLocalisation::Text(TextNames::LevelText, language, true), LSh::CurrentLevel());
+    }
+}
+
+void MainButtonView::SetButtonText()
+{
+    if (auto* label = buttonText.Get()) label->SetText(ButtonText(MenuStrip::CurrentType()));
+}
+
+} // namespace Tamarind::UI

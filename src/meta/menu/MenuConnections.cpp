@@ -1,0 +1,78 @@
+#include "meta/menu/MenuConnections.h"
+
+#include "meta/menu/MenuActionUtility.h"
+
+namespace Tamarind::UI {
+
+namespace MenuStrip {
+
+void Create(Engine::Node&)
+{
+    // TODO(lead): InGameProgressService::Create(band);
+}
+
+void ToMainPosition(float)
+{
+    // TODO(lead): if (InGameProgressService::Exists()) InGameProgressService::Instance()->ToMainPosition(duration);
+}
+
+void Continue()
+{
+    // TODO(lead): if (InGameProgressService::Exists()) return InGameProgressService::Instance()->Continue();
+    // With no strip the play action starts the next level, as the strip does without a current item.
+    if (auto* menu = MenuActionUtility::Exists() ? MenuActionUtility::Instance() : nullptr) menu->Play();
+}
+
+ProgressItemType CurrentType()
+{
+    // TODO(lead): if (auto* item = InGameProgressService::Exists() ? InGameProgressService::Instance()->Current() : nullptr)
+    // TODO(lead):     return item->ItemType;
+    return ProgressItemType::None;
+}
+
+} // namespace MenuStrip
+
+namespace MenuSun {
+
+// TODO(lead): Engine::Ref<SunAnimationView> sun; (the holder made by Create)
+
+void Create(Engine::Node&)
+{
+    // TODO(lead): sun = SunAnimationView::Create(place).Weak<SunAnimationView>();
+}
+
+void Show()
+{
+    // TODO(lead): if (auto* view = sun.Get()) view->Show();
+}
+
+void Hide()
+{
+    // TODO(lead): if (auto* view = sun.Get()) view->Hide();
+}
+
+void Collect(int)
+{
+    // TODO(lead): if (auto* view = sun.Get()) view->Collect(brilliance);
+}
+
+void LanguageChanged()
+{
+    // TODO(lead): if (auto* view = sun.Get()) view->LanguageChanged();
+}
+
+Engine::Node* Current()
+{
+    // TODO(lead): return sun ? sun->Current() : nullptr;
+    return nullptr;
+}
+
+Engine::Node* Holder()
+{
+    // TODO(lead): return sun ? &sun->GetNode() : nullptr;
+    return nullptr;
+}
+
+} // namespace MenuSun
+
+} // namespace Tamarind::UI
