@@ -1,5 +1,7 @@
 #include "app/GameApp.h"
 
+#include "gameplay/blocks/WordBlocksGameService.h"
+
 #include "app/IdentityConnection.h"
 #include "app/SceneBuilder.h"
 #include "app/StartupConnections.h"
@@ -155,6 +157,10 @@ void GameApp::ConnectHooks()
     c.scoped.push_back(Wallet::SoundRequested().ConnectScoped(playSound));
     Wallet::ClearWheelLaunchControl = [] { UI::LuckyWheelPopupView::Button = {}; };
     FreeGoldConfig::MarkRunStart();
+    // The campaign's last word opens the level-end sequence.
+    c.scoped.push_back(Blocks::WordBlocksGameService::LevelCompleteViewRequested.ConnectScoped([this] {
+        if (auto* nav = Navigation()) nav->OpenPopupByName("LevelCompleteView", nullptr, false);
+    }));
     c.scoped.push_back(events->OnBack.ConnectScoped([this] {
         if (Tamarind::Services::SimulatedRewardedVideo::PressBack()) return; // the video is on top of all
         if (auto* nav = Navigation()) UI::BackKey::Press(*nav);

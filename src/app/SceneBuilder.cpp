@@ -42,6 +42,7 @@
 #include "gameplay/blocks/grid/GameGridView.h"
 #include "gameplay/blocks/grid/GridLetterTile.h"
 #include "gameplay/crossword/GameplayView.h"
+#include "meta/complete/LevelCompleteView.h"
 #include "meta/menu/HeaderView.h"
 #include "meta/menu/MainView.h"
 #include "meta/rewards/AskRatingView.h"
@@ -347,6 +348,7 @@ BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
                      Popup<Gameplay::HintTutorialView2>(popups, "HintTutorialView2"),
                      Popup<Gameplay::Hint2TutorialView2>(popups, "Hint2TutorialView2"));
     Popup<Gameplay::WelcomeGiftView>(popups, "WelcomeGiftView");
+    Popup<UI::LevelCompleteView>(popups, "LevelCompleteView");
     // Last, so the gems fly above whichever popup paid them.
     Popup<UI::GemRewardPopupView>(popups, "GemRewardPopupView");
 

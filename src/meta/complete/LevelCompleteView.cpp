@@ -1,0 +1,45 @@
+#include "meta/complete/LevelCompleteView.h"
+
+#include "core/navigation/UINavigation.h"
+#include "core/state/Bootstrap.h"
+#include "engine/Node.h"
+#include "meta/complete/SinglePlayerCompleteView.h"
+
+namespace Tamarind::UI {
+
+void LevelCompleteView::Build()
+{
+    singlePlayerCompleteView = SinglePlayerCompleteView::Create(GetNode()).Weak<SinglePlayerCompleteView>();
+}
+
+void LevelCompleteView::OnCreated()
+{
+    completeViews.clear();
+    if (auto* panel = singlePlayerCompleteView.Get()) completeViews.push_back(panel);
+    PopupView<LevelCompleteView>::OnCreated();
+}
+
+void LevelCompleteView::OnShown()
+{
+    if (auto* nav = Navigation()) nav->DisableBodyClose();
+    Run();
+}
+
+void LevelCompleteView::OnHidden()
+{
+    if (auto* nav = Navigation()) nav->EnableBodyClose(false);
+    for (auto* panel : completeViews) panel->ShutDown();
+}
+
+void LevelCompleteView::Run()
+{
+    for (auto* panel : completeViews) panel->ShutDown();
+    switch (Bootstrap::GameMode) {
+    case GameMode::SinglePlayer: current = singlePlayerCompleteView.Get(); break;
+    case GameMode::MultiPlayer:
+    case GameMode::MiniGame: PanelRequested(Bootstrap::GameMode); return;
+    }
+    if (current) current->Animate();
+}
+
+} // namespace Tamarind::UI

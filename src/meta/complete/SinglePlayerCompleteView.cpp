@@ -1,0 +1,152 @@
+#include "meta/complete/SinglePlayerCompleteView.h"
+
+#include "content/blocks/BlocksLevelData.h"
+#include "core/audio/AudioService.h"
+#include "core/common/Common.h"
+#include "core/errors/DescriptiveError.h"
+#include "core/localisation/LocalisedText.h"
+#include "core/localisation/TextLocalisation.h"
+#include "core/navigation/UINavigation.h"
+#include "core/state/Bootstrap.h"
+#include "core/storage/LS.h"
+#include "core/storage/catalogue/SKe.h"
+#include "core/ui/Theme.h"
+#include "core/ui/Ui.h"
+#include "engine/Node.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "gameplay/SinglePlayerProgress.h"
+#include "gameplay/blocks/BlocksBoardView.h"
+#include "gameplay/blocks/WordBlocksGameService.h"
+#include "gameplay/blocks/WordBlocksGameView.h"
+#include "gameplay/blocks/words/WordLetterTile.h"
+#include "gameplay/blocks/words/WordListHandler.h"
+#include "meta/menu/HeaderView.h"
+#include "meta/menu/MenuView.h"
+#include "meta/menu/strip/InGameProgressService.h"
+
+#include <exception>
+
+namespace Tamarind::UI {
+
+using namespace Engine;
+
+namespace {
+constexpr Vec2 RibbonSize{860, 330};
+constexpr float RibbonY = -560; // below the header and the word list, over the sky
+constexpr Vec2 TrophySize{150, 150};
+constexpr float TrophyX = -300;
+constexpr Vec2 TextSize{560, 100};
+constexpr float TitleY = 48;
+constexpr float RibbonTextY = -52;
+
+const TextNames Ribbons[SinglePlayerCompleteView::RibbonTexts] = {
+    TextNames::RibbonText1, TextNames::RibbonText2, TextNames::RibbonText3, TextNames::RibbonText4,
+    TextNames::RibbonText5, TextNames::RibbonText6, TextNames::RibbonText7, TextNames::RibbonText8};
+
+void Play(Audio id, bool second = false)
+{
+    if (!Services::AudioService::Exists()) return;
+    if (second) Services::AudioService::Instance()->PlaySound2(id);
+    else Services::AudioService::Instance()->PlaySound(id);
+}
+
+Blocks::WordListHandler* WordList()
+{
+    auto* screen = Blocks::WordBlocksGameView::Exists() ? Blocks::WordBlocksGameView::Instance() : nullptr;
+    auto* board = screen ? screen->board.Get() : nullptr;
+    return board ? board->wordListHandler.Get() : nullptr;
+}
+} // namespace
+
+SinglePlayerCompleteView& SinglePlayerCompleteView::Create(Node& parent)
+{
+    auto& node = parent.AddChild("singlePlayerCompleteView");
+    node.Rect().Stretch();
+    node.SetActive(false);
+    auto& view = node.AddComponent<SinglePlayerCompleteView>();
+
+    auto& content = node.AddChild("Content");
+    content.Rect().Place({0.5f, 1}, RibbonSize, {0, RibbonY});
+    auto& ribbon = content.AddComponent<Image>();
+    ribbon.SetSprite(Ui::SlicedSprite(Theme::CardSprite));
+    ribbon.SetType(ImageType::Sliced);
+    ribbon.SetColor(Theme::Cream.WithAlpha(0.94f));
+    ribbon.SetRaycastTarget(false);
+    Ui::Icon(content, "trophy", Theme::TrophyIcon, TrophySize, {TrophyX, 0});
+    auto& title = Ui::Text(content, "titleText", "", Theme::TitleSize, TextSize, {TrophySize.x / 2, TitleY});
+    title.SetWeight(Theme::TitleWeight);
+    title.SetColor(Theme::Cocoa);
+    title.SetWrap(false);
+    title.SetAutoSize(true, Theme::BodySize, Theme::TitleSize);
+    LocalisedText::Attach(title, TextNames::ingametext17);
+    view.titleText = title.Weak<Label>();
+    auto& cheer = Ui::Text(content, "ribbonText", "", Theme::HeaderSize, TextSize, {TrophySize.x / 2, RibbonTextY});
+    cheer.SetWeight(Theme::TitleWeight);
+    cheer.SetColor(Theme::OrangeDeep);
+    cheer.SetWrap(false);
+    cheer.SetAutoSize(true, Theme::BodySize, Theme::HeaderSize);
+    view.ribbonText = cheer.Weak<Label>();
+    return view;
+}
+
+void SinglePlayerCompleteView::OnShown()
+{
+    TamBehaviour::OnShown();
+    if (InGameProgressService::Exists()) InGameProgressService::Instance()->ToGameEndPosition(0);
+    if (auto* label = ribbonText.Get())
+        label->SetText(TextLocalisation::Text(Ribbons[Common::Random().Next(RibbonTexts)]));
+    Appear();
+}
+
+void SinglePlayerCompleteView::Animate()
+{
+    GetNode().SetActive(true);
+    StartRoutine(Sequence());
+}
+
+void SinglePlayerCompleteView::ShutDown() { GetNode().SetActive(false); }
+
+Routine SinglePlayerCompleteView::Sequence()
+{
+    int letters = 0;
+    if (auto* service = Blocks::WordBlocksGameService::Exists() ? Blocks::WordBlocksGameService::Instance() : nullptr;
+        service && service->ActiveLevelData()) {
+        auto level = *service->ActiveLevelData();
+        letters = level.NumLettersInLevel();
+    }
+    if (auto* words = WordList()) {
+        const auto tiles = words->AllTiles();
+        for (std::size_t i = 0; i < tiles.size(); ++i) {
+            if (!tiles[i]) continue;
+            tiles[i]->ToBrilliance(letters > 0 ? BrillianceSpread / static_cast<float>(letters) * i : 0);
+            if (i == ChimeTile) Play(Audio::MagicChimes2, true);
+        }
+    }
+    LS::Set(SKe::SinglePlayerProgress, std::nullopt);
+    brillianceReward = letters;
+    if (Bootstrap::IsSinglePlayer()) {
+        try {
+            SinglePlayerProgress::LevelCompleted();
+        } catch (...) {
+            // The sequence and the strip's step go on whatever the store did.
+            DescriptiveError::Log(std::current_exception(), "[SinglePlayerCompleteView] LevelCompleted");
+        }
+    }
+    co_await Seconds{BeforeCollect};
+    Play(Audio::Positive3);
+    co_await Seconds{AfterPositive};
+    if (MenuView::Exists()) MenuView::Instance()->CollectBrilliance(brillianceReward);
+    co_await Seconds{AfterCollect};
+    if (MenuView::Exists()) MenuView::Instance()->ShowLogo();
+    co_await Seconds{AfterLogo};
+
+    co_await Seconds{NextButtonBuffer};
+    if (MenuView::Exists()) MenuView::Instance()->EndGame();
+    if (HeaderView::Exists()) HeaderView::Instance()->ToState(true, false, false, false);
+    co_await Seconds{BeforeStripMove};
+    if (InGameProgressService::Exists()) InGameProgressService::Instance()->Move();
+    if (auto* nav = Navigation()) nav->ClosePopup("LevelCompleteView");
+}
+
+} // namespace Tamarind::UI

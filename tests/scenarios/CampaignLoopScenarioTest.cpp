@@ -1,0 +1,111 @@
+// The loop a player repeats every day, played through the driver: a level to
+// its last word, the level-end sequence over the board, the strip's step,
+// and the play button into the next level — twenty times from a fresh start.
+
+#include "ScenarioHarness.h"
+
+#include "engine/Node.h"
+#include "engine/Scene.h"
+#include "engine/render/Visibility.h"
+#include "gameplay/blocks/WordBlocksGameService.h"
+#include "gameplay/blocks/grid/GameGridView.h"
+#include "gameplay/blocks/grid/GridLetterTile.h"
+
+#include <gtest/gtest.h>
+
+using namespace Tamarind;
+using Blocks::GridPosition;
+using Blocks::WordBlocksGameService;
+using Scenarios::Harness;
+using json = nlohmann::json;
+
+namespace {
+
+constexpr double LevelEndSeconds = 6; // the level-end sequence, the strip's step and its slide
+
+Engine::Vec2 CellCentre(Harness& game, GridPosition cell)
+{
+    auto* grid = game.App().Scene().Root().GetComponentInChildren<Blocks::GameGridView>();
+    auto* tile = grid ? grid->Grid()[cell.row][cell.col].letterTile : nullptr;
+    if (!tile) return {};
+    auto r = Engine::Visibility::DrawnRect(tile->GetNode(), game.App().Scene().Metrics());
+    return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+void Drag(Harness& game, const std::vector<GridPosition>& cells)
+{
+    auto first = CellCentre(game, cells.front());
+    game.Do({{"do", "press"}, {"x", first.x}, {"y", first.y}});
+    for (auto cell : cells) {
+        auto p = CellCentre(game, cell);
+        game.Do({{"do", "move"}, {"x", p.x}, {"y", p.y}});
+    }
+    auto last = CellCentre(game, cells.back());
+    game.Do({{"do", "release"}, {"x", last.x}, {"y", last.y}});
+    game.Wait(1.2);
+}
+
+// Closes the level-start popups that wait for an answer; the first-word
+// tutorial plays on the board and stays.
+void CloseStartPopups(Harness& game)
+{
+    for (int guard = 0; guard < 5; ++guard) {
+        auto popups = game.Look()["popups"];
+        if (popups.empty() || popups.back() == "GameplayTutorialView2") return;
+        game.Do({{"do", "back"}});
+        game.Wait(1.5);
+    }
+}
+
+// Drags every remaining word as it reads on the board.
+void PlayToTheEnd(Harness& game)
+{
+    auto* service = WordBlocksGameService::Instance();
+    ASSERT_NE(service, nullptr);
+    for (int guard = 0; guard < 40 && !service->ActiveLevelComplete(); ++guard) {
+        const auto* word = service->GetSeletableWord();
+        ASSERT_NE(word, nullptr) << "a remaining word reads on the board";
+        Drag(game, service->GetSeletableWordCells(*word));
+    }
+    ASSERT_TRUE(service->ActiveLevelComplete());
+}
+
+int Pref(Harness& game, const std::string& name)
+{
+    auto prefs = game.Do({{"do", "prefs"}})["prefs"];
+    return prefs.contains(name) && prefs[name].is_number() ? prefs[name].get<int>() : -1;
+}
+
+} // namespace
+
+TEST(CampaignLoopScenario, TwentyLevelsInARowFromAFreshStart)
+{
+    Harness game("campaign-loop");
+    game.Wait(1.2);
+    game.Tap("EN");
+    game.Wait(0.6);
+    game.Tap("confirmButton");
+    game.Wait(4);
+    game.Do({{"do", "log"}});
+    for (int level = 1; level <= 20; ++level) {
+        SCOPED_TRACE(level);
+        ASSERT_EQ(game.Look()["screen"], "WordBlocksGameView");
+        CloseStartPopups(game);
+        ASSERT_EQ(WordBlocksGameService::Instance()->ActiveLevelData()->LevelNumber(), level);
+        PlayToTheEnd(game);
+        game.Wait(LevelEndSeconds);
+        EXPECT_EQ(Pref(game, "Level_EN"), level + 1);
+        EXPECT_TRUE(game.Look()["popups"].empty());
+        game.Tap("playButton");
+        game.Wait(3);
+    }
+    EXPECT_EQ(Pref(game, "Level_EN"), 21);
+    for (const auto& line : game.Do({{"do", "log"}})["console"])
+        EXPECT_NE(line.value("level", ""), "error") << line.dump();
+
+    // Back from the board leads to the main screen.
+    CloseStartPopups(game);
+    game.Do({{"do", "back"}});
+    game.Wait(1.5);
+    EXPECT_EQ(game.Look()["screen"], "MainView");
+}
