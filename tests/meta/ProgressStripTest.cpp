@@ -66,6 +66,7 @@ protected:
 
         game.Rect().Stretch();
         nav = &game.AddComponent<UINavigation>();
+        game.AddComponent<MenuActionUtility>(); // the play and quiz actions
         auto& screens = game.AddChild("Screens");
         play = &Screen<WordBlocksGameView>(screens, "WordBlocksGameView");
         menu = &Screen<MainView>(screens, "MainView");
@@ -254,7 +255,7 @@ TEST_F(ProgressStripTest, AWordQuizItemAsksForTheQuizUntilActed)
 {
     InGameProgressService::HasQuizQuestion = [](int) { return true; };
     int asked = 0;
-    auto connection = InGameProgressService::WordQuizRequested.ConnectScoped([&] { ++asked; });
+    auto connection = MenuActionUtility::WordQuizRequested.ConnectScoped([&] { ++asked; });
     AtLevel(3);
     ASSERT_EQ(strip->Current()->ItemType, T::WordQuiz);
     strip->Continue();

@@ -1,5 +1,8 @@
 #include "meta/menu/MainButtonView.h"
 
+#include "meta/menu/strip/InGameProgressService.h"
+#include "meta/menu/strip/ProgressItem.h"
+
 #include "core/localisation/TextLocalisation.h"
 #include "core/storage/LSh.h"
 #include "engine/ui/Label.h"
@@ -28,7 +31,10 @@ std::string MainButtonView::ButtonText(ProgressItemType current)
 
 void MainButtonView::SetButtonText()
 {
-    if (auto* label = buttonText.Get()) label->SetText(ButtonText(MenuStrip::CurrentType()));
+    if (auto* label = buttonText.Get()) {
+        auto* item = InGameProgressService::Exists() ? InGameProgressService::Instance()->Current() : nullptr;
+        label->SetText(ButtonText(item ? item->ItemType : ProgressItemType::None));
+    }
 }
 
 } // namespace Tamarind::UI

@@ -1,5 +1,7 @@
 #include "meta/menu/MainView.h"
 
+#include "meta/menu/strip/InGameProgressService.h"
+
 #include "core/abtest/AB.h"
 #include "core/abtest/ABTests.h"
 #include "core/economy/FreeGoldConfig.h"
@@ -143,7 +145,7 @@ void MainView::Build(Node& canvas)
         .SetPivot({0.5f, 0})
         .SetSizeDelta({0, StripHeight})
         .SetAnchoredPosition({0, StripBottom});
-    MenuStrip::Create(strip);
+    InGameProgressService::Create(strip);
 
     // The lower group: the play button with the wheel and leaderboard buttons.
     auto& lower = layer.AddChild("lowerMenuVisibility");

@@ -1,5 +1,7 @@
 #include "meta/menu/MenuActionUtility.h"
 
+#include "meta/menu/strip/InGameProgressService.h"
+
 #include "core/audio/AudioService.h"
 #include "core/economy/FreeGoldConfig.h"
 #include "core/navigation/UINavigation.h"
@@ -102,7 +104,8 @@ void MenuActionUtility::Back()
 void MenuActionUtility::Progress()
 {
     if (MenuLocked) return;
-    MenuStrip::Continue();
+    if (InGameProgressService::Exists()) InGameProgressService::Instance()->Continue();
+    else Play(); // no strip: the next level, as the strip does without a current item
 }
 
 void MenuActionUtility::ProgressPopup()

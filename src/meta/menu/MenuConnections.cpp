@@ -4,33 +4,6 @@
 
 namespace Tamarind::UI {
 
-namespace MenuStrip {
-
-void Create(Engine::Node&)
-{
-    // TODO(lead): InGameProgressService::Create(band);
-}
-
-void ToMainPosition(float)
-{
-    // TODO(lead): if (InGameProgressService::Exists()) InGameProgressService::Instance()->ToMainPosition(duration);
-}
-
-void Continue()
-{
-    // TODO(lead): if (InGameProgressService::Exists()) return InGameProgressService::Instance()->Continue();
-    // With no strip the play action starts the next level, as the strip does without a current item.
-    if (auto* menu = MenuActionUtility::Exists() ? MenuActionUtility::Instance() : nullptr) menu->Play();
-}
-
-ProgressItemType CurrentType()
-{
-    // TODO(lead): if (auto* item = InGameProgressService::Exists() ? InGameProgressService::Instance()->Current() : nullptr)
-    // TODO(lead):     return item->ItemType;
-    return ProgressItemType::None;
-}
-
-} // namespace MenuStrip
 
 namespace MenuSun {
 

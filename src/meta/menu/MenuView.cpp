@@ -1,5 +1,7 @@
 #include "meta/menu/MenuView.h"
 
+#include "meta/menu/strip/InGameProgressService.h"
+
 #include "core/background/BackgroundView.h"
 #include "core/state/Bootstrap.h"
 #include "core/ui/behaviours/LanguageChangeService.h"
@@ -154,12 +156,12 @@ void MenuView::MainMenu()
     AddAlpha(lowerMenuVisibility, false, LowerIn);
     FadeCharacter(true, false, CharacterIn);
     ConfigureUpperMenuVisibility(true, false);
-    MenuStrip::ToMainPosition(StripReturnSeconds);
+    if (InGameProgressService::Exists()) InGameProgressService::Instance()->ToMainPosition(StripReturnSeconds);
 }
 
 void MenuView::Gameplay()
 {
-    MenuStrip::ToMainPosition(0);
+    if (InGameProgressService::Exists()) InGameProgressService::Instance()->ToMainPosition(0);
     HideAll();
 }
 

@@ -27,11 +27,7 @@ using namespace Engine;
 
 void ProgressPlay()
 {
-    auto* nav = UINavigation::Exists() ? UINavigation::Instance() : nullptr;
-    if (!nav) return;
-    Bootstrap::GameMode = GameMode::SinglePlayer;
-    nav->CloseAllPopups();
-    nav->ToScreenByName("WordBlocksGameView");
+    if (MenuActionUtility::Exists()) MenuActionUtility::Instance()->Play();
 }
 
 InGameProgressService& InGameProgressService::Create(Node& parent)

@@ -48,11 +48,8 @@ public:
     static constexpr float SlideTargetX = 100;
 
     // Asked for by the items; nothing happens without a listener.
-    static inline Engine::Signal<> WordQuizRequested;
     static inline Engine::Signal<> ChangeCountryRequested;
     static inline Engine::Signal<> ChangeLocationRequested;
-    static inline Engine::Signal<> MiniGameRequested;
-    static inline Engine::Signal<> PunchPlayButtonRequested;
     // Whether a quiz question is laid on a level; whether the country or the
     // location splash is due. Empty: no question, no splash.
     static inline std::function<bool(int level)> HasQuizQuestion;
@@ -117,8 +114,7 @@ private:
     std::vector<ProgressItemModel> models;
 };
 
-// Opens the next campaign level: single-player mode, popups closed, the
-// blocks screen.
+// Opens the next campaign level (the menu's play action).
 void ProgressPlay();
 // After a gift: the splash when one is due, else the next level.
 void ProgressPlayAfterGift(ProgressItemType type);

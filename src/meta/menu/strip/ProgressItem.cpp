@@ -224,7 +224,7 @@ void ProgressItem::KillToast()
 
 void ProgressItem::Act()
 {
-    Service::PunchPlayButtonRequested();
+    if (MenuActionUtility::Exists()) MenuActionUtility::Instance()->PunchPlayButton();
     Play(Audio::UITight2);
     ForwardProgress();
 }
@@ -254,7 +254,7 @@ void ProgressItem::ForwardProgress()
     switch (ItemType) {
     case ProgressItemType::WordQuiz:
         if (!IsActed && Service::HasQuizQuestion && Service::HasQuizQuestion(Level)) {
-            Service::WordQuizRequested();
+            if (MenuActionUtility::Exists()) MenuActionUtility::Instance()->WordQuiz();
             return;
         }
         break;
@@ -267,7 +267,7 @@ void ProgressItem::ForwardProgress()
             AddActed(ItemType);
             ProgressPlay();
         } else {
-            Service::MiniGameRequested();
+            if (MenuActionUtility::Exists()) MenuActionUtility::Instance()->MiniGame();
         }
         return;
     default: break;
