@@ -2,6 +2,7 @@
 // a collected level, the sparkles flying into the sun, a second Show that
 // leaves the sun alone, and the caption in the language's own capitals.
 
+#include "meta/sun/Sun.h"
 #include "../TempFolder.h"
 #include "core/localisation/TextLocalisation.h"
 #include "core/state/AppState.h"
@@ -14,7 +15,6 @@
 #include "engine/Scene.h"
 #include "engine/ui/Label.h"
 #include "meta/sun/BrillianceManager.h"
-#include "meta/sun/Sun.h"
 #include "meta/sun/SunAnimationView.h"
 #include "meta/sun/TinyBrillianceObj.h"
 #include "meta/sun/TinyBrillinaceSpawnPoint.h"
@@ -65,15 +65,16 @@ protected:
         flexbuffers::Builder builder;
         builder.Vector([&] {
             for (int i = 0; i < TextNameCount; ++i)
-                builder.String(i == static_cast<int>(TextNames::ingame210) ? brilliance
-                                                                             : std::string(TextName(static_cast<TextNames>(i))));
+                builder.String(i == static_cast<int>(TextNames::ingame210)
+                                   ? brilliance
+                                   : std::string(TextName(static_cast<TextNames>(i))));
         });
         builder.Finish();
         auto path = resources.Path / "LanguageData" / std::string(LanguageName(language)) / "strings.bytes";
         std::filesystem::create_directories(path.parent_path());
         const auto& bytes = builder.GetBuffer();
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                     static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     void Frame()
     {
@@ -85,7 +86,7 @@ protected:
         for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5f); i < n; ++i) Frame();
     }
     int Shown() const { return view->CurrentSun() ? view->CurrentSun()->Brilliance() : -1; }
-    std::string Caption() const { return view->CurrentSun()->text->Text(); }
+    std::string Caption() const { return view->CurrentSun()->text->PlainText(); }
     int Particles()
     {
         std::vector<TinyBrillianceObj*> found;

@@ -133,9 +133,11 @@ TEST_F(ScoresTest, MatchPointsNeverGoBelowZeroAndTravelAsAnAlert)
 
     auto alert = MultiplayerScoreService::GetAlert();
     EXPECT_EQ(alert.UserId, "player-1");
-    EXPECT_EQ(alert.Scores, (std::vector<std::pair<std::string, int>>{
-                                {"alltime_Multiplayer", 10}, {"2025_10_Weekly_Multiplayer", 1}, {"2025_3_Monthly_Multiplayer", 1}}));
-    EXPECT_TRUE(std::regex_match(alert.AlertId, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")));
+    EXPECT_EQ(alert.Scores,
+              (std::vector<std::pair<std::string, int>>{
+                  {"alltime_Multiplayer", 10}, {"2025_10_Weekly_Multiplayer", 1}, {"2025_3_Monthly_Multiplayer", 1}}));
+    EXPECT_TRUE(std::regex_match(alert.AlertId,
+                                 std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")));
     EXPECT_NE(MultiplayerScoreService::GetAlert().AlertId, alert.AlertId);
     auto json = alert.ToJson();
     EXPECT_EQ(json.find(R"({"UserId":"player-1","UserName":)"), 0u) << json;

@@ -52,7 +52,8 @@ TEST(ScoreBoardIdsTest, WeeksStartOnMondayAfterAFirstWeekHoldingNewYear)
         EXPECT_EQ(ids.AllTime, "alltime");
     }
     auto match = ScoreBoardIds::For(DateTime::FromFields(2025, 3, 10), MultiplayerBoardSuffix);
-    EXPECT_EQ(match, (ScoreBoardIds{"alltime_Multiplayer", "2025_3_Monthly_Multiplayer", "2025_11_Weekly_Multiplayer"}));
+    EXPECT_EQ(match,
+              (ScoreBoardIds{"alltime_Multiplayer", "2025_3_Monthly_Multiplayer", "2025_11_Weekly_Multiplayer"}));
 }
 
 TEST(ScoreBoardIdsTest, UnixMillisecondsBecomeUtcDateTimes)

@@ -19,10 +19,10 @@ Score PlayerScore::ToScore() const
 
 void to_json(nlohmann::json& json, const PlayerScore& value)
 {
-    json = nlohmann::json{{"RatingOrder", value.RatingOrder},   {"IsBot", value.IsBot},
-                          {"UserName", value.UserName},         {"UserId", value.UserId},
-                          {"GamesWon", value.GamesWon},         {"ScoreBoardId", value.ScoreBoardId},
-                          {"AvatarId", value.AvatarId},         {"BanReason", static_cast<int>(value.BanReason)}};
+    json = nlohmann::json{{"RatingOrder", value.RatingOrder}, {"IsBot", value.IsBot},
+                          {"UserName", value.UserName},       {"UserId", value.UserId},
+                          {"GamesWon", value.GamesWon},       {"ScoreBoardId", value.ScoreBoardId},
+                          {"AvatarId", value.AvatarId},       {"BanReason", static_cast<int>(value.BanReason)}};
 }
 
 void from_json(const nlohmann::json& json, PlayerScore& value)

@@ -6,9 +6,12 @@ namespace Tamarind {
 
 void to_json(nlohmann::json& json, const Score& value)
 {
-    json = nlohmann::json{{"UserName", value.UserName}, {"UserId", value.UserId},
-                          {"Points", value.Points},     {"Order", value.Order},
-                          {"AvatarId", value.AvatarId}, {"LeaderBoardId", value.LeaderBoardId},
+    json = nlohmann::json{{"UserName", value.UserName},
+                          {"UserId", value.UserId},
+                          {"Points", value.Points},
+                          {"Order", value.Order},
+                          {"AvatarId", value.AvatarId},
+                          {"LeaderBoardId", value.LeaderBoardId},
                           {"IB", value.IB}};
 }
 

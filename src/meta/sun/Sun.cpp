@@ -14,9 +14,14 @@ namespace Tamarind::UI {
 using namespace Engine;
 
 namespace {
-constexpr float LabelWidth = 300;
-constexpr float LabelHeight = 170;
+// The label sits on the sun's disc, inside its rays.
+constexpr float LabelWidth = 260;
+constexpr float LabelHeight = 200;
 constexpr float OutlineWidth = 5;
+constexpr float MinNumberSize = 36;
+// The caption beside the number, so that both shrink together when a long
+// caption or number would leave the disc.
+constexpr int CaptionPercent = 50;
 
 std::string Caption()
 {
@@ -36,11 +41,13 @@ Sun& Sun::Build(Node& parent)
     node.Rect().Place({0.5f, 0.5f}, {PictureSize, PictureSize});
     auto& sun = node.AddComponent<Sun>();
     Ui::Icon(node, "picture", Theme::SunIcon, {PictureSize, PictureSize});
-    auto& label = Ui::Text(node, "text", "", CaptionSize, {LabelWidth, LabelHeight});
+    auto& label = Ui::Text(node, "text", "", NumberSize, {LabelWidth, LabelHeight});
     label.SetColor(Theme::SunText);
     label.SetOutline(Theme::SunTextOutline, OutlineWidth);
     label.SetWrap(false);
     label.SetLineSpacing(0.9f);
+    label.SetOverflow(TextOverflow::Overflow);
+    label.SetAutoSize(true, MinNumberSize, NumberSize);
     sun.text = label.Weak<Label>();
     return sun;
 }
@@ -58,7 +65,7 @@ void Sun::SetBrilliance(int b)
 void Sun::UpdateText()
 {
     if (!text) return;
-    text->SetText(fmt::format("{}\n<size={}>{}</size>", Caption(), NumberSize, Ui::GroupedNumber(brilliance)));
+    text->SetText(fmt::format("<size={}%>{}</size>\n{}", CaptionPercent, Caption(), Ui::GroupedNumber(brilliance)));
 }
 
 } // namespace Tamarind::UI

@@ -16,8 +16,7 @@ namespace Tamarind::UI {
 
 class Sun : public TamBehaviour {
 public:
-    static constexpr float PictureSize = 380;
-    static constexpr float CaptionSize = 40;
+    static constexpr float PictureSize = 400;
     static constexpr float NumberSize = 84;
 
     // Scene settings.
