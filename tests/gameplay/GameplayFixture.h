@@ -5,6 +5,7 @@
 // the tests read.
 
 #include "../TempFolder.h"
+#include "BoardRows.h"
 #include "content/blocks/AllWordsStorage.h"
 #include "core/navigation/GamePopupView.h"
 #include "core/navigation/GameScreen.h"
@@ -15,6 +16,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/ui/Graphic.h"
 #include "gameplay/blocks/WordBlocksGameService.h"
 #include "platform/Preferences.h"
@@ -24,6 +26,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,19 +40,28 @@ class WordBlocksGameView : public UI::GameView<WordBlocksGameView> {};
 class GameplayTutorialView2 : public UI::GamePopupView<GameplayTutorialView2> {};
 class OtherPopupView : public UI::GamePopupView<OtherPopupView> {};
 
-// Rows given top first, as they read on screen; '.' is an empty cell.
-inline BoardData Board(std::vector<std::u32string> topFirst)
+// Remembers the clips asked for.
+class RecordingDevice final : public Engine::AudioDevice {
+public:
+    std::vector<std::string> clips;
+    void PlayOneShot(int, const std::string& id, float) override { clips.push_back(id); }
+    void StopSource(int) override {}
+    void PlayMusic(const std::string&, bool) override {}
+    void StopMusic() override {}
+    bool MusicPlaying() const override { return false; }
+};
+
+// CAT along the bottom row, SUN down column 0, DOG up column 3.
+inline LevelSaveData ThreeWords()
 {
-    BoardData board;
-    board.Rows = static_cast<int>(topFirst.size());
-    board.Cols = topFirst.empty() ? 0 : static_cast<int>(topFirst[0].size());
-    for (auto it = topFirst.rbegin(); it != topFirst.rend(); ++it) {
-        std::u32string row = *it;
-        for (auto& c : row)
-            if (c == U'.') c = 0;
-        board.Board.push_back(row);
-    }
-    return board;
+    LevelSaveData save;
+    save.boardData = Board({U"S...", U"U..G", U"N..O", U"CATD"});
+    return save;
+}
+
+inline BlocksLevelData Level(std::vector<std::string> words, std::optional<std::string> hint = std::nullopt)
+{
+    return BlocksLevelData(1, {std::move(words), std::move(hint)});
 }
 
 class ServiceFixture : public ::testing::Test {

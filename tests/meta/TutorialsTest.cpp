@@ -4,6 +4,7 @@
 // button on the scene's clock; the welcome gift paying once.
 
 #include "../TempFolder.h"
+#include "../gameplay/BoardRows.h"
 #include "content/blocks/AllWordsStorage.h"
 #include "core/economy/WalletStore.h"
 #include "core/localisation/TextLocalisation.h"
@@ -66,20 +67,7 @@ struct StandInButton : IGameplayActionButton {
     void AddAlpha() override { visible = true; }
 };
 
-// Rows given top first, as they read on screen; '.' is an empty cell.
-BoardData Board(std::vector<std::u32string> topFirst)
-{
-    BoardData board;
-    board.Rows = static_cast<int>(topFirst.size());
-    board.Cols = static_cast<int>(topFirst[0].size());
-    for (auto it = topFirst.rbegin(); it != topFirst.rend(); ++it) {
-        std::u32string row = *it;
-        for (auto& c : row)
-            if (c == U'.') c = 0;
-        board.Board.push_back(row);
-    }
-    return board;
-}
+using GameplayTest::Board;
 
 class TutorialsTest : public ::testing::Test {
 protected:

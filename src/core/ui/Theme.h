@@ -45,6 +45,19 @@ inline constexpr Color StockTag = OrangeDeep;
 inline constexpr Color PriceTag = Navy;
 inline constexpr Color JarFill = Color::Rgb(0xF6C453, 0.75f);
 
+// The progress strip on the menu: cream discs for levels, sky for the quiz,
+// white for the current face inside an orange ring, greyed discs once passed.
+inline constexpr Color StripLevel = Cream;
+inline constexpr Color StripLevelActive = White;
+inline constexpr Color StripQuiz = SkySoft;
+inline constexpr Color StripQuizActive = Color::Rgb(0xD6F0FC);
+inline constexpr Color StripChange = CreamShade;
+inline constexpr Color StripChangeActive = White;
+inline constexpr Color StripPassed = Color::Rgb(0x8E8478, 0.9f);
+inline constexpr Color StripRing = OrangeDeep;
+inline constexpr Color StripGlow = Color::Rgb(0xF6A524, 0.35f);
+inline constexpr Color NoColor = Color::Rgb(0xFFFFFF, 0);
+
 // Type sizes in canvas units (1125 wide reference).
 inline constexpr float TitleSize = 84;
 inline constexpr float HeaderSize = 72;
@@ -79,12 +92,14 @@ inline constexpr const char* AppBackground = "UI/Backgrounds/AppBackground";
 inline constexpr const char* CloseIcon = "UI/Icons/close";
 inline constexpr const char* BackIcon = "UI/Icons/back";
 inline constexpr const char* GemIcon = "UI/Icons/gem";
+inline constexpr const char* TrophyIcon = "UI/Icons/trophy";
 inline constexpr const char* CheckIcon = "UI/Icons/check";
 inline constexpr const char* LuckyWheelIcon = "UI/Icons/lucky-wheel";
 inline constexpr const char* ShuffleIcon = "UI/Icons/shuffle";
 inline constexpr const char* HintIcon = "UI/Icons/hint";
 inline constexpr const char* TileHintIcon = "UI/Icons/tile-hint";
 inline constexpr const char* JarIcon = "UI/Icons/jar";
+inline constexpr const char* GiftIcon = "UI/Icons/gift";
 // The brilliance sun on the menu and the sparkles that fly into it.
 inline constexpr const char* SunIcon = "UI/Icons/sun";
 inline constexpr const char* SparkleIcon = "UI/Icons/sparkles";

@@ -31,6 +31,7 @@ using namespace Tamarind;
 using namespace Tamarind::Blocks;
 using Engine::Vec2;
 using GameplayTest::Board;
+using GameplayTest::RecordingDevice;
 
 constexpr Vec2 BoardArea{900, 900};
 
@@ -112,17 +113,6 @@ protected:
     std::vector<std::pair<std::string, std::vector<GridPosition>>> released;
     std::vector<bool> drags;
     Engine::ScopedConnection drag;
-};
-
-// Remembers the clips asked for.
-class RecordingDevice final : public Engine::AudioDevice {
-public:
-    std::vector<std::string> clips;
-    void PlayOneShot(int, const std::string& id, float) override { clips.push_back(id); }
-    void StopSource(int) override {}
-    void PlayMusic(const std::string&, bool) override {}
-    void StopMusic() override {}
-    bool MusicPlaying() const override { return false; }
 };
 
 // Five by five, letter A at the bottom left, reading on by rows.

@@ -16,30 +16,6 @@ namespace {
 
 using Verdict = WordBlocksGameService::Verdict;
 
-// Remembers the clips asked for.
-class RecordingDevice final : public Engine::AudioDevice {
-public:
-    std::vector<std::string> clips;
-    void PlayOneShot(int, const std::string& id, float) override { clips.push_back(id); }
-    void StopSource(int) override {}
-    void PlayMusic(const std::string&, bool) override {}
-    void StopMusic() override {}
-    bool MusicPlaying() const override { return false; }
-};
-
-// CAT along the bottom row, SUN down column 0, DOG up column 3.
-LevelSaveData ThreeWords()
-{
-    LevelSaveData save;
-    save.boardData = Board({U"S...", U"U..G", U"N..O", U"CATD"});
-    return save;
-}
-
-BlocksLevelData Level(std::vector<std::string> words, std::optional<std::string> hint = std::nullopt)
-{
-    return BlocksLevelData(1, {std::move(words), std::move(hint)});
-}
-
 class ServiceTest : public ServiceFixture {
 protected:
     struct Seen {

@@ -101,6 +101,8 @@ public:
 
 private:
     void SetupGrid();
+    static char32_t LetterAt(const BoardData& board, int row, int col);
+    static int LetterCount(const std::string& word);
     GridCell* Cell(GridPosition position);
     const GridCell* Cell(GridPosition position) const;
     GridCell* CellAt(Engine::Vec2 local);

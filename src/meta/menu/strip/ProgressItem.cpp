@@ -1,0 +1,360 @@
+#include "meta/menu/strip/ProgressItem.h"
+
+#include "content/pictures/BackgroundImages.h"
+#include "content/tour/Country.h"
+#include "content/tour/Location.h"
+#include "content/tour/WorldTourData.h"
+#include "core/abtest/AB.h"
+#include "core/abtest/ABTests.h"
+#include "core/audio/AudioService.h"
+#include "core/background/BackgroundView.h"
+#include "core/errors/DescriptiveError.h"
+#include "core/toast/ToastMessageGlobal.h"
+#include "core/ui/Theme.h"
+#include "core/ui/TweenShortcuts.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/controls/Button.h"
+#include "meta/menu/MenuActionUtility.h"
+#include "meta/menu/strip/InGameProgressService.h"
+#include "meta/menu/strip/ProgressStripPlan.h"
+#include "meta/rewards/GemRewardPopupView.h"
+
+#include <fmt/format.h>
+
+namespace Tamarind::UI {
+
+using namespace Engine;
+using Service = InGameProgressService;
+
+namespace {
+void Play(Audio id)
+{
+    if (Services::AudioService::Exists()) Services::AudioService::Instance()->PlaySound(id);
+}
+// The gift's gold; the default before the A/B tests have started.
+int GiftAmount()
+{
+    try {
+        return AB::Value<GoldAmount>();
+    } catch (const std::exception&) {
+        return GoldAmount::DefaultGems;
+    }
+}
+bool IsChange(ProgressItemType type)
+{
+    return type == ProgressItemType::CountryChange || type == ProgressItemType::LocationChange;
+}
+
+// The face colour of each type and state; the faces are one white disc tinted.
+Color Face(ProgressItemType type, bool current)
+{
+    switch (type) {
+    case ProgressItemType::WordQuiz: return current ? Theme::StripQuizActive : Theme::StripQuiz;
+    case ProgressItemType::MiniGame: return current ? Theme::StripQuizActive : Theme::StripQuiz;
+    case ProgressItemType::CountryChange:
+    case ProgressItemType::LocationChange: return current ? Theme::StripChangeActive : Theme::StripChange;
+    default: return current ? Theme::StripLevelActive : Theme::StripLevel;
+    }
+}
+} // namespace
+
+void ProgressItem::Setup(ProgressItemType itemType, int level, bool isCurrent, bool passed, int idx,
+                         std::function<void()> layout)
+{
+    ItemType = itemType;
+    Level = level;
+    IsCurrent = isCurrent;
+    IsPassed = passed;
+    Idx = idx;
+    Layout = std::move(layout);
+    SetNotActed();
+    // A change already acted on that stays current is drawn as a plain level.
+    if (IsChange(ItemType) && IsCurrent && IsActed) ItemType = ProgressItemType::Normal;
+    Draw();
+}
+
+void ProgressItem::SetNotActed() { IsActed = ProgressActed::Has(Level, ItemType); }
+
+void ProgressItem::SetScale(float scale) { GetNode().Rect().SetLocalScale({scale, scale, scale}); }
+
+void ProgressItem::DrawPassed()
+{
+    SetScale(SmallScale);
+    if (auto* final = finalImage.Get()) final->SetColor(Theme::StripPassed);
+    if (auto* base = baseImage.Get()) base->SetColor(Theme::StripPassed);
+    if (auto* text = levelText.Get()) text->SetAlpha(0);
+    if (auto* check = passedCheck.Get()) check->SetColor(Theme::White);
+    SetGifts(false);
+}
+
+void ProgressItem::Draw()
+{
+    SetNotActed();
+    if (Level <= 0) return;
+    if (auto* base = baseImage.Get()) base->SetColor(Face(ItemType, IsCurrent));
+    for (auto* overlay : {nextImage.Get(), finalImage.Get()})
+        if (overlay) overlay->SetColor(Theme::NoColor);
+    if (auto* picture = locationImage.Get()) picture->SetColor(Theme::NoColor);
+    if (auto* check = passedCheck.Get()) check->SetColor(Theme::NoColor);
+    if (auto* flag = countryImage.Get()) flag->SetColor(Theme::NoColor);
+    if (auto* text = levelText.Get()) {
+        text->SetText(fmt::format("{}", Level));
+        text->SetAlpha(ItemType == ProgressItemType::Normal ? 1.0f : 0.0f);
+    }
+    if (auto* quiz = GetNode().Find("quizMark")) quiz->SetActive(ItemType == ProgressItemType::WordQuiz);
+
+    if (IsPassed) {
+        DrawPassed();
+    } else if (IsChange(ItemType)) {
+        SetScale(IsCurrent ? CurrentScale : ChangeScale);
+        location = &WorldTourData::GetLocationForLevel(Level);
+        if (ItemType == ProgressItemType::CountryChange) {
+            if (auto* flag = countryImage.Get()) {
+                flag->SetSprite(fmt::format("UI/LocationFlags/{}", location->CountryOrder()));
+                flag->SetColor(Theme::White);
+            }
+        } else if (auto* picture = locationImage.Get()) {
+            picture->SetTexture(BackgroundImages::GetThumb(location->BackgroundId()));
+            picture->SetColor(Theme::White);
+            checkLocation = true;
+        }
+        SetGifts(true);
+    } else {
+        SetScale(IsCurrent ? CurrentScale : SmallScale);
+    }
+    if (auto* particle = activeParticle.Get()) particle->SetActive(IsCurrent);
+}
+
+void ProgressItem::SetGifts(bool isActive)
+{
+    if (!IsChange(ItemType)) return;
+    auto* badge = gemRewardObject.Get();
+    if (!badge) return;
+    const bool shown = !IsPassed && isActive && !ProgressActed::Has(Level, ProgressItemType::Gift);
+    if (shown) {
+        if (auto* text = gemRewardText.Get()) text->SetText(fmt::format("{}", GiftAmount()));
+        if (auto* group = badge->GetComponent<CanvasGroup>()) group->SetAlpha(1);
+    }
+    badge->SetActive(shown);
+}
+
+bool ProgressItem::GiftShown() const
+{
+    auto* badge = gemRewardObject.Get();
+    return badge && badge->ActiveSelf();
+}
+
+void ProgressItem::Passed()
+{
+    if (IsPassed) return;
+    if (auto* particle = activeParticle.Get()) particle->SetActive(false);
+    IsCurrent = false;
+    IsPassed = true;
+    if (auto* final = finalImage.Get()) {
+        final->SetColor(Theme::StripPassed.WithAlpha(0));
+        TweenShortcuts::FadeTo(*final, 1, PassSeconds);
+    }
+    if (auto* check = passedCheck.Get()) {
+        check->SetColor(Theme::White.WithAlpha(0));
+        TweenShortcuts::FadeTo(*check, 1, PassSeconds);
+    }
+    for (Graphic* graphic : {static_cast<Graphic*>(baseImage.Get()), static_cast<Graphic*>(nextImage.Get()),
+                             static_cast<Graphic*>(levelText.Get()), static_cast<Graphic*>(locationImage.Get()),
+                             static_cast<Graphic*>(countryImage.Get())})
+        if (graphic) TweenShortcuts::FadeTo(*graphic, 0, PassSeconds);
+    TweenShortcuts::ScaleTo(GetNode(), SmallScale, PassSeconds, Layout);
+    SetGifts(false);
+    Play(Audio::CollectStars);
+}
+
+void ProgressItem::UpdateToActive()
+{
+    if (auto* next = nextImage.Get()) {
+        next->SetColor(Face(ItemType, true).WithAlpha(0));
+        TweenShortcuts::FadeTo(*next, 1, ActivateSeconds);
+    }
+    if (ItemType == ProgressItemType::Normal || ItemType == ProgressItemType::WordQuiz)
+        TweenShortcuts::ScaleTo(GetNode(), CurrentScale, ActivateSeconds, Layout).SetEase(Ease::OutBack);
+    Play(Audio::Positive4);
+    if (auto* particle = activeParticle.Get()) particle->SetActive(true);
+}
+
+std::string ProgressItem::ToolTipText() const
+{
+    switch (ItemType) {
+    // The quiz and mini-game items have no tooltip until their names are
+    // written in every language.
+    case ProgressItemType::CountryChange:
+        return WorldTourData::GetCountryName(WorldTourData::GetLocationForLevel(Level).Country());
+    case ProgressItemType::LocationChange: {
+        const auto& place = WorldTourData::GetLocationForLevel(Level);
+        if (place.BackgroundId() >= FirstChallengeBackground) return {};
+        return fmt::format("{} - {}", WorldTourData::GetCountryName(place.Country()), place.LocationOrder());
+    }
+    default: return {};
+    }
+}
+
+void ProgressItem::ToolTip()
+{
+    auto* bubble = toast.Get();
+    if (!bubble) return;
+    auto* anchor = toastAnchor.Get();
+    auto* left = toastPos1.Get();
+    auto* right = toastPos2.Get();
+    // Near the right edge the bubble opens to the left of the item.
+    const bool nearRight = anchor && anchor->Rect().Position().x > GetNode().GetScene().CanvasSize().x * 0.7f;
+    if (auto* at = nearRight ? right : left)
+        bubble->GetNode().Rect().SetAnchoredPosition(at->Rect().AnchoredPosition());
+    std::vector<ProgressItem*> items;
+    GetNode().GetScene().Root().GetComponentsInChildren(items);
+    for (auto* item : items) item->KillToast();
+    auto text = ToolTipText();
+    if (!text.empty()) bubble->Show(std::move(text), ToastSeconds, {});
+}
+
+void ProgressItem::KillToast()
+{
+    if (auto* bubble = toast.Get()) bubble->Kill();
+}
+
+void ProgressItem::Act()
+{
+    Service::PunchPlayButtonRequested();
+    Play(Audio::UITight2);
+    ForwardProgress();
+}
+
+void ProgressItem::AddActed(ProgressItemType type, int level) { ProgressActed::Add(type, level); }
+
+bool ProgressItem::ChangeItem(ProgressItemType type)
+{
+    const auto acted = ProgressActed::Read(Level);
+    auto has = [&](ProgressItemType t) { return acted && std::find(acted->begin(), acted->end(), t) != acted->end(); };
+    if (!has(ProgressItemType::Gift)) {
+        GiveRewards();
+        return true;
+    }
+    if (has(type)) return false;
+    const bool country = type == ProgressItemType::CountryChange;
+    const auto& due = country ? Service::ShouldChangeCountry : Service::ShouldChangeLocation;
+    if (!due || !due()) return false;
+    AddActed(type);
+    (country ? Service::ChangeCountryRequested : Service::ChangeLocationRequested)();
+    return true;
+}
+
+void ProgressItem::ForwardProgress()
+{
+    SetNotActed();
+    switch (ItemType) {
+    case ProgressItemType::WordQuiz:
+        if (!IsActed && Service::HasQuizQuestion && Service::HasQuizQuestion(Level)) {
+            Service::WordQuizRequested();
+            return;
+        }
+        break;
+    case ProgressItemType::CountryChange:
+    case ProgressItemType::LocationChange:
+        if (ChangeItem(ItemType)) return;
+        break;
+    case ProgressItemType::MiniGame:
+        if (IsActed) {
+            AddActed(ItemType);
+            ProgressPlay();
+        } else {
+            Service::MiniGameRequested();
+        }
+        return;
+    default: break;
+    }
+    AddActed(ItemType);
+    ProgressPlay();
+}
+
+void ProgressItem::GiveRewards()
+{
+    if (MenuActionUtility::MenuLocked) return;
+    MenuActionUtility::MenuLocked = true;
+    const auto self = Weak<ProgressItem>();
+    const int level = Level;
+    const auto type = ItemType;
+    auto* badge = gemRewardObject.Get();
+    try {
+        GemRewardPopupView::GiveGemReward(
+            GiftAmount(),
+            [self, level, type] {
+                // The popup unlocks the menu when it closes; a reward paid at
+                // once (no popup to show it) never opened one, so unlock here too.
+                MenuActionUtility::MenuLocked = false;
+                ProgressActed::Add(ProgressItemType::Gift, level);
+                if (auto* item = self.Get(); item && item->GetNode().ActiveInHierarchy())
+                    item->StartRoutine(item->FollowUp());
+                else ProgressPlayAfterGift(type);
+            },
+            GiftStartScale, badge, false, false);
+    } catch (const std::exception& e) {
+        // No reward could be shown: the menu must not stay locked.
+        MenuActionUtility::MenuLocked = false;
+        DescriptiveError::Log(e, "[ProgressItem] GiveRewards");
+        return;
+    }
+    if (badge) {
+        auto* group = badge->GetComponent<CanvasGroup>();
+        if (!group) group = &badge->AddComponent<CanvasGroup>();
+        TweenShortcuts::FadeTo(*group, 0, BadgeFadeSeconds).SetDelay(BadgeFadeDelay).OnComplete([self] {
+            if (auto* item = self.Get()) item->SetGifts(false);
+        });
+    }
+}
+
+Routine ProgressItem::FollowUp()
+{
+    co_await Seconds{FollowUpWait};
+    if (BackgroundView::Exists()) BackgroundView::Instance()->Unblur();
+    ProgressPlayAfterGift(ItemType);
+}
+
+void ProgressPlayAfterGift(ProgressItemType type)
+{
+    if (type == ProgressItemType::CountryChange && Service::ShouldChangeCountry && Service::ShouldChangeCountry())
+        Service::ChangeCountryRequested();
+    else if (type == ProgressItemType::LocationChange && Service::ShouldChangeLocation &&
+             Service::ShouldChangeLocation())
+        Service::ChangeLocationRequested();
+    else ProgressPlay();
+}
+
+Routine ProgressItem::CheckThumbnail()
+{
+    while (location) {
+        auto* picture = locationImage.Get();
+        if (!picture || !picture->Texture().empty()) co_return;
+        co_await Seconds{ThumbRetrySeconds};
+        if (auto* again = locationImage.Get()) again->SetTexture(BackgroundImages::GetThumb(location->BackgroundId()));
+    }
+}
+
+void ProgressItem::OnShown()
+{
+    if (auto* b = button.Get()) {
+        const auto self = Weak<ProgressItem>();
+        b->OnClick.Connect([self] {
+            if (auto* item = self.Get()) item->ToolTip();
+        });
+    }
+    if (checkLocation) thumbnailCheck = StartRoutine(CheckThumbnail());
+}
+
+void ProgressItem::OnHidden()
+{
+    if (auto* b = button.Get()) b->OnClick.Clear();
+    KillToast();
+    StopAllRoutines();
+}
+
+} // namespace Tamarind::UI
