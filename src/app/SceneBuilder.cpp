@@ -72,6 +72,7 @@
 #include "online/analytics/GameplayStats.h"
 #include "online/consent/ConsentFormView.h"
 #include "online/consent/ConsentService.h"
+#include "online/scores/ScoreServices.h"
 
 namespace Tamarind::App {
 
@@ -307,6 +308,7 @@ BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
     services.AddComponent<AllWordsStorage>();
     services.AddComponent<Blocks::WordBlocksGameService>();
     services.AddComponent<Services::AppleTrackService>();
+    AddScoreServices(services);
     services.AddComponent<Gameplay::GameplayViewsManager>();
 
     auto& canvas = game.AddChild("DefaultCanvas");

@@ -1,10 +1,12 @@
 #pragma once
 // A small in-memory cloud database for the repository tests: a JSON tree,
-// reads and writes by path, and a switch that makes every call fail as an
-// unreachable cloud would. No listeners.
+// reads and writes by path, the server-timestamp placeholder replaced by a
+// set server time, and switches that make every call, or only the reads,
+// fail as an unreachable cloud would. No listeners.
 
 #include "platform/cloud/CloudDatabase.h"
 #include "platform/cloud/CloudError.h"
+#include "platform/cloud/CloudPath.h"
 
 #include <nlohmann/json.hpp>
 
@@ -14,10 +16,13 @@ class FakeDatabase final : public Platform::CloudDatabase {
 public:
     nlohmann::json tree = nlohmann::json::object();
     bool offline = false;
+    bool readsFail = false;
+    std::int64_t serverMillis = 0; // what a written placeholder becomes
+    int writes = 0;
 
     Engine::Task<Platform::DataSnapshot> Get(const std::string& path) override
     {
-        if (offline) return Refuse<Platform::DataSnapshot>();
+        if (offline || readsFail) return Refuse<Platform::DataSnapshot>();
         auto pointer = Pointer(path);
         if (!tree.contains(pointer)) return Engine::FromResult(Platform::DataSnapshot());
         return Engine::FromResult(Platform::DataSnapshot(path.substr(path.rfind('/') + 1), tree.at(pointer)));
@@ -25,7 +30,8 @@ public:
     Engine::Task<void> Set(const std::string& path, const nlohmann::json& value) override
     {
         if (offline) return Refuse<void>();
-        tree[Pointer(path)] = value;
+        ++writes;
+        tree[Pointer(path)] = Platform::IsServerTimestamp(value) ? nlohmann::json(serverMillis) : value;
         return Engine::CompletedTask();
     }
     Engine::Task<void> SetRawJson(const std::string& path, const std::string& json) override

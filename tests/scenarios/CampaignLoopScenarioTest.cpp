@@ -10,6 +10,9 @@
 #include "gameplay/blocks/WordBlocksGameService.h"
 #include "gameplay/blocks/grid/GameGridView.h"
 #include "gameplay/blocks/grid/GridLetterTile.h"
+#include "meta/menu/strip/InGameProgressService.h"
+#include "meta/menu/strip/ProgressItem.h"
+#include "online/scores/BrillianceScoreService.h"
 
 #include <gtest/gtest.h>
 
@@ -90,12 +93,22 @@ TEST(CampaignLoopScenario, TwentyLevelsInARowFromAFreshStart)
     for (int level = 1; level <= 20; ++level) {
         SCOPED_TRACE(level);
         ASSERT_EQ(game.Look()["screen"], "WordBlocksGameView");
+        game.Wait(1.5); // a level-start popup opens a moment after the board
         CloseStartPopups(game);
         ASSERT_EQ(WordBlocksGameService::Instance()->ActiveLevelData()->LevelNumber(), level);
+        const int brillianceBefore = BrillianceScoreService::Current();
+        auto levelData = *WordBlocksGameService::Instance()->ActiveLevelData();
         PlayToTheEnd(game);
         game.Wait(LevelEndSeconds);
+        // One point of brilliance a letter, and the strip on the next level.
+        EXPECT_EQ(BrillianceScoreService::Current(), brillianceBefore + levelData.NumLettersInLevel());
+        auto* current = UI::InGameProgressService::Instance()->Current();
+        ASSERT_NE(current, nullptr);
+        EXPECT_EQ(current->Level, level + 1);
         EXPECT_EQ(Pref(game, "Level_EN"), level + 1);
-        EXPECT_TRUE(game.Look()["popups"].empty());
+        // A new country's or location's gift flies in as the strip steps on.
+        for (int wait = 0; wait < 10 && !game.Look()["popups"].empty(); ++wait) game.Wait(1);
+        EXPECT_TRUE(game.Look()["popups"].empty()) << game.Look()["popups"].dump();
         game.Tap("playButton");
         game.Wait(3);
     }

@@ -47,6 +47,17 @@ std::string Text(Harness& game, const std::string& name)
     return node && node->contains("text") ? (*node)["text"].get<std::string>() : std::string();
 }
 
+// The header's gem counter.
+std::string HeaderGold(Harness& game)
+{
+    auto look = game.Look();
+    const json* header = Harness::Find(look, "Header");
+    if (!header) return {};
+    json inHeader = {{"nodes", json::array({*header})}};
+    const json* node = Harness::Find(inHeader, "amountText");
+    return node && node->contains("text") ? (*node)["text"].get<std::string>() : std::string();
+}
+
 // A returning English player who has claimed today's gift and watched its gems land.
 void ToMenu(Harness& game, json prefs = json::object())
 {
@@ -82,18 +93,17 @@ TEST(RewardsScenario, AGemRewardIsStoredAsItsFlightStartsAndPaidOnceHoweverItEnd
     EXPECT_EQ(Popups(game), json::array({"GemRewardPopupView"}));
     EXPECT_EQ(Pref(game, "GoldAmount"), start + 120);
     game.Wait(0.6);
-    EXPECT_EQ(Text(game, "amountText"), std::to_string(start));
+    EXPECT_EQ(HeaderGold(game), std::to_string(start));
     game.Wait(3.0);
     // The header's counter shows the gain, then the new balance.
-    EXPECT_TRUE(Text(game, "amountText") == "+120" || Text(game, "amountText") == std::to_string(start + 120))
-        << Text(game, "amountText");
+    EXPECT_TRUE(HeaderGold(game) == "+120" || HeaderGold(game) == std::to_string(start + 120)) << HeaderGold(game);
     auto sounds = game.Do({{"do", "log"}})["sounds"];
     EXPECT_TRUE(Has(sounds, "ChainSuccess") && Has(sounds, "GemSplash") && Has(sounds, "GemClick1"));
     EXPECT_TRUE(Has(sounds, "GemClick11")); // ten small gems and the big one
     game.Wait(2.5);
     EXPECT_TRUE(Popups(game).empty());
     game.Wait(2.0);
-    EXPECT_EQ(Text(game, "amountText"), std::to_string(start + 120));
+    EXPECT_EQ(HeaderGold(game), std::to_string(start + 120));
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(Pref(game, "GoldAmount"), start + 120);
 

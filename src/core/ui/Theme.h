@@ -34,6 +34,9 @@ inline constexpr Color ShadowTint = Color::Rgb(0x1A1030, 0.22f);
 inline constexpr Color SlotWell = Color::Rgb(0xFFFFFF, 0.3f);
 inline constexpr Color HintOutline = Color::Rgb(0x1E2E52, 0.9f);
 inline constexpr Color SparkleGold = Color::Rgb(0xFFD24A);
+// The sun's caption and number: cocoa on the golden face, ringed in cream.
+inline constexpr Color SunText = Cocoa;
+inline constexpr Color SunTextOutline = Color::Rgb(0xFFF3C4);
 
 // The round power-up buttons beside a board: a cream face, the stock in an
 // orange tag, the gem price in a navy one, the jar's gold rising inside it.
@@ -110,6 +113,10 @@ inline constexpr Color LogoFace = Color::Rgb(0xFFC94A);
 inline constexpr Color LogoRim = Color::Rgb(0x7A3B12);
 inline constexpr float LogoSize = 190;
 inline constexpr float PlayTextSize = 80;
+
+// The brilliance sun on the menu and the sparkles that fly into it.
+inline constexpr const char* SunIcon = "UI/Icons/sun";
+inline constexpr const char* SparkleIcon = "UI/Icons/sparkles";
 
 inline constexpr Engine::FontWeight TitleWeight = Engine::FontWeight::ExtraBold;
 inline constexpr Engine::FontWeight BodyWeight = Engine::FontWeight::Bold;

@@ -13,6 +13,7 @@
 #include "core/ui/Theme.h"
 #include "core/ui/Ui.h"
 #include "engine/Node.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "gameplay/SinglePlayerProgress.h"
@@ -24,6 +25,7 @@
 #include "meta/menu/HeaderView.h"
 #include "meta/menu/MenuView.h"
 #include "meta/menu/strip/InGameProgressService.h"
+#include "meta/sun/TinyBrillianceObj.h"
 
 #include <exception>
 
@@ -119,7 +121,14 @@ Routine SinglePlayerCompleteView::Sequence()
         const auto tiles = words->AllTiles();
         for (std::size_t i = 0; i < tiles.size(); ++i) {
             if (!tiles[i]) continue;
-            tiles[i]->ToBrilliance(letters > 0 ? BrillianceSpread / static_cast<float>(letters) * i : 0);
+            const float delay = letters > 0 ? BrillianceSpread / static_cast<float>(letters) * i : 0;
+            tiles[i]->ToBrilliance(delay);
+            // Each tile leaves a sparkle behind, which the sun collects.
+            const Vec2 at = tiles[i]->GetNode().Rect().Position();
+            const auto self = Weak<SinglePlayerCompleteView>();
+            Tweens::Delay(delay).SetLink(GetNode()).OnComplete([self, at] {
+                if (auto* view = self.Get()) TinyBrillianceObj::Build(view->GetNode(), at);
+            });
             if (i == ChimeTile) Play(Audio::MagicChimes2, true);
         }
     }

@@ -6,7 +6,6 @@
 #include "core/localisation/TextLocalisation.h"
 #include "core/storage/LSh.h"
 #include "engine/ui/Label.h"
-#include "meta/menu/MenuConnections.h"
 
 #include <fmt/format.h>
 

@@ -1,5 +1,7 @@
 #include "meta/menu/MainView.h"
 
+#include "meta/sun/SunAnimationView.h"
+
 #include "meta/menu/strip/InGameProgressService.h"
 
 #include "core/abtest/AB.h"
@@ -18,7 +20,6 @@
 #include "meta/menu/HeaderView.h"
 #include "meta/menu/MainButtonView.h"
 #include "meta/menu/MenuActionUtility.h"
-#include "meta/menu/MenuConnections.h"
 #include "meta/menu/MenuView.h"
 
 #include <stdexcept>
@@ -31,15 +32,15 @@ using namespace Engine;
 namespace {
 // The layout, in canvas units of the 1125 x 2436 reference, y up.
 constexpr const char* LogoText = "Tamarind";
-constexpr Vec2 LogoBox{1000, 260};
-constexpr float LogoY = -360; // from the top
+constexpr Vec2 LogoBox{1000, 240};
+constexpr float LogoY = -330; // from the top
 constexpr int HiddenButtonCount = 10;
-constexpr Vec2 SunPlace{380, 380};
-constexpr float SunY = -700;                // from the top
+constexpr Vec2 SunPlace{330, 330};
+constexpr float SunY = -640;                // from the top
 constexpr Vec2 NotificationBox{900, 150};
 constexpr float NotificationY = -960;       // from the top
-constexpr float CharacterSize = 600;
-constexpr float CharacterY = 180;           // from the middle
+constexpr float CharacterSize = 380;
+constexpr float CharacterBottom = 840;      // above the strip
 constexpr float CharacterBob = 28;
 constexpr float CharacterBobSeconds = 1.8f;
 constexpr float StripHeight = 260;
@@ -117,8 +118,7 @@ void MainView::Build(Node& canvas)
     menu.upperMenuVisibility = FadingGroup(upper).Weak<CanvasGroup>();
     auto& sun = upper.AddChild("sunHolder");
     sun.Rect().Place({0.5f, 1}, SunPlace, {0, SunY});
-    MenuSun::Create(sun);
-    menu.sunVisibility = sun.Weak();
+    menu.sunVisibility = SunAnimationView::Create(sun).Weak<SunAnimationView>();
     auto& notification = upper.AddChild("notificationVisibility");
     notification.Rect().Place({0.5f, 1}, NotificationBox, {0, NotificationY});
     notification.SetActive(false);
@@ -126,7 +126,7 @@ void MainView::Build(Node& canvas)
 
     // The menu character: one of two, by the player's test group.
     auto& character = layer.AddChild("mainCharAnimation");
-    character.Rect().Place({0.5f, 0.5f}, {CharacterSize, CharacterSize}, {0, CharacterY});
+    character.Rect().Place({0.5f, 0}, {CharacterSize, CharacterSize}, {0, CharacterBottom + CharacterSize / 2});
     auto& characterGroup = character.AddComponent<CanvasGroup>();
     characterGroup.SetBlocksRaycasts(false);
     menu.mainCharAnimation = characterGroup.Weak<CanvasGroup>();
@@ -145,6 +145,12 @@ void MainView::Build(Node& canvas)
         .SetPivot({0.5f, 0})
         .SetSizeDelta({0, StripHeight})
         .SetAnchoredPosition({0, StripBottom});
+    // Shown and hidden with the lower group, but never switched off: the
+    // strip keeps its state and routines between the menu and a level.
+    auto& stripGroup = strip.AddComponent<CanvasGroup>();
+    stripGroup.SetAlpha(0);
+    stripGroup.SetBlocksRaycasts(false);
+    menu.stripVisibility = stripGroup.Weak<CanvasGroup>();
     InGameProgressService::Create(strip);
 
     // The lower group: the play button with the wheel and leaderboard buttons.

@@ -12,7 +12,6 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/controls/Button.h"
 #include "meta/menu/HeaderView.h"
-#include "meta/menu/MenuConnections.h"
 #include "meta/rewards/RewardPopups.h"
 
 #ifndef TAMARIND_ADMIN_CODE

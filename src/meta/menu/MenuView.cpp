@@ -1,5 +1,7 @@
 #include "meta/menu/MenuView.h"
 
+#include "meta/sun/SunAnimationView.h"
+
 #include "meta/menu/strip/InGameProgressService.h"
 
 #include "core/background/BackgroundView.h"
@@ -9,7 +11,6 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
 #include "meta/menu/MainButtonView.h"
-#include "meta/menu/MenuConnections.h"
 
 namespace Tamarind::UI {
 
@@ -154,6 +155,7 @@ void MenuView::MainMenu()
     AddAlpha(carouselVisibility, false, CarouselIn);
     Add(notificationVisibility);
     AddAlpha(lowerMenuVisibility, false, LowerIn);
+    ShowStrip(true, LowerIn);
     FadeCharacter(true, false, CharacterIn);
     ConfigureUpperMenuVisibility(true, false);
     if (InGameProgressService::Exists()) InGameProgressService::Instance()->ToMainPosition(StripReturnSeconds);
@@ -168,11 +170,12 @@ void MenuView::Gameplay()
 void MenuView::HideAll()
 {
     RemoveAlpha(carouselVisibility, true, 0);
-    MenuSun::Hide();
+    if (auto* sun = sunVisibility.Get()) sun->Hide();
     Remove(notificationVisibility);
     RemoveScale(logoVisibility, false, 0);
     RemoveAlpha(upperMenuVisibility, false, 0);
     RemoveAlpha(lowerMenuVisibility, false, 0);
+    ShowStrip(false, 0);
     FadeCharacter(false, false, 0);
     RemoveScale(luckyWheelButtonVisibilty, false, ButtonsOut);
     RemoveScale(brillienceButtonVisibility, false, ButtonsOut);
@@ -181,19 +184,22 @@ void MenuView::HideAll()
 void MenuView::EndGame()
 {
     AddAlpha(lowerMenuVisibility, false, LowerIn);
+    ShowStrip(true, LowerIn);
     FadeCharacter(true, false, CharacterIn);
-    if (!Bootstrap::IsSinglePlayer()) MenuSun::Show();
+    if (!Bootstrap::IsSinglePlayer())
+        if (auto* sun = sunVisibility.Get()) sun->Show();
     RemoveAlpha(upperMenuVisibility, false, UpperOut);
     RemoveAlpha(carouselVisibility, false, CarouselOut);
 }
 
 void MenuView::MultiplayerSearch()
 {
-    MenuSun::Hide();
+    if (auto* sun = sunVisibility.Get()) sun->Hide();
     Remove(notificationVisibility);
     RemoveScale(logoVisibility, false, SearchOut);
     RemoveAlpha(upperMenuVisibility, false, SearchOut);
     RemoveAlpha(lowerMenuVisibility, false, SearchOut);
+    ShowStrip(false, SearchOut);
     FadeCharacter(false, false, SearchOut);
     RemoveScale(luckyWheelButtonVisibilty, false, SearchOut);
     RemoveScale(brillienceButtonVisibility, false, SearchOut);
@@ -202,21 +208,40 @@ void MenuView::MultiplayerSearch()
 void MenuView::AfterReport()
 {
     AddAlpha(lowerMenuVisibility, false, LowerIn);
+    ShowStrip(true, LowerIn);
     FadeCharacter(true, false, CharacterIn);
     RemoveAlpha(upperMenuVisibility, false, UpperOut);
-    MenuSun::Show();
+    if (auto* sun = sunVisibility.Get()) sun->Show();
+}
+
+void MenuView::ShowStrip(bool shown, float duration)
+{
+    auto* group = stripVisibility.Get();
+    if (!group) return;
+    Tweens::Kill(group);
+    group->SetBlocksRaycasts(shown);
+    group->SetInteractable(shown);
+    if (duration <= 0) group->SetAlpha(shown ? 1.0f : 0.0f);
+    else Tweens::Fade(*group, shown ? 1.0f : 0.0f, duration);
 }
 
 void MenuView::ShowLogo() { AddScale(logoVisibility, false, LogoIn); }
 
-void MenuView::CollectBrilliance(int brillianceReward) { MenuSun::Collect(brillianceReward); }
+void MenuView::CollectBrilliance(int brillianceReward)
+{
+    if (auto* sun = sunVisibility.Get()) sun->Collect(brillianceReward);
+}
 
-Node* MenuView::CurrentSun() const { return MenuSun::Current(); }
+Node* MenuView::CurrentSun() const
+{
+    auto* sun = sunVisibility.Get();
+    return sun ? sun->Current() : nullptr;
+}
 
 void MenuView::ReturnSun()
 {
-    auto* sun = MenuSun::Current();
-    auto* holder = MenuSun::Holder();
+    auto* sun = CurrentSun();
+    auto* holder = sunVisibility ? &sunVisibility->GetNode() : nullptr;
     if (!sun || !holder) return;
     const auto sunRef = sun->Weak();
     const auto holderRef = holder->Weak();
@@ -256,16 +281,19 @@ void MenuView::Unshade()
     });
 }
 
-void MenuView::LanguageChanged() { MenuSun::LanguageChanged(); }
+void MenuView::LanguageChanged()
+{
+    if (auto* sun = sunVisibility.Get()) sun->LanguageChanged();
+}
 
 void MenuView::ConfigureUpperMenuVisibility(bool newState, bool immediate)
 {
     if (newState) {
-        MenuSun::Show();
+        if (auto* sun = sunVisibility.Get()) sun->Show();
         AddScale(logoVisibility, immediate, LogoMove);
         AddAlpha(upperMenuVisibility, immediate, UpperIn);
     } else {
-        MenuSun::Hide();
+        if (auto* sun = sunVisibility.Get()) sun->Hide();
         RemoveScale(logoVisibility, immediate, LogoMove);
         RemoveAlpha(upperMenuVisibility, immediate, UpperOut);
     }

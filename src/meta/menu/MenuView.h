@@ -24,6 +24,8 @@ class Node;
 
 namespace Tamarind::UI {
 
+class SunAnimationView;
+
 class MenuView : public TamSingleton<MenuView> {
 public:
     static constexpr float StripReturnSeconds = 0.8f;
@@ -40,7 +42,8 @@ public:
     // The menu character's fade; the character itself stays active.
     Engine::Ref<Engine::CanvasGroup> mainCharAnimation;
     Engine::Ref<Engine::Node> logoVisibility;
-    Engine::Ref<Engine::Node> sunVisibility;
+    Engine::Ref<SunAnimationView> sunVisibility;
+    Engine::Ref<Engine::CanvasGroup> stripVisibility;
     Engine::Ref<Engine::Node> notificationVisibility;
     Engine::Ref<Engine::CanvasGroup> carouselVisibility;
     Engine::Ref<Engine::Node> brillienceButtonVisibility;
@@ -59,6 +62,8 @@ public:
     void CollectBrilliance(int brillianceReward);
     // The sun a popup borrowed goes back to its place under the holder.
     void ReturnSun();
+    // The strip shows with the lower group.
+    void ShowStrip(bool shown, float duration);
     Engine::Node* CurrentSun() const;
     void Shade();
     void Unshade();
