@@ -35,7 +35,7 @@ using namespace Engine;
 
 namespace {
 constexpr Vec2 RibbonSize{860, 330};
-constexpr float RibbonY = -560; // below the header and the word list, over the sky
+constexpr float RibbonY = -1000; // below the sun, over the sky
 constexpr Vec2 TrophySize{150, 150};
 constexpr float TrophyX = -300;
 constexpr Vec2 TextSize{560, 100};

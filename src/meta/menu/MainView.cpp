@@ -113,10 +113,12 @@ void MainView::Build(Node& canvas)
     logo.SetActive(false);
     menu.logoVisibility = logo.Weak();
 
-    // The upper group: the sun's place and the notification area.
+    // The upper group: the notification area.
     auto& upper = Stretched(layer, "upperMenuVisibility");
     menu.upperMenuVisibility = FadingGroup(upper).Weak<CanvasGroup>();
-    auto& sun = upper.AddChild("sunHolder");
+    // The sun lives beside the upper group, not in it: it collects a level's
+    // brilliance over the board while the upper group stays away.
+    auto& sun = layer.AddChild("sunHolder");
     sun.Rect().Place({0.5f, 1}, SunPlace, {0, SunY});
     menu.sunVisibility = SunAnimationView::Create(sun).Weak<SunAnimationView>();
     auto& notification = upper.AddChild("notificationVisibility");
