@@ -23,6 +23,7 @@ constexpr float FlagSize = 184;
 constexpr float PictureWindow = 136;
 constexpr Vec2 ThumbSize{136, 242}; // the thumbnails' portrait shape, width fitted to the window
 constexpr float NumberSize = 88;
+constexpr float NumberWidth = 0.78f; // of the disc, so the digits stay inside its rim
 constexpr float QuizMarkSize = 120;
 constexpr float CheckSize = 110;
 constexpr Vec2 BadgeSize{168, 70};
@@ -94,10 +95,12 @@ ProgressItem& ProgressItem::Create(Node& row)
     thumb.SetRaycastTarget(false);
     item.locationImage = thumb.Weak<RawImage>();
 
-    auto& number = Ui::Text(node, "levelText", "", NumberSize, {Size, Size});
+    auto& number = Ui::Text(node, "levelText", "", NumberSize, {Size * NumberWidth, Size});
     number.SetColor(Theme::Cocoa);
     number.SetWeight(Theme::TitleWeight);
     number.SetWrap(false);
+    // Four-digit levels shrink to fit the disc instead of being cut.
+    number.SetAutoSize(true, NumberSize * 0.45f, NumberSize);
     number.SetRaycastTarget(false);
     item.levelText = number.Weak<Label>();
 
