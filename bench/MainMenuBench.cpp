@@ -32,6 +32,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -68,6 +69,23 @@ App::GameOptions Options(const fs::path& data, const fs::path& resources)
 }
 
 json Do(App::Driver& driver, const json& command) { return json::parse(driver.Handle(command.dump())); }
+
+// The centre of the first node of that name in a look, in pixels.
+std::optional<Engine::Vec2> Centre(const json& look, const std::string& name)
+{
+    std::optional<Engine::Vec2> found;
+    auto visit = [&](auto&& self, const json& node) -> void {
+        if (found) return;
+        if (node.value("name", "") == name) {
+            const auto& r = node["rect"];
+            found = Engine::Vec2{r[0].get<float>() + r[2].get<float>() / 2, r[1].get<float>() + r[3].get<float>() / 2};
+            return;
+        }
+        for (const auto& child : node["children"]) self(self, child);
+    };
+    for (const auto& node : look["nodes"]) visit(visit, node);
+    return found;
+}
 
 // Interactive: the main screen is current, start-up is over and the menu takes taps.
 bool Interactive(App::GameApp& app)
@@ -130,9 +148,19 @@ int main(int argc, char** argv)
         App::GameApp app(Options(data, resources));
         App::Driver driver(app);
         Do(driver, {{"do", "wait"}, {"seconds", 6}});
-        // The start offer is not what is measured.
-        if (auto* nav = app.Navigation()) nav->CloseAllPopups();
-        Do(driver, {{"do", "wait"}, {"seconds", 1}});
+        // The start offer is answered as a player would (the daily gift
+        // claimed, anything else closed), so the menu is measured unshaded.
+        for (int guard = 0; guard < 5; ++guard) {
+            auto look = Do(driver, {{"do", "look"}});
+            if (look["popups"].empty()) break;
+            if (auto claim = Centre(look, "claimButton")) {
+                Do(driver, {{"do", "press"}, {"x", claim->x}, {"y", claim->y}});
+                Do(driver, {{"do", "release"}, {"x", claim->x}, {"y", claim->y}});
+            } else {
+                Do(driver, {{"do", "back"}});
+            }
+            Do(driver, {{"do", "wait"}, {"seconds", 7}});
+        }
         for (int s = 0; s < slides; ++s) {
             SinglePlayerProgress::LevelCompleted();
             if (UI::InGameProgressService::Exists()) UI::InGameProgressService::Instance()->Move();
