@@ -9,6 +9,7 @@
 #include "core/state/Bootstrap.h"
 #include "core/storage/LSh.h"
 #include "core/ui/TweenShortcuts.h"
+#include "core/ui/behaviours/LanguageChangeService.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/tween/Tween.h"
@@ -63,6 +64,16 @@ void InGameProgressService::OnStarted()
     TamSingleton<InGameProgressService>::OnStarted();
     startPositionRecorded = false;
     StartRoutine(SetupRoutine());
+    // A new language builds the strip again, in its words and its levels.
+    LanguageChangeHooks::RebuildProgressStrip = [] {
+        if (InGameProgressService::Exists()) InGameProgressService::Instance()->Setup();
+    };
+}
+
+void InGameProgressService::OnDestroyed()
+{
+    LanguageChangeHooks::RebuildProgressStrip = nullptr;
+    TamSingleton<InGameProgressService>::OnDestroyed();
 }
 
 void InGameProgressService::Setup() { StartRoutine(SetupRoutine()); }

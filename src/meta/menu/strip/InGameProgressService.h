@@ -71,6 +71,7 @@ public:
     Engine::Ref<Engine::HorizontalLayoutGroup> layoutGroup;
 
     void OnStarted() override;
+    void OnDestroyed() override;
 
     // Builds the strip again around the stored level.
     void Setup();
