@@ -1,5 +1,7 @@
 #include "ScenarioHarness.h"
 
+#include "core/economy/FreeGoldConfig.h"
+
 #include "core/economy/BonusCacheService.h"
 #include "core/economy/Wallet.h"
 #include "core/navigation/UINavigation.h"
@@ -174,10 +176,15 @@ TEST(RewardsScenario, TheDailyGiftIsClaimedOnceADayAndGivesWayToTheGemsAtOnce)
     game.Wait(1);
     EXPECT_EQ(Pref(game, "GoldAmount"), before + 300);
 
-    // The same day, the next start offers the wheel instead.
+    // The same day, the next start offers the wheel instead, and with no
+    // spin left the gems for a video.
     game.Restart();
     game.Wait(3.0);
     EXPECT_EQ(Popups(game), json::array({"LuckyWheelPopupView"}));
+    while (FreeGoldConfig::HasSpin()) FreeGoldConfig::IncreaseSpinCount();
+    game.Restart();
+    game.Wait(3.0);
+    EXPECT_EQ(Popups(game), json::array({"HundoRewardedPopupView"}));
 }
 
 TEST(RewardsScenario, AFullJarIsCollectedInOneStepAndDoubledOnlyAfterAWatchedVideo)
