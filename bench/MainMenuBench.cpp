@@ -13,6 +13,7 @@
 // Slide: the stored level advances and the strip steps on, again and again;
 // every frame of the slide is timed, update and draw.
 
+#include "GameFrames.h"
 #include "app/Driver.h"
 #include "app/GameApp.h"
 #include "core/navigation/UINavigation.h"
@@ -47,16 +48,6 @@ constexpr float Frame = 1.0f / 60;
 constexpr int MaxStartFrames = 60 * 20;
 constexpr int SlideFrames = 75; // the slide and the new current item's growth
 constexpr int FirstLevel = 57;
-
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-double Percentile(std::vector<double> v, double p)
-{
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    auto index = static_cast<std::size_t>(std::min<double>(v.size() - 1, p * (v.size() - 1) + 0.5));
-    return v[index];
-}
 
 App::GameOptions Options(const fs::path& data, const fs::path& resources)
 {
@@ -138,11 +129,11 @@ int main(int argc, char** argv)
             app.Frame(Frame);
             app.DrawIfDirty();
         }
-        workMs.push_back(Ms(Clock::now() - t0));
+        workMs.push_back(Bench::Ms(Clock::now() - t0));
         gameSeconds.push_back(frames * Frame);
     }
 
-    std::vector<double> update, draw, total;
+    Bench::GameFrames frames;
     {
         AS::HasGameLoaded = false;
         App::GameApp app(Options(data, resources));
@@ -164,16 +155,7 @@ int main(int argc, char** argv)
         for (int s = 0; s < slides; ++s) {
             SinglePlayerProgress::LevelCompleted();
             if (UI::InGameProgressService::Exists()) UI::InGameProgressService::Instance()->Move();
-            for (int f = 0; f < SlideFrames; ++f) {
-                auto a = Clock::now();
-                app.Frame(Frame);
-                auto b = Clock::now();
-                app.Renderer().Draw(app.Scene());
-                auto c = Clock::now();
-                update.push_back(Ms(b - a));
-                draw.push_back(Ms(c - b));
-                total.push_back(Ms(c - a));
-            }
+            for (int f = 0; f < SlideFrames; ++f) { frames.Time(app, Frame); }
         }
     }
     std::error_code ec;
@@ -181,13 +163,11 @@ int main(int argc, char** argv)
 
     std::printf("returning launch to an interactive main screen (level %d), %d runs:\n", FirstLevel, runs);
     std::printf("  with the loader's fixed waits (game time, 60 frames a second): median %.2f s, slowest %.2f s\n",
-                Percentile(gameSeconds, 0.5), Percentile(gameSeconds, 1));
+                Bench::Percentile(gameSeconds, 0.5), Bench::Percentile(gameSeconds, 1));
     std::printf("  the work alone (wall time, frames back to back):            median %.0f ms, slowest %.0f ms\n",
-                Percentile(workMs, 0.5), Percentile(workMs, 1));
+                Bench::Percentile(workMs, 0.5), Bench::Percentile(workMs, 1));
     std::printf("main screen while the strip slides, %d slides, %zu frames (540 x 960, software renderer):\n", slides,
-                total.size());
-    std::printf("  update  median %.2f ms  p99 %.2f ms\n", Percentile(update, 0.5), Percentile(update, 0.99));
-    std::printf("  draw    median %.2f ms  p99 %.2f ms\n", Percentile(draw, 0.5), Percentile(draw, 0.99));
-    std::printf("  frame   median %.2f ms  p99 %.2f ms\n", Percentile(total, 0.5), Percentile(total, 0.99));
-    return total.empty() || gameSeconds.empty() ? 1 : 0;
+                frames.total.size());
+    frames.Print();
+    return frames.total.empty() || gameSeconds.empty() ? 1 : 0;
 }

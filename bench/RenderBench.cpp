@@ -10,6 +10,7 @@
 // for each sample), with SDL's own empty window as the reference when a
 // display is there.
 
+#include "BenchStats.h"
 #include "StressScene.h"
 
 #include "engine/Assets.h"
@@ -47,14 +48,6 @@ constexpr int WarmUpFrames = 60;
 constexpr int StartSamples = 7;
 
 double NowMs() { return std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count(); }
-
-double Percentile(std::vector<double> v, double p)
-{
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    auto index = static_cast<std::size_t>(std::min<double>(v.size() - 1, p * (v.size() - 1) + 0.5));
-    return v[index];
-}
 
 long PeakRssKb()
 {
@@ -120,8 +113,9 @@ void Print(const char* what, const Frames& f)
 {
     std::printf("%-30s update %.2f / %.2f ms | draw %.2f / %.2f (of which the walk %.2f) | total %.2f / %.2f ms"
                 "  (median / p99)\n",
-                what, Percentile(f.update, 0.5), Percentile(f.update, 0.99), Percentile(f.draw, 0.5),
-                Percentile(f.draw, 0.99), Percentile(f.walk, 0.5), Percentile(f.total, 0.5), Percentile(f.total, 0.99));
+                what, Bench::Percentile(f.update, 0.5), Bench::Percentile(f.update, 0.99),
+                Bench::Percentile(f.draw, 0.5), Bench::Percentile(f.draw, 0.99), Bench::Percentile(f.walk, 0.5),
+                Bench::Percentile(f.total, 0.5), Bench::Percentile(f.total, 0.99));
 }
 
 // Child modes: draw one frame, then print the monotonic time in ns.
@@ -193,7 +187,7 @@ double StartUp(const std::string& mode, const fs::path& resources)
         long long begin = static_cast<long long>(start.tv_sec) * 1000000000LL + start.tv_nsec;
         samples.push_back((end - begin) / 1e6);
     }
-    return Percentile(samples, 0.5);
+    return Bench::Percentile(samples, 0.5);
 }
 } // namespace
 

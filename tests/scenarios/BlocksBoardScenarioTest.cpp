@@ -49,35 +49,6 @@ std::string TileText(const json& node)
     return {};
 }
 
-Blocks::GameGridView& Grid(Harness& game)
-{
-    auto* grid = game.App().Scene().Root().GetComponentInChildren<Blocks::GameGridView>();
-    EXPECT_NE(grid, nullptr);
-    return *grid;
-}
-
-Engine::Vec2 CellCentre(Harness& game, GridPosition cell)
-{
-    auto* tile = Grid(game).Grid()[cell.row][cell.col].letterTile;
-    EXPECT_NE(tile, nullptr) << cell.row << "," << cell.col;
-    auto r = Engine::Visibility::DrawnRect(tile->GetNode(), game.App().Scene().Metrics());
-    return {r.x + r.width / 2, r.y + r.height / 2};
-}
-
-// Presses on the first cell, moves over every cell and releases on the last.
-void Drag(Harness& game, const std::vector<GridPosition>& cells)
-{
-    auto first = CellCentre(game, cells.front());
-    game.Do({{"do", "press"}, {"x", first.x}, {"y", first.y}});
-    for (auto cell : cells) {
-        auto p = CellCentre(game, cell);
-        game.Do({{"do", "move"}, {"x", p.x}, {"y", p.y}});
-    }
-    auto last = CellCentre(game, cells.back());
-    game.Do({{"do", "release"}, {"x", last.x}, {"y", last.y}});
-    game.Wait(1.5); // falls, column shifts and flights end
-}
-
 // Every straight run of two or more letters on the board, up or right.
 struct Run {
     std::string word;
@@ -137,7 +108,7 @@ TEST(BlocksBoardScenario, TheFirstLevelPlaysFromItsFirstTileToItsLastWord)
     for (const auto& run : Runs(board)) {
         if (service->ActiveLevelData()->IsWordInLevel(run.word) || AllWordsStorage::IsWord(run.word)) continue;
         game.Do({{"do", "log"}});
-        Drag(game, run.cells);
+        game.Drag(run.cells);
         EXPECT_EQ(*service->ActiveLevelSaveData().boardData, before);
         auto sounds = game.Do({{"do", "log"}})["sounds"];
         EXPECT_NE(std::find(sounds.begin(), sounds.end(), "WordInvalid"), sounds.end()) << sounds.dump();
@@ -151,7 +122,7 @@ TEST(BlocksBoardScenario, TheFirstLevelPlaysFromItsFirstTileToItsLastWord)
         const auto* word = service->GetSeletableWord();
         ASSERT_NE(word, nullptr) << "a remaining word reads on the board";
         const auto name = word->word;
-        Drag(game, service->GetSeletableWordCells(*word));
+        game.Drag(service->GetSeletableWordCells(*word));
         if (found + 1 < words) {
             auto stored = game.Do({{"do", "prefs"}})["prefs"]["SinglePlayerProgress_EN_0"];
             ASSERT_TRUE(stored.is_string());
@@ -185,7 +156,7 @@ TEST(BlocksBoardScenario, AStartedLevelComesBackAsItWasLeft)
     ASSERT_NE(service, nullptr);
     const auto* word = service->GetSeletableWord();
     ASSERT_NE(word, nullptr);
-    Drag(game, service->GetSeletableWordCells(*word));
+    game.Drag(service->GetSeletableWordCells(*word));
     const auto record = service->ActiveLevelSaveData();
     ASSERT_EQ(record.foundLevelWords.size(), 1u);
 

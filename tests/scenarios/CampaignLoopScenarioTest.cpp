@@ -26,28 +26,6 @@ namespace {
 
 constexpr double LevelEndSeconds = 6; // the level-end sequence, the strip's step and its slide
 
-Engine::Vec2 CellCentre(Harness& game, GridPosition cell)
-{
-    auto* grid = game.App().Scene().Root().GetComponentInChildren<Blocks::GameGridView>();
-    auto* tile = grid ? grid->Grid()[cell.row][cell.col].letterTile : nullptr;
-    if (!tile) return {};
-    auto r = Engine::Visibility::DrawnRect(tile->GetNode(), game.App().Scene().Metrics());
-    return {r.x + r.width / 2, r.y + r.height / 2};
-}
-
-void Drag(Harness& game, const std::vector<GridPosition>& cells)
-{
-    auto first = CellCentre(game, cells.front());
-    game.Do({{"do", "press"}, {"x", first.x}, {"y", first.y}});
-    for (auto cell : cells) {
-        auto p = CellCentre(game, cell);
-        game.Do({{"do", "move"}, {"x", p.x}, {"y", p.y}});
-    }
-    auto last = CellCentre(game, cells.back());
-    game.Do({{"do", "release"}, {"x", last.x}, {"y", last.y}});
-    game.Wait(1.2);
-}
-
 // Closes the level-start popups that wait for an answer; the first-word
 // tutorial plays on the board and stays.
 void CloseStartPopups(Harness& game)
@@ -68,7 +46,7 @@ void PlayToTheEnd(Harness& game)
     for (int guard = 0; guard < 40 && !service->ActiveLevelComplete(); ++guard) {
         const auto* word = service->GetSeletableWord();
         ASSERT_NE(word, nullptr) << "a remaining word reads on the board";
-        Drag(game, service->GetSeletableWordCells(*word));
+        game.Drag(service->GetSeletableWordCells(*word), 1.2);
     }
     ASSERT_TRUE(service->ActiveLevelComplete());
 }

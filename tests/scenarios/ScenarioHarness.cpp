@@ -1,6 +1,11 @@
 #include "ScenarioHarness.h"
 
 #include "core/state/AppState.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+#include "engine/render/Visibility.h"
+#include "gameplay/blocks/grid/GameGridView.h"
+#include "gameplay/blocks/grid/GridLetterTile.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +75,30 @@ void Harness::Tap(const std::string& nodeName)
     double x = r[0].get<double>() + r[2].get<double>() / 2, y = r[1].get<double>() + r[3].get<double>() / 2;
     Do({{"do", "press"}, {"x", x}, {"y", y}});
     Do({{"do", "release"}, {"x", x}, {"y", y}});
+}
+
+Engine::Vec2 Harness::CellCentre(Blocks::GridPosition cell)
+{
+    auto* grid = app->Scene().Root().GetComponentInChildren<Blocks::GameGridView>();
+    auto* tile = grid ? grid->Grid()[cell.row][cell.col].letterTile : nullptr;
+    EXPECT_NE(tile, nullptr) << "no tile at " << cell.row << "," << cell.col;
+    if (!tile) return {};
+    auto r = Engine::Visibility::DrawnRect(tile->GetNode(), app->Scene().Metrics());
+    return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+void Harness::Drag(const std::vector<Blocks::GridPosition>& cells, double settleSeconds)
+{
+    if (cells.empty()) return;
+    auto first = CellCentre(cells.front());
+    Do({{"do", "press"}, {"x", first.x}, {"y", first.y}});
+    for (auto cell : cells) {
+        auto p = CellCentre(cell);
+        Do({{"do", "move"}, {"x", p.x}, {"y", p.y}});
+    }
+    auto last = CellCentre(cells.back());
+    Do({{"do", "release"}, {"x", last.x}, {"y", last.y}});
+    Wait(settleSeconds); // falls, column shifts and letter flights end
 }
 
 } // namespace Tamarind::Scenarios

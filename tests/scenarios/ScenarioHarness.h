@@ -4,12 +4,15 @@
 
 #include "app/Driver.h"
 #include "app/GameApp.h"
+#include "engine/Math.h"
+#include "gameplay/blocks/SelectableWord.h"
 
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Tamarind::Scenarios {
 
@@ -30,6 +33,11 @@ public:
     nlohmann::json Look() { return Do({{"do", "look"}}); }
     // Presses and releases at the centre of the first visible node of that name.
     void Tap(const std::string& nodeName);
+    // The centre, in pixels, of the blocks grid's tile in a cell.
+    Engine::Vec2 CellCentre(Blocks::GridPosition cell);
+    // Drags over the board's cells as a player would (press on the first,
+    // move over each, release on the last), then waits for the board to settle.
+    void Drag(const std::vector<Blocks::GridPosition>& cells, double settleSeconds = 1.5);
     // The first node of that name in the last look, or null.
     static const nlohmann::json* Find(const nlohmann::json& look, const std::string& name);
 
