@@ -1,9 +1,11 @@
+#include "core/background/BackgroundView.h"
 #include "core/navigation/GamePopupView.h"
 #include "core/navigation/GameScreen.h"
 #include "core/navigation/UINavigation.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "engine/ui/Blur.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/controls/Button.h"
 
@@ -38,6 +40,8 @@ public:
     void OnCloseEnd() override { NavTrace::events.push_back(this->ViewId() + ":closed"); }
 };
 class PopupA : public TestPopup<PopupA> {};
+// A plain popup: no motion of its own, no shade (as the level-end popup).
+class PlainPopup : public PopupView<PlainPopup> {};
 class PopupB : public TestPopup<PopupB> {};
 class PopupC : public TestPopup<PopupC> {
 public:
@@ -69,6 +73,7 @@ protected:
         AddPopup<PopupA>(popups, "PopupA");
         AddPopup<PopupB>(popups, "PopupB");
         AddPopup<PopupC>(popups, "PopupC");
+        AddPopup<PlainPopup>(popups, "PlainPopup");
         closeButton = &game.AddChild("close");
         closeButton->AddComponent<Button>();
         closeButton->SetActive(false);
@@ -244,4 +249,26 @@ TEST_F(NavigationTest, PopupScaleFollowsSizeClassAndCap)
     a->settings.maxScale = 1;
     a->UpdateScale();
     EXPECT_FLOAT_EQ(a->TargetScale(), 1.0f);
+}
+
+TEST_F(NavigationTest, NoShadeStaysOnceTheLastPopupIsGone)
+{
+    auto& backgroundNode = game.AddChild("Background");
+    auto& background = backgroundNode.AddComponent<BackgroundView>();
+    background.blurSource = backgroundNode.AddChild("blur").AddComponent<Blur>().Weak<Blur>();
+    Run(0.1f);
+
+    // An animated popup over a plain one closes without lifting the shade
+    // (another popup is still open); the plain one then leaves by its id.
+    nav->OpenPopup<PlainPopup>();
+    nav->OpenPopup<PopupA>();
+    Run(1);
+    ASSERT_GT(background.CurrentBlurStrength(), 0);
+    nav->OnBackClick();
+    Run(1);
+    EXPECT_EQ(nav->PopupIds(), std::vector<std::string>{"PlainPopup"});
+    nav->ClosePopup("PlainPopup");
+    Run(1);
+    EXPECT_TRUE(nav->PopupIds().empty());
+    EXPECT_FLOAT_EQ(background.CurrentBlurStrength(), 0);
 }

@@ -1,5 +1,7 @@
 #include "core/navigation/UINavigation.h"
 
+#include "core/background/BackgroundView.h"
+
 #include "core/navigation/GameScreen.h"
 #include "core/navigation/NavigationErrors.h"
 #include "engine/Node.h"
@@ -124,8 +126,18 @@ void UINavigation::ClosePopup()
     if (!popupScreens.empty()) {
         if (auto* node = ObjectOf(popupScreens.back()); node && !node->ActiveSelf()) node->SetActive(true);
     } else {
-        SetGeneralCloseButton(false);
+        PopupsGone();
     }
+}
+
+void UINavigation::PopupsGone()
+{
+    SetGeneralCloseButton(false);
+    // An animated popup that closed over a plain one left its shade for the
+    // one below; with no popup left, nothing may stay shaded.
+    if (auto* background = BackgroundView::Exists() ? BackgroundView::Instance() : nullptr;
+        background && background->CurrentBlurStrength() > 0)
+        background->Unblur();
 }
 
 void UINavigation::ClosePopup(const std::string& viewId)
@@ -143,7 +155,7 @@ void UINavigation::ClosePopup(const std::string& viewId)
         }
         if (auto* node = ObjectOf(*it)) node->SetActive(false);
     }
-    if (popupScreens.empty()) SetGeneralCloseButton(false);
+    if (popupScreens.empty()) PopupsGone();
 }
 
 void UINavigation::CloseAllPopups()

@@ -92,6 +92,8 @@ public:
     Engine::Node* GeneralCloseButtonNode() const { return generalCloseButton.Get(); }
 
 private:
+    // The last popup has left the stack.
+    void PopupsGone();
     IGamePopupView* LookupPopup(const std::string& id);
     Engine::Node* ViewObject(const std::string& id) const;
     Engine::Node* ObjectOf(IGamePopupView* view) const;
