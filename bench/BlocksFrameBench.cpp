@@ -8,6 +8,7 @@
 //
 // Prints the median and 99th percentile of update, draw and their sum.
 
+#include "GameFrames.h"
 #include "app/Driver.h"
 #include "app/GameApp.h"
 #include "core/state/AppState.h"
@@ -42,16 +43,7 @@ namespace fs = std::filesystem;
 constexpr float Frame = 1.0f / 60;
 constexpr int MaxFramesAfterWord = 90;
 constexpr int FirstLevel = 20; // the board is full-sized by then
-
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-double Percentile(std::vector<double> v, double p)
-{
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    auto index = static_cast<std::size_t>(std::min<double>(v.size() - 1, p * (v.size() - 1) + 0.5));
-    return v[index];
-}
+constexpr double LevelEndSeconds = 8; // the level-end sequence, the strip's step and a gift's flight
 
 struct Game {
     App::GameApp& app;
@@ -105,7 +97,7 @@ int main(int argc, char** argv)
     options.headless = true;
     options.seed = 7;
     options.resources = resources;
-    std::vector<double> update, draw, total;
+    Bench::GameFrames frames, levelEnd;
     {
         App::GameApp app(options);
         App::Driver driver(app);
@@ -140,27 +132,24 @@ int main(int argc, char** argv)
                 for (auto p : points) game.Do({{"do", "move"}, {"x", p.x}, {"y", p.y}});
                 game.Do({{"do", "release"}, {"x", points.back().x}, {"y", points.back().y}});
                 auto* board = app.Scene().Root().GetComponentInChildren<Blocks::BlocksBoardView>();
+                // The last word's frames also start the level's end (its
+                // ribbon, the tiles' brilliance, the sun): counted apart.
+                auto& into = service->ActiveLevelComplete() ? levelEnd : frames;
                 for (int f = 0; f < MaxFramesAfterWord; ++f) {
-                    auto t0 = Clock::now();
-                    app.Frame(Frame);
-                    auto t1 = Clock::now();
-                    app.Renderer().Draw(app.Scene());
-                    auto t2 = Clock::now();
-                    update.push_back(Ms(t1 - t0));
-                    draw.push_back(Ms(t2 - t1));
-                    total.push_back(Ms(t2 - t0));
+                    into.Time(app, Frame);
                     if (view->NumTilesMoving() == 0 && (!board || board->LettersInFlight() == 0)) break;
                 }
             }
+            game.Wait(LevelEndSeconds); // the level's end runs out before the next level
         }
     }
     std::error_code ec;
     fs::remove_all(dataDir, ec);
     std::printf("blocks board, %d levels from level %d, %zu frames while tiles fall and letters fly (540 x 960, "
                 "software renderer)\n",
-                levels, FirstLevel, total.size());
-    std::printf("  update  median %.2f ms  p99 %.2f ms\n", Percentile(update, 0.5), Percentile(update, 0.99));
-    std::printf("  draw    median %.2f ms  p99 %.2f ms\n", Percentile(draw, 0.5), Percentile(draw, 0.99));
-    std::printf("  frame   median %.2f ms  p99 %.2f ms\n", Percentile(total, 0.5), Percentile(total, 0.99));
-    return total.empty() ? 1 : 0;
+                levels, FirstLevel, frames.total.size());
+    frames.Print();
+    std::printf("the last word of each level, with the level's end starting, %zu frames:\n", levelEnd.total.size());
+    levelEnd.Print();
+    return frames.total.empty() ? 1 : 0;
 }
