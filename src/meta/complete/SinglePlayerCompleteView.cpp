@@ -25,7 +25,7 @@
 #include "meta/menu/HeaderView.h"
 #include "meta/menu/MenuView.h"
 #include "meta/menu/strip/InGameProgressService.h"
-#include "meta/sun/TinyBrillianceObj.h"
+#include "meta/sun/BrillianceManager.h"
 
 #include <exception>
 
@@ -89,6 +89,7 @@ SinglePlayerCompleteView& SinglePlayerCompleteView::Create(Node& parent)
     cheer.SetWrap(false);
     cheer.SetAutoSize(true, Theme::BodySize, Theme::HeaderSize);
     view.ribbonText = cheer.Weak<Label>();
+    view.brillianceManager = BrillianceManager::Create(node).Weak<BrillianceManager>();
     return view;
 }
 
@@ -107,7 +108,11 @@ void SinglePlayerCompleteView::Animate()
     StartRoutine(Sequence());
 }
 
-void SinglePlayerCompleteView::ShutDown() { GetNode().SetActive(false); }
+void SinglePlayerCompleteView::ShutDown()
+{
+    if (auto* manager = brillianceManager.Get()) manager->GetNode().SetActive(false);
+    GetNode().SetActive(false);
+}
 
 Routine SinglePlayerCompleteView::Sequence()
 {
@@ -123,13 +128,15 @@ Routine SinglePlayerCompleteView::Sequence()
             if (!tiles[i]) continue;
             const float delay = letters > 0 ? BrillianceSpread / static_cast<float>(letters) * i : 0;
             tiles[i]->ToBrilliance(delay);
-            // Each tile leaves a sparkle behind, which the sun collects.
-            const Vec2 at = tiles[i]->GetNode().Rect().Position();
-            const auto self = Weak<SinglePlayerCompleteView>();
-            Tweens::Delay(delay).SetLink(GetNode()).OnComplete([self, at] {
-                if (auto* view = self.Get()) TinyBrillianceObj::Build(view->GetNode(), at);
-            });
             if (i == ChimeTile) Play(Audio::MagicChimes2, true);
+        }
+        // Once every tile has dissolved, the grains they left become the
+        // sparkles the sun collects.
+        if (auto* manager = brillianceManager.Get()) {
+            const auto ref = manager->GetNode().Weak();
+            Tweens::Delay(BrillianceSpread + SpawnAfterLastTile).SetLink(GetNode()).OnComplete([ref] {
+                if (auto* node = ref.Get()) node->SetActive(true);
+            });
         }
     }
     LS::Set(SKe::SinglePlayerProgress, std::nullopt);

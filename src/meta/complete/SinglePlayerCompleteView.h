@@ -17,6 +17,8 @@ class Label;
 
 namespace Tamarind::UI {
 
+class BrillianceManager;
+
 class SinglePlayerCompleteView : public TamBehaviour, public ICompleteView {
 public:
     static constexpr float BrillianceSpread = 0.8f; // all tiles start within this, one after another
@@ -28,10 +30,12 @@ public:
     static constexpr float NextButtonBuffer = 0.1f;
     static constexpr float BeforeStripMove = 0.5f;
     static constexpr int RibbonTexts = 8;
+    static constexpr float SpawnAfterLastTile = 0.1f;
 
     // Scene settings.
     Engine::Ref<Engine::Label> titleText;
     Engine::Ref<Engine::Label> ribbonText;
+    Engine::Ref<BrillianceManager> brillianceManager;
 
     // Builds the panel (its ribbon in a "Content" child) under parent.
     static SinglePlayerCompleteView& Create(Engine::Node& parent);

@@ -1,5 +1,7 @@
 #include "gameplay/blocks/words/WordLetterTile.h"
 
+#include "meta/sun/TinyBrillinaceSpawnPoint.h"
+
 #include "core/ui/Theme.h"
 #include "engine/Node.h"
 #include "engine/tween/Tween.h"
@@ -81,6 +83,8 @@ Node& WordLetterTile::CreateBrilliance(Node& parent)
     sparkles.SetSettings(burst);
     sparkles.SetRaycastTarget(false);
     sparkles.Burst(SparkleCount);
+    // Where the tile leaves a grain of brilliance for the sun to collect.
+    node.AddChild("tinyBrillianceSpawnPoint").AddComponent<UI::TinyBrillinaceSpawnPoint>();
     Ref<Node> ref = node.Weak();
     Tweens::Delay(SparkleRemoveAfter).SetLink(node).OnComplete([ref] {
         if (auto* n = ref.Get()) n->Destroy();
