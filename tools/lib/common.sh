@@ -6,7 +6,7 @@
 TAMARIND_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 TAMARIND_PRESET="${TAMARIND_PRESET:-release}"
 TAMARIND_BUILD="$TAMARIND_ROOT/build/$TAMARIND_PRESET"
-TAMARIND_JOBS="$(nproc 2>/dev/null || echo 4)"
+TAMARIND_JOBS="${TAMARIND_JOBS:-$(nproc 2>/dev/null || echo 4)}"
 
 # ccache: one cache under the user's cache folder, shared by every clone. Paths
 # under the clone are hashed relative to it, so a fresh clone (CI's, say) hits
