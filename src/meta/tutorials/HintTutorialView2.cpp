@@ -13,18 +13,18 @@ using namespace Engine;
 
 namespace {
 constexpr Vec2 QuestionSize{760, 110};
-constexpr float QuestionY = 200;
-constexpr float SlotsY = 30;
+// The hint and its word make the showcase taller than the other tutorials'.
+constexpr Ui::Column Stack{.gap = 44, .top = 50, .bottom = 50};
 } // namespace
 
 void HintTutorialView2::Build(Node& content)
 {
-    TutorialCard card(content, TextNames::ingametext3, TextNames::swt_hint_text, IconPath);
+    TutorialCard card(content, TextNames::ingametext3, TextNames::swt_hint_text, IconPath, Stack);
     gotItButton = card.gotItButton;
     animationItem = card.animationItem;
 
     // The level's hint, as the board shows it above the grid.
-    auto& holder = Ui::Icon(*card.card, "questionHolder", Theme::PillSprite, QuestionSize, {0, QuestionY});
+    auto& holder = Ui::Icon(*card.showcase, "questionHolder", Theme::PillSprite, QuestionSize);
     holder.SetSprite(Ui::SlicedSprite(Theme::PillSprite));
     holder.SetType(ImageType::Sliced);
     holder.SetColor(Theme::CreamShade);
@@ -39,7 +39,7 @@ void HintTutorialView2::Build(Node& content)
     questionText = question.Weak<Label>();
 
     // A word with its first letter revealed.
-    auto slots = TutorialCard::LetterRow(*card.card, "slots", SlotCount, SlotsY, 0);
+    auto slots = TutorialCard::LetterRow(*card.showcase, "slots", SlotCount, 0);
     text = slots.front();
 }
 
