@@ -63,7 +63,8 @@ class PlanTest(unittest.TestCase):
         self.assertEqual(plans[374].motif, "pagoda")  # a castle in Japan is built the Japanese way
         svg = [scene.render(plans[i], table[i].name) for i in (111, 113)]
         self.assertNotEqual(svg[0], svg[1], "two locations of a country differ")
-        self.assertEqual(svg[0], scene.render(plan.for_rows(table.values())[111], table[111].name), "and repeat exactly")
+        again = plan.for_rows(table.values())[111]
+        self.assertEqual(svg[0], scene.render(again, table[111].name), "and repeat exactly")
         self.assertNotIn("<text", "".join(svg))
 
 

@@ -23,7 +23,8 @@ def cacti(x, base, size, c, rng, light):
                        f'stroke-linecap="round" stroke-linejoin="round" fill="none"/>')
     for k in range(7):
         a = math.radians(-160 + k * 23)
-        out.append(_poly([(x - 8, base), (x + 8, base), (x + math.cos(a) * size * 0.35, base + math.sin(a) * size * 0.35)],
+        out.append(_poly([(x - 8, base), (x + 8, base),
+                          (x + math.cos(a) * size * 0.35, base + math.sin(a) * size * 0.35)],
                          fill))
     return out
 
@@ -33,7 +34,8 @@ def birches(x, base, size, c, rng, light):
     out, bark, leaf = [], css(mix(c, (0.92, 0.92, 0.88), 0.65)), css(mix(c, (0.45, 0.6, 0.3), 0.3))
     for k in range(3):
         bx, h = x + (k - 1) * size * 0.35, size * rng.uniform(0.9, 1.2)
-        out.append(f'<ellipse cx="{bx:.1f}" cy="{base - h:.1f}" rx="{size * 0.2:.1f}" ry="{size * 0.32:.1f}" fill="{leaf}"/>')
+        out.append(f'<ellipse cx="{bx:.1f}" cy="{base - h:.1f}" rx="{size * 0.2:.1f}" ry="{size * 0.32:.1f}" '
+                   f'fill="{leaf}"/>')
         out.append(_rect(bx - size * 0.025, base - h, size * 0.05, h, bark))
         for m in range(5):
             out.append(_rect(bx - size * 0.025, base - h * rng.uniform(0.1, 0.9), size * 0.03, 3, css(c)))
@@ -87,7 +89,8 @@ def camels(x, base, size, c, rng, light):
                 f'{cx - s * 0.05:.1f},{base - s * 0.6:.1f} Q{cx + s * 0.1:.1f},{base - s * 0.9:.1f} {cx + s * 0.3:.1f},'
                 f'{base - s * 0.5:.1f} Z" fill="{fill}"/>',
                 f'<path d="M{cx + s * 0.28:.1f},{base - s * 0.55:.1f} Q{cx + s * 0.45:.1f},{base - s * 0.6:.1f} '
-                f'{cx + s * 0.5:.1f},{base - s * 0.85:.1f}" stroke="{fill}" stroke-width="{s * 0.09:.1f}" fill="none"/>',
+                f'{cx + s * 0.5:.1f},{base - s * 0.85:.1f}" stroke="{fill}" stroke-width="{s * 0.09:.1f}" '
+                f'fill="none"/>',
                 f'<ellipse cx="{cx + s * 0.56:.1f}" cy="{base - s * 0.86:.1f}" rx="{s * 0.09:.1f}" ry="{s * 0.05:.1f}" '
                 f'fill="{fill}"/>']
         for lx in (-0.32, -0.22, 0.15, 0.25):
@@ -117,7 +120,8 @@ def sheep(x, base, size, c, rng, light):
         sx, s = x + (k - 1.5) * size * 0.4 + rng.uniform(-10, 10), size * rng.uniform(0.25, 0.32)
         out += [_rect(sx - s * 0.3, base - s * 0.35, s * 0.08, s * 0.35, css(c)),
                 _rect(sx + s * 0.2, base - s * 0.35, s * 0.08, s * 0.35, css(c)),
-                f'<ellipse cx="{sx:.1f}" cy="{base - s * 0.5:.1f}" rx="{s * 0.45:.1f}" ry="{s * 0.28:.1f}" fill="{wool}"/>',
+                f'<ellipse cx="{sx:.1f}" cy="{base - s * 0.5:.1f}" rx="{s * 0.45:.1f}" ry="{s * 0.28:.1f}" '
+                f'fill="{wool}"/>',
                 f'<ellipse cx="{sx + s * 0.45:.1f}" cy="{base - s * 0.55:.1f}" rx="{s * 0.12:.1f}" ry="{s * 0.1:.1f}" '
                 f'fill="{css(c)}"/>']
     return out
@@ -137,9 +141,11 @@ def giraffes(x, base, size, c, rng, light):
     fill, out = css(c), []
     for k, s in enumerate((1.0, 0.8)):
         gx, s = x + (k - 0.5) * size * 0.6, size * s
-        out += [_poly([(gx - s * 0.2, base - s * 0.55), (gx + s * 0.15, base - s * 0.5), (gx + s * 0.12, base - s * 0.65),
+        out += [_poly([(gx - s * 0.2, base - s * 0.55), (gx + s * 0.15, base - s * 0.5),
+                       (gx + s * 0.12, base - s * 0.65),
                        (gx - s * 0.18, base - s * 0.68)], fill),
-                _poly([(gx + s * 0.08, base - s * 0.62), (gx + s * 0.15, base - s * 0.62), (gx + s * 0.3, base - s * 1.15),
+                _poly([(gx + s * 0.08, base - s * 0.62), (gx + s * 0.15, base - s * 0.62),
+                       (gx + s * 0.3, base - s * 1.15),
                        (gx + s * 0.24, base - s * 1.17)], fill),
                 f'<ellipse cx="{gx + s * 0.31:.1f}" cy="{base - s * 1.17:.1f}" rx="{s * 0.08:.1f}" ry="{s * 0.04:.1f}" '
                 f'fill="{fill}"/>']
@@ -168,7 +174,8 @@ def longtail(x, base, size, c, rng, light):
             _rect(x + size * 0.7, base - size * 0.46, size * 0.06, size * 0.06, css(mix(c, (0.9, 0.3, 0.5), 0.7))),
             f'<path d="M{x - size * 0.6:.1f},{base - size * 0.1:.1f} L{x - size * 0.9:.1f},{base + size * 0.05:.1f}" '
             f'stroke="{fill}" stroke-width="3"/>',
-            _poly([(x - size * 0.3, base - size * 0.1), (x + size * 0.3, base - size * 0.1), (x + size * 0.25, base - size * 0.25),
+            _poly([(x - size * 0.3, base - size * 0.1), (x + size * 0.3, base - size * 0.1),
+                   (x + size * 0.25, base - size * 0.25),
                    (x - size * 0.25, base - size * 0.25)], css(mix(c, (0.2, 0.4, 0.8), 0.5)))]
 
 
@@ -177,7 +184,8 @@ def felucca(x, base, size, c, rng, light):
     fill, sail = css(c), css(mix(c, (0.96, 0.94, 0.88), 0.7))
     return [_poly([(x - size * 0.4, base - size * 0.08), (x + size * 0.45, base - size * 0.1), (x + size * 0.3, base),
                    (x - size * 0.3, base)], fill),
-            _poly([(x - size * 0.1, base - size * 0.12), (x + size * 0.55, base - size * 1.3), (x + size * 0.3, base - size * 0.12)],
+            _poly([(x - size * 0.1, base - size * 0.12), (x + size * 0.55, base - size * 1.3),
+                   (x + size * 0.3, base - size * 0.12)],
                   sail),
             f'<path d="M{x - size * 0.2:.1f},{base - size * 0.1:.1f} L{x + size * 0.6:.1f},{base - size * 1.35:.1f}" '
             f'stroke="{fill}" stroke-width="3"/>']
@@ -189,7 +197,8 @@ def chalets(x, base, size, c, rng, light):
     for k in range(2):
         hx, w = x + (k - 0.5) * size * 0.8, size * 0.45
         out += [_rect(hx - w / 2, base - size * 0.3, w, size * 0.3, wood),
-                _poly([(hx - w * 0.7, base - size * 0.3), (hx + w * 0.7, base - size * 0.3), (hx, base - size * 0.52)], roof),
+                _poly([(hx - w * 0.7, base - size * 0.3), (hx + w * 0.7, base - size * 0.3),
+                       (hx, base - size * 0.52)], roof),
                 _rect(hx - w * 0.4, base - size * 0.2, w * 0.8, size * 0.03, roof),
                 _rect(hx - w * 0.15, base - size * 0.17, w * 0.12, size * 0.08, light, ' fill-opacity="0.8"')]
     cx = x + size * 0.8
@@ -206,7 +215,8 @@ def yurts(x, base, size, c, rng, light):
     for k in range(2):
         yx, s = x + (k - 0.5) * size * 0.7, size * (0.5 if k else 0.4)
         out += [_rect(yx - s * 0.5, base - s * 0.35, s, s * 0.35, felt),
-                f'<path d="M{yx - s * 0.55:.1f},{base - s * 0.35:.1f} Q{yx:.1f},{base - s * 0.8:.1f} {yx + s * 0.55:.1f},'
+                f'<path d="M{yx - s * 0.55:.1f},{base - s * 0.35:.1f} Q{yx:.1f},{base - s * 0.8:.1f} '
+                f'{yx + s * 0.55:.1f},'
                 f'{base - s * 0.35:.1f} Z" fill="{felt}"/>',
                 _rect(yx - s * 0.1, base - s * 0.28, s * 0.2, s * 0.28, css(mix(c, (0.7, 0.2, 0.15), 0.5)))]
     return out
@@ -220,7 +230,8 @@ def rice(x, base, size, c, rng, light):
         out.append(f'<path d="M{x - size * 2:.1f},{y:.1f} Q{x:.1f},{y - size * 0.12:.1f} {x + size * 2:.1f},{y:.1f} '
                    f'L{x + size * 2:.1f},{y + size * 0.06:.1f} Q{x:.1f},{y - size * 0.06:.1f} {x - size * 2:.1f},'
                    f'{y + size * 0.06:.1f} Z" fill="{css(mix(c, (0.35, 0.65, 0.3), 0.45 - k * 0.04))}"/>')
-        out.append(f'<path d="M{x - size * 2:.1f},{y + size * 0.04:.1f} Q{x:.1f},{y - size * 0.08:.1f} {x + size * 2:.1f},'
+        out.append(f'<path d="M{x - size * 2:.1f},{y + size * 0.04:.1f} Q{x:.1f},{y - size * 0.08:.1f} '
+                   f'{x + size * 2:.1f},'
                    f'{y + size * 0.04:.1f}" stroke="{light}" stroke-opacity="0.35" stroke-width="2" fill="none"/>')
     return out
 
@@ -232,7 +243,8 @@ def lanterns(x, base, size, c, rng, light):
         lx, ly = x + (k - 4) * size * 0.22, base - size * (1.0 + 0.25 * math.sin(k * 0.8)) - rng.uniform(0, size * 0.3)
         hue = rng.choice(((1, 0.55, 0.2), (0.95, 0.3, 0.25), (1, 0.8, 0.35)))
         out.append(_circle(lx, ly, size * 0.09, css(hue), 0.35))
-        out.append(f'<ellipse cx="{lx:.1f}" cy="{ly:.1f}" rx="{size * 0.05:.1f}" ry="{size * 0.065:.1f}" fill="{css(hue)}"/>')
+        out.append(f'<ellipse cx="{lx:.1f}" cy="{ly:.1f}" rx="{size * 0.05:.1f}" ry="{size * 0.065:.1f}" '
+                   f'fill="{css(hue)}"/>')
     return out
 
 

@@ -127,7 +127,8 @@ def ferns(x, base, size, c, rng, light):
     for k in range(3):
         a = math.radians(-120 + k * 30)
         ex, ey = x + math.cos(a) * size, base + math.sin(a) * size
-        out.append(f'<path d="M{x:.1f},{base:.1f} Q{(x + ex) / 2 - 10:.1f},{(base + ey) / 2 - 20:.1f} {ex:.1f},{ey:.1f}" '
+        out.append(f'<path d="M{x:.1f},{base:.1f} Q{(x + ex) / 2 - 10:.1f},{(base + ey) / 2 - 20:.1f} '
+                   f'{ex:.1f},{ey:.1f}" '
                    f'stroke="{fill}" stroke-width="4" fill="none"/>')
         for t in range(1, 9):
             px, py = x + (ex - x) * t / 9, base + (ey - base) * t / 9
@@ -323,7 +324,8 @@ def st_basil(x, base, size, c, rng, light):
         for k in range(3):
             out.append(f'<path d="M{cx - r * size * (0.9 - k * 0.25):.1f},{top - r * size * (0.3 + k * 0.45):.1f} '
                        f'Q{cx:.1f},{top - r * size * (0.1 + k * 0.45):.1f} {cx + r * size * (0.9 - k * 0.25):.1f},'
-                       f'{top - r * size * (0.6 + k * 0.45):.1f}" stroke="{stripe}" stroke-width="{r * size * 0.22:.1f}" '
+                       f'{top - r * size * (0.6 + k * 0.45):.1f}" stroke="{stripe}" '
+                       f'stroke-width="{r * size * 0.22:.1f}" '
                        f'fill="none"/>')
     return out + _windows(x - size * 0.75, base - size * 0.33, size * 1.5, size * 0.3, rng, light, 0.2)
 
@@ -389,7 +391,8 @@ def red_cottages(x, base, size, c, rng, light):
 def valletta(x, base, size, c, rng, light):
     """Malta: honey-coloured bastions over the harbour, a dome and a slender spire above."""
     stone, out = _tone(c, (0.9, 0.75, 0.5), 0.5), []
-    out.append(_poly([(x - size * 1.4, base), (x - size * 1.3, base - size * 0.35), (x + size * 1.3, base - size * 0.35),
+    out.append(_poly([(x - size * 1.4, base), (x - size * 1.3, base - size * 0.35),
+                      (x + size * 1.3, base - size * 0.35),
                       (x + size * 1.4, base)], stone))
     for k in range(8):
         hx = x - size * 1.2 + k * size * 0.3
@@ -444,7 +447,8 @@ def sagrada(x, base, size, c, rng, light):
     out.append(_rect(x - size * 0.7, base - size * 0.4, size * 1.4, size * 0.4, fill))
     for dx, h in ((-0.55, 1.0), (-0.35, 1.2), (-0.15, 1.3), (0.15, 1.3), (0.35, 1.2), (0.55, 1.0), (0, 1.65)):
         tx, w = x + dx * size, size * (0.14 if dx else 0.18)
-        out.append(f'<path d="M{tx - w / 2:.1f},{base - size * 0.35:.1f} Q{tx - w * 0.45:.1f},{base - size * h * 0.7:.1f} '
+        out.append(f'<path d="M{tx - w / 2:.1f},{base - size * 0.35:.1f} '
+                   f'Q{tx - w * 0.45:.1f},{base - size * h * 0.7:.1f} '
                    f'{tx:.1f},{base - size * h:.1f} Q{tx + w * 0.45:.1f},{base - size * h * 0.7:.1f} {tx + w / 2:.1f},'
                    f'{base - size * 0.35:.1f} Z" fill="{fill}"/>')
         out.append(_circle(tx, base - size * h - 4, size * 0.025, _tone(c, GOLD, 0.5)))
@@ -478,8 +482,10 @@ def iwan_dome(x, base, size, c, rng, light):
 def great_wall(x, base, size, c, rng, light):
     """China: the wall riding the ridges from watchtower to watchtower."""
     fill, out = css(mix(c, (0.55, 0.5, 0.45), 0.3)), []
-    pts = [(x - size * 2.2, base - size * 0.1), (x - size * 1.3, base - size * 0.6), (x - size * 0.6, base - size * 0.3),
-           (x + size * 0.2, base - size * 0.85), (x + size * 1.0, base - size * 0.4), (x + size * 2.2, base - size * 0.9)]
+    pts = [(x - size * 2.2, base - size * 0.1), (x - size * 1.3, base - size * 0.6),
+           (x - size * 0.6, base - size * 0.3),
+           (x + size * 0.2, base - size * 0.85), (x + size * 1.0, base - size * 0.4),
+               (x + size * 2.2, base - size * 0.9)]
     ridge = css(mix(c, (0.2, 0.35, 0.25), 0.25))
     out.append(_poly([(x - size * 2.2, base)] + [(px, py + size * 0.08) for px, py in pts] + [(x + size * 2.2, base)],
                      ridge))
@@ -555,7 +561,8 @@ def boudha(x, base, size, c, rng, light):
     for side in (-1, 1):
         out.append(f'<path d="M{x + side * size * 0.09:.1f},{base - size * 0.58:.1f} q{side * size * 0.04:.1f},'
                    f'{-size * 0.03:.1f} {side * size * 0.02:.1f},0" stroke="#1a1a2a" stroke-width="4" fill="none"/>')
-    out.append(_poly([(x - size * 0.11, base - size * 0.65), (x + size * 0.11, base - size * 0.65), (x, base - size * 1.1)],
+    out.append(_poly([(x - size * 0.11, base - size * 0.65), (x + size * 0.11, base - size * 0.65),
+                      (x, base - size * 1.1)],
                      gold))
     colours = ["#3b6fd6", "#f4f2ea", "#d63b3b", "#3bb36a", "#f2c230"]
     for side in (-1, 1):
@@ -571,7 +578,8 @@ def torii(x, base, size, c, rng, light):
     """Japan: a vermilion torii gate, its top beam curving up at the ends."""
     red = _tone(c, (0.9, 0.25, 0.12), 0.7)
     w, h = size * 1.1, size * 0.95
-    return [_rect(x - w * 0.36, base - h, size * 0.07, h, red), _rect(x + w * 0.36 - size * 0.07, base - h, size * 0.07, h, red),
+    return [_rect(x - w * 0.36, base - h, size * 0.07, h, red),
+            _rect(x + w * 0.36 - size * 0.07, base - h, size * 0.07, h, red),
             _rect(x - w * 0.45, base - h * 0.8, w * 0.9, size * 0.05, red),
             f'<path d="M{x - w * 0.6:.1f},{base - h - size * 0.1:.1f} Q{x:.1f},{base - h - size * 0.02:.1f} '
             f'{x + w * 0.6:.1f},{base - h - size * 0.1:.1f} L{x + w * 0.55:.1f},{base - h + size * 0.02:.1f} '
@@ -597,7 +605,8 @@ def elephants(x, base, size, c, rng, light):
     fill, out = css(c), []
     for k, s in enumerate((0.7, 0.55, 0.35)):
         ex, s = x + (k - 1) * size * 0.65, size * s
-        out += [f'<ellipse cx="{ex:.1f}" cy="{base - s * 0.55:.1f}" rx="{s * 0.5:.1f}" ry="{s * 0.3:.1f}" fill="{fill}"/>',
+        out += [f'<ellipse cx="{ex:.1f}" cy="{base - s * 0.55:.1f}" rx="{s * 0.5:.1f}" ry="{s * 0.3:.1f}" '
+                f'fill="{fill}"/>',
                 f'<ellipse cx="{ex + s * 0.45:.1f}" cy="{base - s * 0.62:.1f}" rx="{s * 0.2:.1f}" ry="{s * 0.2:.1f}" '
                 f'fill="{fill}"/>',
                 f'<path d="M{ex + s * 0.58:.1f},{base - s * 0.6:.1f} Q{ex + s * 0.7:.1f},{base - s * 0.3:.1f} '
@@ -617,7 +626,8 @@ def dubrovnik(x, base, size, c, rng, light):
         out.append(_rect(hx, base - h, size * 0.22, h, wall))
         out.append(_poly([(hx - 3, base - h), (hx + size * 0.25, base - h), (hx + size * 0.11, base - h - size * 0.1)],
                          roof))
-    out.append(_poly([(x - size * 1.4, base), (x - size * 1.3, base - size * 0.35), (x + size * 1.3, base - size * 0.35),
+    out.append(_poly([(x - size * 1.4, base), (x - size * 1.3, base - size * 0.35),
+                      (x + size * 1.3, base - size * 0.35),
                       (x + size * 1.4, base)], wall))
     for dx in (-1.25, 0.2, 1.2):
         tx = x + dx * size
@@ -630,7 +640,8 @@ def round_tower(x, base, size, c, rng, light):
     """Ireland: a slim round tower with its conical cap, stone walls and green fields."""
     stone, out = css(mix(c, (0.6, 0.6, 0.55), 0.3)), []
     out.append(_rect(x - size * 0.08, base - size * 1.1, size * 0.16, size * 1.1, stone))
-    out.append(_poly([(x - size * 0.1, base - size * 1.1), (x + size * 0.1, base - size * 1.1), (x, base - size * 1.35)],
+    out.append(_poly([(x - size * 0.1, base - size * 1.1), (x + size * 0.1, base - size * 1.1),
+                      (x, base - size * 1.35)],
                      stone))
     out.append(_rect(x - size * 0.02, base - size * 0.95, size * 0.04, size * 0.06, light, ' fill-opacity="0.7"'))
     for k in range(3):
@@ -679,7 +690,8 @@ def marina_bay(x, base, size, c, rng, light):
         out.append(_poly([(tx - size * 0.18, base), (tx + size * 0.16, base), (tx + size * 0.12, base - size * 1.1),
                           (tx - size * 0.12, base - size * 1.1)], fill))
         out += _windows(tx - size * 0.14, base - size * 1.05, size * 0.28, size * 1.0, rng, light, 0.45)
-    out.append(f'<path d="M{x - size * 0.85:.1f},{base - size * 1.12:.1f} L{x + size * 1.0:.1f},{base - size * 1.14:.1f} '
+    out.append(f'<path d="M{x - size * 0.85:.1f},{base - size * 1.12:.1f} '
+               f'L{x + size * 1.0:.1f},{base - size * 1.14:.1f} '
                f'Q{x + size * 1.05:.1f},{base - size * 1.2:.1f} {x + size * 0.95:.1f},{base - size * 1.22:.1f} '
                f'L{x - size * 0.8:.1f},{base - size * 1.2:.1f} Z" fill="{fill}"/>')
     return out
@@ -726,7 +738,8 @@ def vintage_car(x, base, size, c, rng, light):
             f'L{x + s * 0.62:.1f},{base - s * 0.1:.1f} Z" fill="{body}"/>',
             _poly([(x - s * 0.14, base - s * 0.3), (x - s * 0.06, base - s * 0.39), (x + s * 0.16, base - s * 0.39),
                    (x + s * 0.26, base - s * 0.3)], css(mix(c, (0.7, 0.8, 0.9), 0.4))),
-            _circle(x - s * 0.36, base - s * 0.1, s * 0.09, dark), _circle(x + s * 0.36, base - s * 0.1, s * 0.09, dark),
+            _circle(x - s * 0.36, base - s * 0.1, s * 0.09, dark),
+            _circle(x + s * 0.36, base - s * 0.1, s * 0.09, dark),
             _rect(x - s * 0.62, base - s * 0.16, s * 1.24, s * 0.025, css(mix(c, (0.9, 0.9, 0.9), 0.6)))]
 
 
@@ -764,7 +777,8 @@ def mariacki(x, base, size, c, rng, light):
     out.append(_poly([(x - size * 0.34, base - size * 1.15), (x - size * 0.06, base - size * 1.15),
                       (x - size * 0.2, base - size * 1.6)], brick))
     for k in range(4):
-        out.append(_poly([(x - size * (0.34 - k * 0.09), base - size * 1.15), (x - size * (0.3 - k * 0.09), base - size * 1.15),
+        out.append(_poly([(x - size * (0.34 - k * 0.09), base - size * 1.15),
+                          (x - size * (0.3 - k * 0.09), base - size * 1.15),
                           (x - size * (0.32 - k * 0.09), base - size * 1.3)], brick))
     out.append(_rect(x + size * 0.02, base - size * 0.95, size * 0.22, size * 0.95, brick))
     out.append(_dome(x + size * 0.13, base - size * 0.95, size * 0.11, brick, 0.9))
@@ -796,12 +810,15 @@ def trakai(x, base, size, c, rng, light):
     for dx in (-0.8, 0.8):
         tx = x + dx * size
         out += [_rect(tx - size * 0.1, base - size * 0.6, size * 0.2, size * 0.6, brick),
-                _poly([(tx - size * 0.13, base - size * 0.6), (tx + size * 0.13, base - size * 0.6), (tx, base - size * 0.85)],
+                _poly([(tx - size * 0.13, base - size * 0.6), (tx + size * 0.13, base - size * 0.6),
+                       (tx, base - size * 0.85)],
                       roof)]
     out += [_rect(x - size * 0.1, base - size * 1.05, size * 0.3, size * 1.05, brick),
-            _poly([(x - size * 0.14, base - size * 1.05), (x + size * 0.24, base - size * 1.05), (x + size * 0.05, base - size * 1.4)],
+            _poly([(x - size * 0.14, base - size * 1.05), (x + size * 0.24, base - size * 1.05),
+                   (x + size * 0.05, base - size * 1.4)],
                   roof),
-            _poly([(x - size * 0.7, base - size * 0.4), (x + size * 0.7, base - size * 0.4), (x + size * 0.4, base - size * 0.6),
+            _poly([(x - size * 0.7, base - size * 0.4), (x + size * 0.7, base - size * 0.4),
+                   (x + size * 0.4, base - size * 0.6),
                    (x - size * 0.4, base - size * 0.6)], roof)]
     return out + _windows(x - size * 0.75, base - size * 0.38, size * 1.5, size * 0.34, rng, light, 0.2)
 
@@ -812,7 +829,8 @@ def parliament(x, base, size, c, rng, light):
     out.append(_rect(x - w / 2, base - size * 0.35, w, size * 0.35, fill))
     out.append(_rect(x - size * 0.3, base - size * 0.6, size * 0.6, size * 0.3, fill))
     out.append(_dome(x, base - size * 0.6, size * 0.28, _tone(c, (0.85, 0.35, 0.25), 0.35), 1.2))
-    out.append(_poly([(x - size * 0.05, base - size * 0.9), (x + size * 0.05, base - size * 0.9), (x, base - size * 1.25)],
+    out.append(_poly([(x - size * 0.05, base - size * 0.9), (x + size * 0.05, base - size * 0.9),
+                      (x, base - size * 1.25)],
                      fill))
     for k in range(15):
         px = x - w / 2 + k * w / 14
@@ -821,7 +839,8 @@ def parliament(x, base, size, c, rng, light):
     for dx in (-0.42, 0.42):
         tx = x + dx * w
         out.append(_rect(tx - size * 0.06, base - size * 0.6, size * 0.12, size * 0.3, fill))
-        out.append(_poly([(tx - size * 0.07, base - size * 0.6), (tx + size * 0.07, base - size * 0.6), (tx, base - size * 0.8)],
+        out.append(_poly([(tx - size * 0.07, base - size * 0.6), (tx + size * 0.07, base - size * 0.6),
+                          (tx, base - size * 0.8)],
                          fill))
     return out + _windows(x - w / 2, base - size * 0.33, w, size * 0.3, rng, light, 0.35)
 
@@ -831,11 +850,13 @@ def matterhorn(x, base, size, c, rng, light):
     rock = css(mix(c, (0.45, 0.45, 0.55), 0.35))
     top = (x + size * 0.1, base - size * 1.8)
     return [_poly([(x - size * 1.3, base), (x - size * 0.5, base - size * 0.8), (x - size * 0.1, base - size * 1.35),
-                   top, (x + size * 0.35, base - size * 1.55), (x + size * 0.7, base - size * 0.7), (x + size * 1.4, base)],
+                   top, (x + size * 0.35, base - size * 1.55), (x + size * 0.7, base - size * 0.7),
+                       (x + size * 1.4, base)],
                   rock),
             _poly([(x - size * 0.15, base - size * 1.3), top, (x + size * 0.32, base - size * 1.52),
                    (x + size * 0.2, base - size * 1.35), (x + size * 0.05, base - size * 1.45)], "#f4f7fb", 0.92),
-            _poly([(x - size * 0.5, base - size * 0.8), (x - size * 0.15, base - size * 1.3), (x - size * 0.05, base - size * 1.15),
+            _poly([(x - size * 0.5, base - size * 0.8), (x - size * 0.15, base - size * 1.3),
+                   (x - size * 0.05, base - size * 1.15),
                    (x - size * 0.3, base - size * 0.75)], "#f4f7fb", 0.6)]
 
 

@@ -194,12 +194,14 @@ def pastel_houses(x, base, size, c, rng, light):
     out, cx = [], x - size * 1.2
     while cx < x + size * 1.2:
         w, h = size * rng.uniform(0.24, 0.32), size * rng.uniform(0.35, 0.6)
-        hue = rng.choice(((0.98, 0.6, 0.6), (0.6, 0.85, 0.95), (0.98, 0.85, 0.45), (0.65, 0.9, 0.6), (0.85, 0.65, 0.95)))
+        hue = rng.choice(((0.98, 0.6, 0.6), (0.6, 0.85, 0.95), (0.98, 0.85, 0.45), (0.65, 0.9, 0.6),
+                          (0.85, 0.65, 0.95)))
         col = css(mix(c, hue, 0.7))
         out.append(_rect(cx, base - h, w, h, col))
         out.append(_rect(cx - 2, base - h - size * 0.03, w + 4, size * 0.03, css(mix(c, (1, 1, 1), 0.6))))
         for k in range(2):
-            out.append(_rect(cx + w * (0.2 + k * 0.4), base - h * 0.6, w * 0.2, h * 0.4, css(mix(c, (0.2, 0.15, 0.1), 0.3))))
+            door = css(mix(c, (0.2, 0.15, 0.1), 0.3))
+            out.append(_rect(cx + w * (0.2 + k * 0.4), base - h * 0.6, w * 0.2, h * 0.4, door))
         cx += w + 2
     return out
 
