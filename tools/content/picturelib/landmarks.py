@@ -217,7 +217,7 @@ def tulips(x, base, size, c, rng, light):
 
 def ottoman_mosque(x, base, size, c, rng, light):
     """Turkey: domes cascading up to a great dome, six needle-thin minarets."""
-    fill, w = css(c), size * 1.5
+    fill, w = _tone(c, (0.78, 0.78, 0.82), 0.45), size * 1.5
     out = [_rect(x - w / 2, base - size * 0.3, w, size * 0.3, fill)]
     for dx, r, y in ((-0.38, 0.13, 0.3), (0.38, 0.13, 0.3), (-0.2, 0.17, 0.4), (0.2, 0.17, 0.4), (0, 0.3, 0.45)):
         cx, top = x + dx * w, base - size * y

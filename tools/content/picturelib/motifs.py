@@ -359,6 +359,32 @@ def waterfall(x, base, size, c, rng, light):
     return out
 
 
+def chimneys(x, base, size, c, rng, light):
+    """Cones of soft rock, each under its darker cap, with balloons drifting over them."""
+    rock, cap, out = css(mix(c, (0.85, 0.7, 0.55), 0.5)), css(mix(c, (0.3, 0.25, 0.2), 0.3)), []
+    for k in range(7):
+        cx, h = x + (k - 3) * size * 0.32 + rng.uniform(-10, 10), size * rng.uniform(0.5, 1.0)
+        w = size * rng.uniform(0.1, 0.16)
+        out.append(f'<path d="M{cx - w * 1.6:.1f},{base:.1f} Q{cx - w * 0.6:.1f},{base - h * 0.5:.1f} '
+                   f'{cx - w * 0.5:.1f},{base - h:.1f} L{cx + w * 0.5:.1f},{base - h:.1f} Q{cx + w * 0.6:.1f},'
+                   f'{base - h * 0.5:.1f} {cx + w * 1.6:.1f},{base:.1f} Z" fill="{rock}"/>')
+        out.append(f'<ellipse cx="{cx:.1f}" cy="{base - h:.1f}" rx="{w * 0.8:.1f}" ry="{w * 0.45:.1f}" fill="{cap}"/>')
+    return balloons(x, base, size, c, rng, light) + out
+
+
+def travertine(x, base, size, c, rng, light):
+    """White terraces of warm pools stepping down a hillside, each holding the sky."""
+    white, pool, out = css(mix(c, (0.97, 0.97, 0.95), 0.8)), css(mix(c, (0.45, 0.8, 0.9), 0.65)), []
+    for k in range(6):
+        y, w = base - k * size * 0.14, size * (2.2 - k * 0.25)
+        for j in range(3 + k % 2):
+            px = x - w / 2 + j * w / (3 + k % 2)
+            out.append(f'<path d="M{px:.1f},{y:.1f} Q{px + w / 8:.1f},{y + size * 0.06:.1f} {px + w / 4:.1f},{y:.1f} '
+                       f'L{px + w / 4:.1f},{y - size * 0.1:.1f} L{px:.1f},{y - size * 0.1:.1f} Z" fill="{white}"/>')
+            out.append(_rect(px + 4, y - size * 0.1, w / 4 - 8, size * 0.03, pool))
+    return out
+
+
 def glacier(x, base, size, c, rng, light):
     """A wall of blue ice breaking off into the water, floes in front."""
     ice, deep, out = css(mix(c, (0.85, 0.93, 1.0), 0.75)), css(mix(c, (0.35, 0.6, 0.85), 0.6)), []
@@ -403,4 +429,5 @@ def villa(x, base, size, c, rng, light):
 ALL = {f.__name__: f for f in (dome, mosque, onion, pyramid, pagoda, columns, windmill, lattice_tower, castle, keep,
                                spires, gables, pastel_houses,
                                palms, baobab, acacia, cypress, stupa, skyline, lighthouse, boats, balloons, heads,
-                               sails, monolith, waterfall, glacier, bridge, villa)}
+                               sails, monolith, waterfall, chimneys, travertine, glacier, bridge,
+                               villa)}

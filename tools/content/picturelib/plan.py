@@ -101,7 +101,8 @@ WATER = [(("sea", "bay", "lagoon", "beach", "coast", "harbour", "island", "shore
            "corniche", "promenade"), "sea"),
          (("lake", "loch", "pool", "mirror", "reservoir", "tarn"), "lake"),
          (("river", "canal", "backwater", "falls", "waterfall"), "river")]
-MOTIFS = [(("ice wall", "glacier", "iceberg"), "glacier"), (("tulip",), "tulips"), (("lantern",), "lanterns"),
+MOTIFS = [(("fairy chimneys",), "chimneys"), (("travertine",), "travertine"),
+          (("ice wall", "glacier", "iceberg"), "glacier"), (("tulip",), "tulips"), (("lantern",), "lanterns"),
           (("rice",), "rice"), (("vintage car",), "vintage_car"),
           (("windmill",), "windmill"), (("pyramid",), "pyramid"), (("onion",), "onion"),
           (("balloon",), "balloons"), (("stone heads", "giant stone"), "heads"), (("baobab",), "baobab"),
