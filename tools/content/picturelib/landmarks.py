@@ -904,7 +904,35 @@ def golden_domes(x, base, size, c, rng, light):
     return out + _windows(x - size * 0.7, base - size * 0.42, size * 1.4, size * 0.38, rng, light, 0.25)
 
 
-ALL = {f.__name__: f for f in (
+def karnak(x, base, size, c, rng, light):
+    """Egypt's temple halls: massive columns with papyrus capitals under stone lintels."""
+    stone, out = _tone(c, (0.85, 0.7, 0.5), 0.4), []
+    for k in range(5):
+        cx, w = x + (k - 2) * size * 0.42, size * 0.24
+        out.append(_rect(cx - w / 2, base - size * 0.95, w, size * 0.95, stone))
+        out.append(_poly([(cx - w * 0.5, base - size * 0.95), (cx + w * 0.5, base - size * 0.95),
+                          (cx + w * 0.8, base - size * 1.12), (cx - w * 0.8, base - size * 1.12)], stone))
+        for j in range(4):
+            out.append(_rect(cx - w / 2, base - size * (0.2 + j * 0.2), w, 3, css(mix(c, (0, 0, 0), 0.3))))
+    out.append(_rect(x - size * 1.1, base - size * 1.24, size * 2.2, size * 0.12, stone))
+    return out
+
+
+def hawa_mahal(x, base, size, c, rng, light):
+    """India's palace of winds: a pink honeycomb of small windows and domed balconies."""
+    pink, dark, out = _tone(c, (0.95, 0.55, 0.55), 0.6), css(mix(c, (0.3, 0.1, 0.1), 0.4)), []
+    for k in range(5):
+        w, y = size * (1.6 - k * 0.22), base - size * (k + 1) * 0.2
+        out.append(_rect(x - w / 2, y, w, size * 0.2 + 1, pink))
+        for j in range(int(w / (size * 0.12))):
+            wx = x - w / 2 + size * 0.03 + j * size * 0.12
+            out.append(_rect(wx, y + size * 0.05, size * 0.06, size * 0.1, dark))
+        for j in range(0, int(w / (size * 0.24)) + 1):
+            out.append(_dome(x - w / 2 + j * size * 0.24, y, size * 0.05, pink, 1.2))
+    return out
+
+
+ALL = {f.__name__: f for f in (karnak, hawa_mahal, 
     colosseum, cn_tower, machu_picchu, kilimanjaro, junk, mitre_peak, ferns, boulders, hallgrimskirkja, el_castillo,
     redeemer, tulips, ottoman_mosque, split_gate, chocolate_hills, blue_domes, tortoise, fitz_roy, st_basil,
     thai_temple, omani_fort, red_cottages, valletta, tikal, llamas, sagrada, iwan_dome, great_wall, belfry,

@@ -74,7 +74,8 @@ COUNTRIES = {
     "Ukraine": ("green", "golden_domes", "sunflowers", ("golden domes",)),
 }
 # Where a country builds a sight in its own way: country -> {motif: its own}.
-LOCAL = {"Japan": {"castle": "pagoda"}, "China": {"castle": "pagoda"}, "India": {"castle": "pastel_houses"},
+LOCAL = {"Japan": {"castle": "pagoda"}, "China": {"castle": "pagoda"}, "India": {"castle": "hawa_mahal"},
+         "Egypt": {"columns": "karnak"},
          "Mexico": {"columns": "el_castillo", "castle": "dome"}, "Guatemala": {"columns": "tikal"},
          "Germany": {"skyline": "spires"}, "Belgium": {"skyline": "gables"}}
 # What the rows with no description show (the table leaves a few empty).

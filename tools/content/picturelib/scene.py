@@ -141,7 +141,10 @@ def render(plan, description=""):
     canvas = Canvas()
     horizon = HEIGHT * rng.uniform(0.6, 0.68)
     top, low, light = sky(canvas, rng, plan.time, horizon)
-    if "northern lights" in description.lower() or plan.land == "ice" and plan.time == "night":
+    # Northern lights where the description names them, or over a wild icy night
+    # (not over Red Square).
+    wild = plan.motif == "none" and plan.signature == "none"
+    if "northern lights" in description.lower() or plan.land == "ice" and plan.time == "night" and wild:
         aurora(canvas, rng, horizon)
     far, near = (hex_rgb(c) for c in LANDS[plan.land])
     dim = 0.55 if plan.time == "night" else 0.8 if plan.time in ("dusk", "sunset") else 1.0
