@@ -42,10 +42,10 @@ void ConsentFormView::Build(Node& content)
     body.SetRichText(false);
     body.SetColor(Theme::CocoaSoft);
     bodyText = body.Weak<Label>();
-    auto& accept = Ui::PrimaryButton(card, "acceptButton", {}, ButtonSize);
+    auto& accept = Ui::PrimaryButton(card, "acceptButton", Vec2{}, ButtonSize);
     accept.OnClick.Connect([this] { Choose(true); });
     acceptButton = accept.Weak<Button>();
-    auto& decline = Ui::SecondaryButton(card, "declineButton", {}, ButtonSize);
+    auto& decline = Ui::SecondaryButton(card, "declineButton", Vec2{}, ButtonSize);
     decline.OnClick.Connect([this] { Choose(false); });
     declineButton = decline.Weak<Button>();
 }
