@@ -21,17 +21,17 @@ namespace {
 // fails) is the stored token tried as it is.
 Engine::Task<void> SignInWithToken(std::optional<std::string> accessToken)
 {
-    if (Services::ProviderLogin::HasRememberedAccount(AuthProvider::Facebook)) {
-        try {
+    try {
+        if (Services::ProviderLogin::HasRememberedAccount(AuthProvider::Facebook)) {
             auto login = co_await Services::ProviderLogin::Silent(AuthProvider::Facebook);
             accessToken = login.Token;
             if (auto stored = LS::Get(SKe::AuthResult); stored && stored->LoginType == AuthType::Facebook) {
                 stored->AccessToken = login.Token;
                 LS::Set(SKe::AuthResult, stored);
             }
-        } catch (const std::exception& e) {
-            DescriptiveError::Log(e, "Facebook token refresh");
         }
+    } catch (const std::exception& e) {
+        DescriptiveError::Log(e, "Facebook token refresh");
     }
     if (!accessToken || accessToken->empty())
         throw Platform::CloudError(Platform::CloudErrorCode::Unauthenticated, "No Facebook access token is stored.");
