@@ -27,10 +27,9 @@ using nlohmann::json;
 namespace {
 // Requests one commit may take; a bound on the latency the first of them sees.
 constexpr std::size_t MaxGroupSize = 512;
-// A session this far behind holds back the next group, for at most BacklogWait.
-constexpr std::size_t BacklogLimit = 8 * 1024;
-constexpr auto BacklogWait = std::chrono::milliseconds(200);
-constexpr auto BacklogPoll = std::chrono::microseconds(100);
+// What one group may have to send before it is committed; the rest of the
+// group waits for the next, so answers and events in memory stay bounded.
+constexpr std::size_t MaxGroupOutputBytes = 32u << 20;
 
 std::int64_t SystemMillis()
 {
@@ -77,7 +76,6 @@ struct CloudService::State {
 
     void Run();
     void ProcessGroup(std::vector<Item>& group);
-    void WaitForLaggingSessions(std::vector<std::shared_ptr<Session>>& heard);
     void HandleRequest(Item& item);
     json Dispatch(const std::shared_ptr<Session>& session, Request& request);
     void Write(const Caller& caller, const TreePath& path, json value);
@@ -101,29 +99,19 @@ void CloudService::State::Run()
     }
 }
 
-void CloudService::State::WaitForLaggingSessions(std::vector<std::shared_ptr<Session>>& heard)
-{
-    std::sort(heard.begin(), heard.end());
-    heard.erase(std::unique(heard.begin(), heard.end()), heard.end());
-    auto lagging = [&] {
-        for (auto& s : heard)
-            if (s->Backlog() > BacklogLimit) return true;
-        return false;
-    };
-    auto until = std::chrono::steady_clock::now() + BacklogWait;
-    while (lagging() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(BacklogPoll);
-}
-
 void CloudService::State::ProcessGroup(std::vector<Item>& group)
 {
     // One time for the whole group, never going back: the placeholder's value.
     groupMillis = lastMillis = std::max(lastMillis, Now());
     outbox.clear();
     bool begun = false;
+    std::size_t output = 0, taken = 0;
     try {
         store->BeginGroup();
         begun = true;
-        for (auto& item : group) {
+        for (; taken < group.size() && output <= MaxGroupOutputBytes; ++taken) {
+            auto& item = group[taken];
+            auto before = outbox.size();
             switch (item.Kind) {
             case Item::Kind::Request: HandleRequest(item); break;
             case Item::Kind::Detach:
@@ -142,9 +130,11 @@ void CloudService::State::ProcessGroup(std::vector<Item>& group)
                 }
                 break;
             }
+            for (auto i = before; i < outbox.size(); ++i) output += outbox[i].second.size();
         }
         store->CommitGroup();
     } catch (const std::exception& e) {
+        taken = group.size();
         if (begun) try {
                 store->AbortGroup();
             } catch (...) {}
@@ -158,14 +148,15 @@ void CloudService::State::ProcessGroup(std::vector<Item>& group)
             }
         }
     }
-    std::vector<std::shared_ptr<Session>> heard;
-    for (auto& [session, text] : outbox) {
-        if (heard.empty() || heard.back() != session) heard.push_back(session);
-        session->Deliver(std::move(text));
-    }
+    for (auto& [session, text] : outbox) session->Deliver(std::move(text));
     outbox.clear();
-    WaitForLaggingSessions(heard);
+    if (taken < group.size()) {
+        std::lock_guard lock(mutex);
+        for (auto i = group.size(); i-- > taken;) queue.push_front(std::move(group[i]));
+        group.resize(taken);
+    }
     for (auto& item : group) {
+        if (item.Kind == Item::Kind::Request) item.Client->Answered(item.Text.size());
         if (!item.Done) continue;
         if (item.Error) item.Done->set_exception(item.Error);
         else item.Done->set_value(std::move(item.Result));
@@ -174,6 +165,7 @@ void CloudService::State::ProcessGroup(std::vector<Item>& group)
 
 void CloudService::State::HandleRequest(Item& item)
 {
+    if (item.Client->Gone()) return;
     Request request;
     try {
         request = ParseRequest(item.Text);
@@ -185,12 +177,16 @@ void CloudService::State::HandleRequest(Item& item)
     auto mark = outbox.size();
     store->BeginUnit();
     try {
-        auto answer = Dispatch(item.Client, request);
+        auto text = AnswerText(request.Id, Dispatch(item.Client, request));
+        if (text.size() > Limits::MaxMessageBytes)
+            throw ServiceError(ErrorCode::TooLarge,
+                               fmt::format("The answer is too large to send ({} bytes; a message holds at most {}).",
+                                           text.size(), Limits::MaxMessageBytes));
         store->EndUnit(true);
         // A listener's answer follows its present state, so a client knows
         // where the replay of what is there ends; other answers go first.
         auto at = request.Operation == Op::Listen ? outbox.end() : outbox.begin() + static_cast<std::ptrdiff_t>(mark);
-        outbox.insert(at, {item.Client, AnswerText(request.Id, std::move(answer))});
+        outbox.insert(at, {item.Client, std::move(text)});
     } catch (const ServiceError& e) {
         store->EndUnit(false);
         outbox.resize(mark);
@@ -241,7 +237,16 @@ json CloudService::State::Dispatch(const std::shared_ptr<Session>& session, Requ
                 fmt::format("The file \"{}\" has {} bytes, more than the limit of {}.", path, *size, max));
         return {{"data", EncodeBase64(store->ReadFile(path))}, {"size", *size}};
     }
-    default: return accounts->Handle(request, user);
+    default: {
+        auto before = user;
+        auto answer = accounts->Handle(request, user);
+        // What the session listened to as its former user is not its to hear now.
+        if (user != before)
+            listeners->Recheck(
+                session, [&](const TreePath& path) { return options.Rules.MayRead(Caller{user, false}, path); },
+                Emitter());
+        return answer;
+    }
     }
 }
 

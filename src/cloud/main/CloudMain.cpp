@@ -11,8 +11,10 @@
 #include "cloud/wire/Message.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
@@ -32,12 +34,28 @@ PathRules LoadRules(const std::string& file)
     return PathRules::FromJson(ParseJsonText(text.str(), Limits::MaxValueBytes, Limits::MaxDepth));
 }
 
-int Serve(const std::string& listen, ServiceOptions options)
+// "ADDRESS:PORT", the port a number up to 65535 (0 picks a free one); the
+// address is checked when the server binds it.
+std::pair<std::string, unsigned short> ParseListen(const std::string& listen)
 {
     auto colon = listen.rfind(':');
-    if (colon == std::string::npos) throw std::runtime_error("--listen takes ADDRESS:PORT");
+    auto bad = [&] {
+        return std::runtime_error(fmt::format(
+            "--listen takes ADDRESS:PORT with a port from 0 to 65535, as in 127.0.0.1:8610, not \"{}\"", listen));
+    };
+    if (colon == std::string::npos || colon == 0) throw bad();
+    auto digits = std::string_view(listen).substr(colon + 1);
+    unsigned port = 0;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
+    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() || port > 65535) throw bad();
     auto address = listen.substr(0, colon);
-    auto port = static_cast<unsigned short>(std::stoul(listen.substr(colon + 1)));
+    if (address.size() > 2 && address.front() == '[' && address.back() == ']') address = address.substr(1, colon - 2);
+    return {address, static_cast<unsigned short>(port)};
+}
+
+int Serve(const std::string& listen, ServiceOptions options)
+{
+    auto [address, port] = ParseListen(listen);
 
     // Signals are taken by sigwait below, not by a handler mid-write.
     sigset_t signals;

@@ -47,6 +47,7 @@ public:
     // access is "nobody", "owner", "player" or "anyone". Throws ServiceError(InvalidArgument).
     static PathRules FromJson(const nlohmann::json& rules);
 
+    bool MayRead(const Caller& caller, const TreePath& path) const;
     void CheckRead(const Caller& caller, const TreePath& path) const;
     // exists(path) tells whether a node is there now, for create-only rules,
     // including those at nodes below path that the write would replace.
