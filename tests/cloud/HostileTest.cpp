@@ -180,24 +180,29 @@ TEST(HostileTest, FloodsKeepTheServiceMemoryBounded)
     {
         std::vector<std::unique_ptr<WireClient>> flooder;
         flooder.push_back(cloud.Player());
+        // 4 MB of small leaves, the dearest value to take apart and store.
         json big;
-        for (int i = 0; i < 4; ++i) big["part" + std::to_string(i)] = std::string(1'000'000, 'a' + i);
-        ForAWhile(flooder, 3, [&](WireClient& c) {
-            for (std::uint64_t id = 10; id < 1000 && c.Send(SetText(id, "t/flood", big)); ++id) {}
+        for (int i = 0; i < 90'000; ++i) big["k" + std::to_string(i)] = std::string(32, 'a' + i % 26);
+        ForAWhile(flooder, 5, [&](WireClient& c) {
+            // The text made once: the client writes as fast as the socket takes it.
+            auto rest = SetText(0, "t/flood", big).substr(std::string_view(R"({"id":0)").size());
+            for (std::uint64_t id = 10; id < 2000 && c.Send(R"({"id":)" + std::to_string(id) + rest); ++id) {}
         });
     }
     EXPECT_LT(cloud.Peak, MemoryBound) << "one flooding client";
+    std::printf("peak resident memory, one flooding client: %zu MB\n", cloud.Peak >> 20);
     EXPECT_TRUE(cloud.Serves());
 
     // Twenty clients listening to a large node and asking for it, never
     // reading, while someone keeps writing it.
     {
+        auto writer = cloud.Player();
+        ASSERT_TRUE(writer->Call(3, SetText(3, "t/big", std::string(1'000'000, 'a'))));
         std::vector<std::unique_ptr<WireClient>> idle;
         for (int i = 0; i < 20; ++i) {
             idle.push_back(cloud.Player(false));
             idle.back()->Send(R"({"id":2,"op":"listen","path":"t/big","kind":"value"})");
         }
-        auto writer = cloud.Player();
         std::jthread writes([&](std::stop_token stop) {
             for (std::uint64_t id = 10; !stop.stop_requested(); ++id)
                 if (!writer->Call(id, SetText(id, "t/big", std::string(1'000'000, 'a' + id % 26)))) break;
@@ -209,6 +214,7 @@ TEST(HostileTest, FloodsKeepTheServiceMemoryBounded)
         writes.request_stop();
     }
     EXPECT_LT(cloud.Peak, MemoryBound) << "twenty clients that never read";
+    std::printf("peak resident memory, and twenty clients that never read: %zu MB\n", cloud.Peak >> 20);
     EXPECT_TRUE(cloud.Serves());
 }
 
