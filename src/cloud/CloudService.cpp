@@ -6,6 +6,7 @@
 #include "cloud/accounts/TokenSigner.h"
 #include "cloud/store/SeedFolder.h"
 #include "cloud/store/SqliteStore.h"
+#include "cloud/store/TreeRows.h"
 #include "cloud/wire/Base64.h"
 #include "cloud/wire/Limits.h"
 #include "cloud/wire/Message.h"
@@ -54,6 +55,7 @@ struct CloudService::State {
     ServiceOptions options;
     std::unique_ptr<SqliteStore> store;
     std::unique_ptr<TokenSigner> signer;
+    std::unique_ptr<RateLimiter> rates;
     std::unique_ptr<AccountService> accounts;
     std::unique_ptr<TreeListeners> listeners;
     // Who is signed in on each session. Keyed by owner, so a new session at
@@ -64,7 +66,16 @@ struct CloudService::State {
 
     mutable std::mutex mutex;
     std::condition_variable wake;
-    std::deque<Item> queue;
+    // What waits, a queue a session (the operator's under none), taken in
+    // turns: one session's backlog never delays another's requests.
+    std::map<const Session*, std::deque<Item>> waiting;
+    std::deque<const Session*> turns;
+    void Queue(Item item, bool first = false)
+    {
+        auto& items = waiting[item.Client.get()];
+        if (items.empty()) first ? turns.push_front(item.Client.get()) : turns.push_back(item.Client.get());
+        first ? items.push_front(std::move(item)) : items.push_back(std::move(item));
+    }
     bool running = false, stopping = false, hung = false;
     std::thread thread;
 
@@ -79,6 +90,7 @@ struct CloudService::State {
     void HandleRequest(Item& item);
     json Dispatch(const std::shared_ptr<Session>& session, Request& request);
     void Write(const Caller& caller, const TreePath& path, json value);
+    void CheckQuota(const Caller& caller, const TreePath& path, const nlohmann::json& value);
     json RunOperator(std::function<json()> work);
 };
 
@@ -88,11 +100,16 @@ void CloudService::State::Run()
         std::vector<Item> group;
         {
             std::unique_lock lock(mutex);
-            wake.wait(lock, [&] { return stopping || (!hung && !queue.empty()); });
+            wake.wait(lock, [&] { return stopping || (!hung && !turns.empty()); });
             if (stopping) return;
-            while (!queue.empty() && group.size() < MaxGroupSize) {
-                group.push_back(std::move(queue.front()));
-                queue.pop_front();
+            while (!turns.empty() && group.size() < MaxGroupSize) {
+                auto session = turns.front();
+                turns.pop_front();
+                auto& items = waiting[session];
+                group.push_back(std::move(items.front()));
+                items.pop_front();
+                if (items.empty()) waiting.erase(session);
+                else turns.push_back(session);
             }
         }
         ProcessGroup(group);
@@ -116,6 +133,7 @@ void CloudService::State::ProcessGroup(std::vector<Item>& group)
             case Item::Kind::Request: HandleRequest(item); break;
             case Item::Kind::Detach:
                 listeners->RemoveSession(item.Client);
+                rates->Forget(reinterpret_cast<std::uintptr_t>(item.Client.get()));
                 users.erase(item.Client);
                 std::erase_if(users, [](auto& entry) { return entry.first.expired(); });
                 break;
@@ -152,7 +170,7 @@ void CloudService::State::ProcessGroup(std::vector<Item>& group)
     outbox.clear();
     if (taken < group.size()) {
         std::lock_guard lock(mutex);
-        for (auto i = group.size(); i-- > taken;) queue.push_front(std::move(group[i]));
+        for (auto i = group.size(); i-- > taken;) Queue(std::move(group[i]), true);
         group.resize(taken);
     }
     for (auto& item : group) {
@@ -175,6 +193,7 @@ void CloudService::State::HandleRequest(Item& item)
         return;
     }
     auto mark = outbox.size();
+    rates->SetRequester(reinterpret_cast<std::uintptr_t>(item.Client.get()), item.Client->Address());
     store->BeginUnit();
     try {
         auto text = AnswerText(request.Id, Dispatch(item.Client, request));
@@ -202,8 +221,30 @@ void CloudService::State::Write(const Caller& caller, const TreePath& path, json
 {
     ResolveTimestamps(value, groupMillis);
     options.Rules.CheckWrite(caller, path, value, [&](const TreePath& at) { return store->Read(at); });
+    if (!caller.Operator && options.SubtreeQuotaBytes) CheckQuota(caller, path, value);
     store->Write(path, value);
     listeners->Changed(path, Emitter());
+}
+
+void CloudService::State::CheckQuota(const Caller& caller, const TreePath& path, const json& value)
+{
+    auto node = options.Rules.GrantedNode(caller, path);
+    auto skip = JoinTreePath(node).size();
+    auto added = TreeRows::Bytes(value, JoinTreePath(path), skip);
+    // Replacing the whole node needs no look at what is there, unless it is
+    // over: a write that shrinks a node already past the quota may go.
+    std::optional<std::size_t> now;
+    auto total = added;
+    if (path.size() > node.size()) {
+        now = store->Bytes(node, skip);
+        total = *now - store->Bytes(path, skip) + added;
+    }
+    if (total <= options.SubtreeQuotaBytes) return;
+    if (!now) now = store->Bytes(node, skip);
+    if (total <= *now) return;
+    throw ServiceError(ErrorCode::TooLarge,
+                       fmt::format("The write would make \"{}\" hold {} bytes, more than its quota of {}.",
+                                   JoinTreePath(node).substr(0, 200), total, options.SubtreeQuotaBytes));
 }
 
 json CloudService::State::Dispatch(const std::shared_ptr<Session>& session, Request& request)
@@ -260,7 +301,7 @@ json CloudService::State::RunOperator(std::function<json()> work)
     {
         std::unique_lock lock(mutex);
         if (running) {
-            queue.push_back(std::move(item));
+            Queue(std::move(item));
             wake.notify_one();
             lock.unlock();
             return result.get();
@@ -278,7 +319,8 @@ CloudService::CloudService(ServiceOptions options) : state(std::make_unique<Stat
     s.store = std::make_unique<SqliteStore>(s.options.StoreDir);
     auto keyFile = s.options.KeyFile.empty() ? s.options.StoreDir / KeyFileName : s.options.KeyFile;
     s.signer = std::make_unique<TokenSigner>(LoadOrCreateSecret(keyFile));
-    s.accounts = std::make_unique<AccountService>(*s.store, *s.signer, [this] { return state->groupMillis; });
+    s.rates = std::make_unique<RateLimiter>(s.options.Rates, [this] { return state->groupMillis; });
+    s.accounts = std::make_unique<AccountService>(*s.store, *s.signer, *s.rates, [this] { return state->groupMillis; });
     s.listeners = std::make_unique<TreeListeners>(*s.store);
     if (!s.options.SeedDir.empty() && !s.store->Meta("seeded")) {
         LoadSeed(s.options.SeedDir);
@@ -311,11 +353,13 @@ void CloudService::Stop()
     state->thread.join();
     std::lock_guard lock(state->mutex);
     state->running = false;
-    for (auto& item : state->queue)
-        if (item.Done)
-            item.Done->set_exception(
-                std::make_exception_ptr(ServiceError(ErrorCode::Unavailable, "The cloud service stopped.")));
-    state->queue.clear();
+    for (auto& [session, items] : state->waiting)
+        for (auto& item : items)
+            if (item.Done)
+                item.Done->set_exception(
+                    std::make_exception_ptr(ServiceError(ErrorCode::Unavailable, "The cloud service stopped.")));
+    state->waiting.clear();
+    state->turns.clear();
 }
 
 bool CloudService::Running() const
@@ -328,7 +372,7 @@ bool CloudService::Submit(const std::shared_ptr<Session>& session, std::string t
 {
     std::lock_guard lock(state->mutex);
     if (!state->running || state->stopping) return false;
-    state->queue.push_back(Item{Item::Kind::Request, session, std::move(text), {}, {}, {}, {}});
+    state->Queue(Item{Item::Kind::Request, session, std::move(text), {}, {}, {}, {}});
     state->wake.notify_one();
     return true;
 }
@@ -337,7 +381,7 @@ void CloudService::Detach(const std::shared_ptr<Session>& session)
 {
     std::lock_guard lock(state->mutex);
     if (!state->running) return;
-    state->queue.push_back(Item{Item::Kind::Detach, session, {}, {}, {}, {}, {}});
+    state->Queue(Item{Item::Kind::Detach, session, {}, {}, {}, {}, {}});
     state->wake.notify_one();
 }
 

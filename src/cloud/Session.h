@@ -20,6 +20,8 @@ public:
     virtual void Answered(std::size_t requestBytes) { (void)requestBytes; }
     // The client is gone: what it still asked for is dropped unanswered.
     virtual bool Gone() const { return false; }
+    // The client's network address, for limits per address; "" in process.
+    virtual std::string Address() const { return {}; }
 };
 
 } // namespace Tamarind::Cloud

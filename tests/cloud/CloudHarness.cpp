@@ -139,7 +139,13 @@ public:
             beast::error_code ec;
             while (!ec) {
                 ws.read(buffer, ec);
-                if (!ec) inbox.Push(beast::buffers_to_string(buffer.data()));
+                // A frame may carry several messages, one a line.
+                auto text = beast::buffers_to_string(buffer.data());
+                for (std::size_t start = 0; !ec && start < text.size();) {
+                    auto end = std::min(text.find('\n', start), text.size());
+                    inbox.Push(text.substr(start, end - start));
+                    start = end + 1;
+                }
                 buffer.consume(buffer.size());
             }
         });

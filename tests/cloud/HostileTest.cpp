@@ -218,26 +218,68 @@ TEST(HostileTest, FloodsKeepTheServiceMemoryBounded)
     EXPECT_TRUE(cloud.Serves());
 }
 
+// The median of count writes of 32 KiB to the node, in milliseconds.
+double MedianWrite(WireClient& writer, std::uint64_t& id, int count)
+{
+    std::vector<double> millis;
+    for (int i = 0; i < count; ++i, ++id) {
+        auto start = std::chrono::steady_clock::now();
+        if (!writer.Call(id, SetText(id, "t/feed", std::string(32 * 1024, 'a' + i % 26)))) return 1e9;
+        millis.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(millis.begin(), millis.end());
+    return millis[millis.size() / 2];
+}
+
 TEST(HostileTest, AListenerThatNeverReadsSlowsNobodyElse)
 {
     Served cloud;
     ASSERT_NE(cloud.Port, 0);
+    auto writer = cloud.Player();
+    std::uint64_t id = 10;
+    // The pace of a write here and now (its commit waits for an fsync).
+    auto alone = MedianWrite(*writer, id, 100);
     auto lagging = cloud.Player();
     lagging->Send(R"({"id":2,"op":"listen","path":"t/feed","kind":"value"})");
+    // 400 events of 32 KiB fill any socket's buffers: the listener lags.
+    auto beside = MedianWrite(*writer, id, 400);
+    std::printf("median write alone %.2f ms, beside a listener that never reads %.2f ms\n", alone, beside);
+    // Held back by the lagging listener, a write waited some 200 ms.
+    EXPECT_LT(beside, alone + 5.0) << "the median write beside the lagging listener, in milliseconds";
+}
+
+TEST(HostileTest, AFloodingClientDelaysOthersByLittleMoreThanOneOfItsWrites)
+{
+    Served cloud;
+    ASSERT_NE(cloud.Port, 0);
+    std::vector<std::unique_ptr<WireClient>> flooder;
+    flooder.push_back(cloud.Player());
     auto writer = cloud.Player();
-    constexpr int Writes = 400;
     std::vector<double> millis;
-    for (int i = 0; i < Writes; ++i) {
-        auto id = static_cast<std::uint64_t>(10 + i);
-        auto start = std::chrono::steady_clock::now();
-        ASSERT_TRUE(writer->Call(id, SetText(id, "t/feed", std::string(32 * 1024, 'a' + i % 26))));
-        millis.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
+    std::jthread measure([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500)); // the flood under way
+        for (std::uint64_t id = 10; id < 60; ++id) {
+            auto start = std::chrono::steady_clock::now();
+            if (!writer->Call(id, SetText(id, "t/mine", id))) break;
+            millis.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+    });
+    // Writes of 20,000 leaves each, pipelined: each takes the service tens of
+    // milliseconds, and the flooder has dozens waiting at any time.
+    json big;
+    for (int i = 0; i < 20'000; ++i) big["k" + std::to_string(i)] = std::string(40, 'f');
+    auto rest = SetText(0, "t/flood", big).substr(std::string_view(R"({"id":0)").size());
+    ForAWhile(flooder, 4, [&](WireClient& c) {
+        for (std::uint64_t id = 10; id < 5000 && c.Send(R"({"id":)" + std::to_string(id) + rest); ++id) {}
+    });
+    measure.join();
+    ASSERT_EQ(millis.size(), 50u);
     std::sort(millis.begin(), millis.end());
-    // A write is answered after its commit's fsync: a few milliseconds at
-    // most on a loaded machine; a writer held back by the lagging listener
-    // waited hundreds.
-    EXPECT_LT(millis[Writes / 2], 5.0) << "the median write, in milliseconds";
+    std::printf("another client's writes during the flood: p50 %.1f ms, max %.1f ms\n", millis[25], millis.back());
+    // Taken in turns, a write waits for at most the flooder's one in the same
+    // group; behind its whole backlog it waited half a second and more.
+    EXPECT_LT(millis[25], 150.0) << "the median write, in milliseconds";
 }
 
 TEST(HostileTest, APipeliningClientIsHeldBackNotDropped)

@@ -1,6 +1,7 @@
 // tamarind-cloud: the cloud service on its own, for several game instances,
 // and an operator's tools over a store folder.
 //   tamarind-cloud serve --listen 127.0.0.1:PORT --store DIR [--rules FILE] [--seed DIR]
+//                        [--quota BYTES] [--trusted-address ADDRESS ...]
 //   tamarind-cloud get PATH --store DIR
 //   tamarind-cloud set PATH JSON --store DIR
 //   tamarind-cloud seed DIR --store DIR
@@ -83,6 +84,8 @@ int main(int argc, char** argv)
     CLI::App app{"The Tamarind cloud service"};
     app.require_subcommand(1);
     std::string store, listen = "127.0.0.1:8610", rules, seed, path, value, keyFile;
+    std::size_t quota = DefaultSubtreeQuotaBytes;
+    std::vector<std::string> trusted;
 
     auto* serve = app.add_subcommand("serve", "Serve the store over WebSockets");
     serve->add_option("--listen", listen, "ADDRESS:PORT (port 0 picks a free one)");
@@ -90,6 +93,8 @@ int main(int argc, char** argv)
     serve->add_option("--rules", rules, "A JSON file of path rules instead of the game's");
     serve->add_option("--seed", seed, "A seed folder a new store loads once");
     serve->add_option("--key-file", keyFile, "The signing key file (default: service.key in the store)");
+    serve->add_option("--quota", quota, "The most bytes a node that a write rule grants may hold (0: no quota)");
+    serve->add_option("--trusted-address", trusted, "An address with no rate limit of its own (a proxy, a load test)");
 
     auto* get = app.add_subcommand("get", "Print a node as JSON");
     get->add_option("path", path)->required();
@@ -112,6 +117,8 @@ int main(int argc, char** argv)
         if (serve->parsed()) {
             options.Rules = LoadRules(rules);
             options.SeedDir = seed;
+            options.SubtreeQuotaBytes = quota;
+            options.Rates.TrustedAddresses.insert(trusted.begin(), trusted.end());
             return Serve(listen, std::move(options));
         }
         CloudService service(std::move(options));

@@ -154,18 +154,25 @@ void PathRules::CheckRead(const Caller& caller, const TreePath& path) const
     if (!MayRead(caller, path)) Refuse();
 }
 
+const PathRule* PathRules::WriteGrant(const Caller& caller, const TreePath& path) const
+{
+    for (auto& rule : rules)
+        if (Allows(rule.Write, caller) && Matches(rule, path, caller, rule.Write)) return &rule;
+    return nullptr;
+}
+
+TreePath PathRules::GrantedNode(const Caller& caller, const TreePath& path) const
+{
+    auto* rule = WriteGrant(caller, path);
+    if (!rule) Refuse();
+    return TreePath(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(rule->Pattern.size()));
+}
+
 void PathRules::CheckWrite(const Caller& caller, const TreePath& path, const json& value,
                            const std::function<json(const TreePath&)>& read) const
 {
     if (caller.Operator) return;
-    bool granted = false;
-    for (auto& rule : rules) {
-        if (Allows(rule.Write, caller) && Matches(rule, path, caller, rule.Write)) {
-            granted = true;
-            break;
-        }
-    }
-    if (!granted) Refuse();
+    if (!WriteGrant(caller, path)) Refuse();
     // A create-only node, once there, takes no further write, whichever rule
     // granted it; this one or one below it.
     for (auto& rule : rules) {

@@ -53,8 +53,14 @@ public:
     // including those at nodes below path that the write would replace.
     void CheckWrite(const Caller& caller, const TreePath& path, const nlohmann::json& value,
                     const std::function<nlohmann::json(const TreePath&)>& read) const;
+    // The node of the rule that grants the caller writing path (a prefix of
+    // path, such as remoteProgress/<uid>): what a subtree quota is held on.
+    // Throws the refusal when no rule grants it.
+    TreePath GrantedNode(const Caller& caller, const TreePath& path) const;
 
 private:
+    const PathRule* WriteGrant(const Caller& caller, const TreePath& path) const;
+
     std::vector<PathRule> rules;
 };
 

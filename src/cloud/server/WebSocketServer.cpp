@@ -69,16 +69,18 @@ struct Budget {
 // whose socket must not outlive the server's loop.
 class Sink final : public Session {
 public:
-    Sink(std::weak_ptr<Connection> connection, std::shared_ptr<Gate> gate)
-        : connection(std::move(connection)), gate(std::move(gate))
+    Sink(std::weak_ptr<Connection> connection, std::shared_ptr<Gate> gate, std::string address)
+        : connection(std::move(connection)), gate(std::move(gate)), address(std::move(address))
     {}
     void Deliver(std::string message) override;
     void Answered(std::size_t requestBytes) override;
     bool Gone() const override;
+    std::string Address() const override { return address; }
 
 private:
     std::weak_ptr<Connection> connection;
     std::shared_ptr<Gate> gate;
+    std::string address;
 };
 
 class Connection final : public std::enable_shared_from_this<Connection> {
@@ -98,9 +100,10 @@ public:
 
     void Open()
     {
-        sink = std::make_shared<Sink>(weak_from_this(), gate);
-        // Answers go out at once, not after the peer's delayed acknowledgement.
         beast::error_code ec;
+        auto peer = beast::get_lowest_layer(ws).socket().remote_endpoint(ec);
+        sink = std::make_shared<Sink>(weak_from_this(), gate, ec ? std::string() : peer.address().to_string());
+        // Answers go out at once, not after the peer's delayed acknowledgement.
         beast::get_lowest_layer(ws).socket().set_option(tcp::no_delay(true), ec);
         // The server bounds messages itself, so that one over the limit can
         // still be answered.
@@ -117,7 +120,8 @@ public:
         unsent += message.size();
         budget->unsent += message.size();
         asio::post(ws.get_executor(), [self = shared_from_this(), message = std::move(message)]() mutable {
-            if (self->closed) return self->Sent(message.size());
+            // Nothing more goes out once the close is decided.
+            if (self->closed || self->closing) return self->Sent(message.size());
             self->outgoing.push_back(std::move(message));
             bool lagging = self->unsent > Limits::MaxUnsentBytes || (self->unsent > Limits::PauseUnsentBytes &&
                                                                      self->budget->unsent > Limits::GlobalUnsentBytes);
@@ -177,7 +181,7 @@ private:
     {
         paused = false;
         auto self = std::move(held);
-        if (closed) return;
+        if (closed || closing) return;
         bool between = buffer.size() == 0 && !oversized;
         if (between && HeldBack()) {
             // Nothing pending holds the connection now; it holds itself.
