@@ -5,12 +5,13 @@
 //
 // Honest clients each sign in, listen to their own record and write it about
 // once a second, timing each write from sending to its answer (durable). The
-// hostile ones take turns of four kinds: flooders pipeline 1 MB writes and
-// never read, non-readers listen to a large shared node and keep asking for
-// it without reading, vanishers send half a message or a burst of requests
-// and drop the connection, and oversized ones send messages past the limit
-// and writes past their quota. A line every 10 s: the service's resident
-// memory, and the honest writes' count, p50, p99 and maximum in that window.
+// hostile ones are of four kinds, each on a connection that ends after some
+// 5 s and comes back: flooders pipeline 1 MB writes and never read,
+// non-readers listen to a large shared node and keep asking for it without
+// reading, vanishers send a burst of writes and drop the connection at once,
+// and oversized ones send messages past the limit and writes past their
+// quota. A line every 10 s: the service's resident memory, and the honest
+// writes' count, p50, p99 and maximum in that window.
 
 #include <CLI/CLI.hpp>
 #include <boost/asio.hpp>
@@ -40,6 +41,9 @@ using nlohmann::json;
 
 std::atomic<bool> stopping = false;
 unsigned short port = 0;
+// One for every client: blocking sockets need it only to exist, and one each
+// would cost each client two more descriptors.
+asio::io_context io;
 
 // A blocking WebSocket client; every failure throws.
 class Client {
@@ -86,7 +90,6 @@ public:
     int Socket() { return ws.next_layer().native_handle(); }
 
 private:
-    asio::io_context io;
     beast::websocket::stream<tcp::socket> ws;
     beast::flat_buffer buffer;
     std::deque<std::string> lines;
@@ -96,6 +99,7 @@ struct Window {
     std::mutex mutex;
     std::vector<double> millis;
     long long failures = 0, reconnects = 0;
+    std::string why; // of the first reconnection in the window
 };
 Window window;
 
@@ -126,10 +130,12 @@ void Honest(unsigned seed)
                 if (answer.value("ok", false)) window.millis.push_back(ms);
                 else ++window.failures;
             }
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
             if (stopping) return;
-            std::lock_guard lock(window.mutex);
-            ++window.reconnects;
+            {
+                std::lock_guard lock(window.mutex);
+                if (window.reconnects++ == 0) window.why = e.what();
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
         }
     }
@@ -141,14 +147,14 @@ void Flood(Client& c)
     json big;
     for (int i = 0; i < 20'000; ++i) big["k" + std::to_string(i)] = std::string(40, 'f');
     auto rest = Set(0, "t/flood", big).substr(std::string_view(R"({"id":0)").size());
-    for (std::uint64_t id = 10; !stopping && id < 2000; ++id) c.Send(R"({"id":)" + std::to_string(id) + rest);
+    for (std::uint64_t id = 10; !stopping; ++id) c.Send(R"({"id":)" + std::to_string(id) + rest);
 }
 
 void NeverRead(Client& c)
 {
     c.Send(R"({"id":2,"op":"listen","path":"t/big","kind":"value"})");
     c.Send(Set(3, "t/big", std::string(900'000, 'b')));
-    for (std::uint64_t id = 10; !stopping && id < 100'000; ++id)
+    for (std::uint64_t id = 10; !stopping; ++id)
         c.Send(R"({"id":)" + std::to_string(id) + R"(,"op":"get","path":"t/big"})");
 }
 
@@ -164,7 +170,7 @@ void Oversize(Client& c)
     auto huge = Set(5, "t/huge", std::string(9u << 20, 'h'));
     json quota;
     for (int i = 0; i < 4; ++i) quota["q" + std::to_string(i)] = std::string(1'000'000, 'q');
-    for (std::uint64_t id = 10; !stopping && id < 20; ++id) {
+    for (std::uint64_t id = 10; !stopping; ++id) {
         c.Send(huge);
         c.Send(Set(id, "t/over" + std::to_string(id), quota));
         c.Answer(id);
@@ -271,20 +277,23 @@ int main(int argc, char** argv)
         std::this_thread::sleep_for(std::chrono::seconds(10));
         std::vector<double> millis;
         long long failures, reconnects;
+        std::string why;
         {
             std::lock_guard lock(window.mutex);
             millis.swap(window.millis);
             failures = std::exchange(window.failures, 0);
             reconnects = std::exchange(window.reconnects, 0);
+            why = std::exchange(window.why, {});
         }
         auto rss = ResidentBytes(server);
         peak = std::max(peak, rss);
         auto p99 = Rank(millis, 0.99);
         worstP99 = std::max(worstP99, p99);
         fmt::print("{:4} s  memory {:5} MB  honest writes {:6}  p50 {:6.2f} ms  p99 {:7.2f} ms  max {:7.2f} ms  "
-                   "refused {}  reconnects {}\n",
+                   "refused {}  reconnects {}{}\n",
                    tick * 10, rss >> 20, millis.size(), Rank(millis, 0.5), p99,
-                   millis.empty() ? 0 : *std::max_element(millis.begin(), millis.end()), failures, reconnects);
+                   millis.empty() ? 0 : *std::max_element(millis.begin(), millis.end()), failures, reconnects,
+                   why.empty() ? "" : " (" + why.substr(0, 80) + ")");
         std::fflush(stdout);
     }
     fmt::print("peak memory {} MB, worst 10 s p99 {:.2f} ms\n", peak >> 20, worstP99);
