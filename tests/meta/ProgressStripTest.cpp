@@ -211,9 +211,17 @@ TEST_F(ProgressStripTest, AtLevelOneTwelveItemsStartWithTheCurrentOne)
         EXPECT_FALSE(items[i]->IsPassed);
     }
     EXPECT_FALSE(items[1]->activeParticle->ActiveSelf());
+    // A level's item is small, the current one too (with its active look);
+    // the quiz and location items keep their full size.
+    auto scale = [](const ProgressItem* item) { return item->GetNode().Rect().LocalScale().x; };
+    EXPECT_FLOAT_EQ(scale(items.front()), ProgressItem::SmallScale);
+    EXPECT_FLOAT_EQ(scale(items[1]), ProgressItem::SmallScale);
     // The location item of level 6 carries its gift and the place's picture.
     auto* place = items[6];
     ASSERT_EQ(place->ItemType, T::LocationChange);
+    EXPECT_FLOAT_EQ(scale(place), 1);
+    for (auto* item : items)
+        if (item->ItemType == T::WordQuiz) EXPECT_FLOAT_EQ(scale(item), 1);
     EXPECT_TRUE(place->GiftShown());
     EXPECT_FALSE(place->locationImage->Texture().empty());
     // A challenge place has no numbered place in a country, so no tooltip.

@@ -110,6 +110,9 @@ void SinglePlayerCompleteView::Animate()
 
 void SinglePlayerCompleteView::ShutDown()
 {
+    // Left before the strip's step (the header's back shows half a second
+    // earlier): the strip still moves on to the stored level and pays its gift.
+    if (stripMoveDue) MoveStrip();
     if (auto* manager = brillianceManager.Get()) manager->GetNode().SetActive(false);
     GetNode().SetActive(false);
 }
@@ -149,6 +152,7 @@ Routine SinglePlayerCompleteView::Sequence()
             DescriptiveError::Log(std::current_exception(), "[SinglePlayerCompleteView] LevelCompleted");
         }
     }
+    stripMoveDue = true;
     co_await Seconds{BeforeCollect};
     Play(Audio::Positive3);
     co_await Seconds{AfterPositive};
@@ -161,8 +165,14 @@ Routine SinglePlayerCompleteView::Sequence()
     if (MenuView::Exists()) MenuView::Instance()->EndGame();
     if (HeaderView::Exists()) HeaderView::Instance()->ToState(true, false, false, false);
     co_await Seconds{BeforeStripMove};
-    if (InGameProgressService::Exists()) InGameProgressService::Instance()->Move();
+    MoveStrip();
     if (auto* nav = Navigation()) nav->ClosePopup("LevelCompleteView");
+}
+
+void SinglePlayerCompleteView::MoveStrip()
+{
+    stripMoveDue = false;
+    if (InGameProgressService::Exists()) InGameProgressService::Instance()->Move();
 }
 
 } // namespace Tamarind::UI

@@ -37,7 +37,9 @@ class ProgressItem;
 class InGameProgressService : public TamSingleton<InGameProgressService> {
 public:
     static constexpr float ItemSlot = 170;        // the row's step from item to item
-    static constexpr float RowLeft = 40;          // the first slot's left edge in the band
+    // The first slot's left edge in the band: far enough in that a current
+    // item's glow stays clear of the screen's edge.
+    static constexpr float RowLeft = 60;
     static constexpr float SlideSeconds = 1.0f;
     static constexpr float SlideDelay = 1.0f;
     static constexpr float MainPositionY = 0;     // the band's own place on the menu

@@ -8,7 +8,9 @@
 #include "core/abtest/ABTests.h"
 #include "core/audio/AudioService.h"
 #include "core/background/BackgroundView.h"
+#include "core/background/CanvasService.h"
 #include "core/errors/DescriptiveError.h"
+#include "core/localisation/TextLocalisation.h"
 #include "core/toast/ToastMessageGlobal.h"
 #include "core/ui/Theme.h"
 #include "core/ui/TweenShortcuts.h"
@@ -110,7 +112,6 @@ void ProgressItem::Draw()
     if (IsPassed) {
         DrawPassed();
     } else if (IsChange(ItemType)) {
-        SetScale(IsCurrent ? CurrentScale : ChangeScale);
         location = &WorldTourData::GetLocationForLevel(Level);
         if (ItemType == ProgressItemType::CountryChange) {
             if (auto* flag = countryImage.Get()) {
@@ -121,10 +122,11 @@ void ProgressItem::Draw()
             picture->SetTexture(BackgroundImages::GetThumb(location->BackgroundId()));
             picture->SetColor(Theme::White);
             checkLocation = true;
+            StartThumbnailCheck();
         }
         SetGifts(true);
-    } else {
-        SetScale(IsCurrent ? CurrentScale : SmallScale);
+    } else if (ItemType != ProgressItemType::WordQuiz && ItemType != ProgressItemType::MiniGame) {
+        SetScale(SmallScale);
     }
     if (auto* particle = activeParticle.Get()) particle->SetActive(IsCurrent);
 }
@@ -177,8 +179,6 @@ void ProgressItem::UpdateToActive()
         next->SetColor(Face(ItemType, true).WithAlpha(0));
         TweenShortcuts::FadeTo(*next, 1, ActivateSeconds);
     }
-    if (ItemType == ProgressItemType::Normal || ItemType == ProgressItemType::WordQuiz)
-        TweenShortcuts::ScaleTo(GetNode(), CurrentScale, ActivateSeconds, Layout).SetEase(Ease::OutBack);
     Play(Audio::Positive4);
     if (auto* particle = activeParticle.Get()) particle->SetActive(true);
 }
@@ -186,8 +186,8 @@ void ProgressItem::UpdateToActive()
 std::string ProgressItem::ToolTipText() const
 {
     switch (ItemType) {
-    // The quiz and mini-game items have no tooltip until their names are
-    // written in every language.
+    case ProgressItemType::MiniGame: return TextLocalisation::Text(TextNames::vqminileveltext1);
+    case ProgressItemType::WordQuiz: return TextLocalisation::Text(TextNames::lhminileveltext5);
     case ProgressItemType::CountryChange:
         return WorldTourData::GetCountryName(WorldTourData::GetLocationForLevel(Level).Country());
     case ProgressItemType::LocationChange: {
@@ -206,8 +206,13 @@ void ProgressItem::ToolTip()
     auto* anchor = toastAnchor.Get();
     auto* left = toastPos1.Get();
     auto* right = toastPos2.Get();
-    // Near the right edge the bubble opens to the left of the item.
-    const bool nearRight = anchor && anchor->Rect().Position().x > GetNode().GetScene().CanvasSize().x * 0.7f;
+    if (auto* space = bubble->GetNode().Parent(); space && space != &GetNode()) {
+        const float scale = GetNode().Rect().LocalScale().x;
+        space->Rect().SetLocalScale(scale > 0 ? 1 / scale : 1.0f);
+    }
+    // Where the bubble would reach past the screen's right edge, it opens to the left of the item.
+    const float edge = CanvasService::Exists() ? CanvasService::Instance()->WorldEdge.x : 0;
+    const bool nearRight = anchor && CanvasService::CanvasToWorld(anchor->Rect().Position()).x > edge;
     if (auto* at = nearRight ? right : left)
         bubble->GetNode().Rect().SetAnchoredPosition(at->Rect().AnchoredPosition());
     std::vector<ProgressItem*> items;
@@ -224,8 +229,8 @@ void ProgressItem::KillToast()
 
 void ProgressItem::Act()
 {
+    // The punch plays the button's click.
     if (MenuActionUtility::Exists()) MenuActionUtility::Instance()->PunchPlayButton();
-    Play(Audio::UITight2);
     ForwardProgress();
 }
 
@@ -287,11 +292,10 @@ void ProgressItem::GiveRewards()
     try {
         GemRewardPopupView::GiveGemReward(
             GiftAmount(),
-            [self, level, type] {
+            [self, type] {
                 // The popup unlocks the menu when it closes; a reward paid at
                 // once (no popup to show it) never opened one, so unlock here too.
                 MenuActionUtility::MenuLocked = false;
-                ProgressActed::Add(ProgressItemType::Gift, level);
                 if (auto* item = self.Get(); item && item->GetNode().ActiveInHierarchy())
                     item->StartRoutine(item->FollowUp());
                 else ProgressPlayAfterGift(type);
@@ -303,6 +307,9 @@ void ProgressItem::GiveRewards()
         DescriptiveError::Log(e, "[ProgressItem] GiveRewards");
         return;
     }
+    // The gold is stored by now, as the flight starts: the gift is recorded
+    // in the same step, so a quit during the flight can never pay it twice.
+    ProgressActed::Add(ProgressItemType::Gift, level);
     if (badge) {
         auto* group = badge->GetComponent<CanvasGroup>();
         if (!group) group = &badge->AddComponent<CanvasGroup>();
@@ -347,7 +354,13 @@ void ProgressItem::OnShown()
             if (auto* item = self.Get()) item->ToolTip();
         });
     }
-    if (checkLocation) thumbnailCheck = StartRoutine(CheckThumbnail());
+    StartThumbnailCheck();
+}
+
+void ProgressItem::StartThumbnailCheck()
+{
+    if (checkLocation && GetNode().ActiveInHierarchy() && !thumbnailCheck.IsRunning())
+        thumbnailCheck = StartRoutine(CheckThumbnail());
 }
 
 void ProgressItem::OnHidden()
