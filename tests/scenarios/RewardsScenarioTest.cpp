@@ -336,3 +336,29 @@ TEST(RewardsScenario, TheFirstBonusWordEverOpensThePopupAndTheButtonRisesAboveIt
     EXPECT_EQ(node.Parent()->Name(), "DefaultCanvas");
     Gameplay::BonusWordsButton::SetInstance(nullptr);
 }
+
+TEST(RewardsScenario, AnOfferCoveredByTheWheelComesBackWhenTheWheelClosesByItsOwnButton)
+{
+    Harness game("covered-offer");
+    ToMenu(game);
+    game.Do({{"do", "open"}, {"view", "HundoRewardedPopupView"}});
+    game.Wait(1.0);
+    const std::string offerTitle = Text(game, "titleText");
+    ASSERT_FALSE(offerTitle.empty());
+    game.Do({{"do", "open"}, {"view", "LuckyWheelPopupView"}});
+    game.Wait(1.0);
+    EXPECT_EQ(Popups(game), json::array({"HundoRewardedPopupView", "LuckyWheelPopupView"}));
+    EXPECT_NE(Text(game, "titleText"), offerTitle) << "the offer is covered by the wheel";
+
+    game.Tap("closeButton");
+    game.Wait(1.5);
+    EXPECT_EQ(Popups(game), json::array({"HundoRewardedPopupView"}));
+    EXPECT_EQ(Text(game, "titleText"), offerTitle) << "the offer shows again";
+
+    // Closed by navigation under its id, the wheel leaves the offer showing too.
+    game.Do({{"do", "open"}, {"view", "LuckyWheelPopupView"}});
+    game.Wait(1.0);
+    UI::UINavigation::Instance()->ClosePopup("LuckyWheelPopupView");
+    game.Wait(1.0);
+    EXPECT_EQ(Text(game, "titleText"), offerTitle);
+}
