@@ -1,6 +1,7 @@
 #include "meta/rewards/GemRewardPopupView.h"
 
 #include "core/audio/AudioService.h"
+#include "core/background/CanvasService.h"
 #include "core/economy/Wallet.h"
 #include "core/economy/WalletStore.h"
 #include "core/errors/DescriptiveError.h"
@@ -14,6 +15,8 @@
 #include "meta/menu/MenuActionUtility.h"
 #include "meta/rewards/GemCollect.h"
 #include "meta/rewards/GemToWallet.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +36,13 @@ constexpr float FlightGemDelay = 0.08f;
 constexpr Vec2 BadgeMargin{200, 150}; // from the top-left corner, clear of the close button
 constexpr float BadgePunch = 0.25f;
 constexpr float BadgePunchSeconds = 0.4f;
+// The amount, under the ring of gems while they fly.
+constexpr Vec2 GainSize{600, 140};
+constexpr float GainY = MainGemTargetPosition.y - RingRadius - 130;
+constexpr float GainTextSize = 110;
+constexpr float GainOutline = 6;
+constexpr float GainPopSeconds = 0.4f;
+constexpr float GainFadeSeconds = 0.3f;
 
 GemToWallet& Gem(Node& parent, const std::string& name, Vec2 size, Vec2 position)
 {
@@ -89,6 +99,15 @@ void GemRewardPopupView::Build()
     badge.Rect().Place({0, 1}, badge.Rect().Size(), {BadgeMargin.x, -BadgeMargin.y});
     goldBadge = badge.Weak();
     if (auto* text = badge.Find("amountText")) goldBadgeText = text->GetComponent<Label>()->Weak<Label>();
+
+    auto& gain = Ui::Text(content, "gainText", "", GainTextSize, GainSize, {0, GainY});
+    gain.SetWeight(Theme::TitleWeight);
+    gain.SetColor(Theme::White);
+    gain.SetOutline(Theme::Navy, GainOutline);
+    gain.SetWrap(false);
+    gain.SetRaycastTarget(false);
+    gain.SetAlpha(0);
+    gainText = gain.Weak<Label>();
     flightTemplate = MakeFlight;
 }
 
@@ -153,7 +172,25 @@ void GemRewardPopupView::OnOpenStart()
     if (auto* badge = goldBadge.Get()) badge->SetActive(ownBadge);
     if (auto* text = goldBadgeText.Get()) text->SetText(Ui::GroupedNumber(before));
     // The header's counter, like the popup's own, shows the gain when the gems land.
-    if (!ownBadge) Wallet::Instance()->ShowGold(before);
+    if (!ownBadge) {
+        Wallet::Instance()->ShowGold(before);
+        // The counter the gems fly to is drawn above the shade and the close button.
+        if (auto* counter = walletIcon->Parent(); counter && CanvasService::Exists()) {
+            CanvasService::Instance()->ToUI(*counter, true);
+            liftedCounter = counter->Weak();
+        }
+    }
+    // A reward that locks the menu cannot be closed early: no close button over it.
+    if (auto* nav = Navigation(); nav && MenuActionUtility::MenuLocked) {
+        nav->DisableBodyClose();
+        closeHidden = true;
+    }
+    if (auto* gain = gainText.Get()) {
+        gain->SetText(credited > 0 ? fmt::format("+{}", credited) : std::string());
+        gain->SetAlpha(1);
+        gain->GetNode().Rect().SetLocalScale(0.0f);
+        Tweens::Scale(gain->GetNode(), 1.0f, GainPopSeconds).SetEase(Ease::OutBack);
+    }
 
     if (flightTemplate) {
         auto* content = GetNode().Find("Content");
@@ -190,6 +227,7 @@ void GemRewardPopupView::ShowGain()
         else Wallet::Instance()->UpdateGoldText();
     }
     if (auto* text = goldBadgeText.Get()) text->SetText(Ui::GroupedNumber(WalletStore::GoldAmount()));
+    if (auto* gain = gainText.Get()) Tweens::Fade(*gain, 0, GainFadeSeconds);
     if (auto* badge = goldBadge.Get(); badge && badge->ActiveSelf())
         Tweens::PunchScale(*badge, Vec3{BadgePunch, BadgePunch, BadgePunch}, BadgePunchSeconds, 4, 1);
 }
@@ -227,6 +265,12 @@ void GemRewardPopupView::Finish()
     if (auto* flight = current.Get()) flight->GetNode().Destroy();
     current.Reset();
     goldStored = false;
+    if (auto* gain = gainText.Get()) gain->SetAlpha(0);
+    if (auto* counter = liftedCounter.Get(); counter && CanvasService::Exists())
+        CanvasService::Instance()->ToDefault(*counter, false);
+    liftedCounter.Reset();
+    if (auto* nav = Navigation(); nav && closeHidden) nav->EnableBodyClose(false);
+    closeHidden = false;
     if (onComplete) {
         auto done = std::move(onComplete);
         onComplete = nullptr;
