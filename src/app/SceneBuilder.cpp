@@ -248,6 +248,12 @@ void ConnectTutorials(Blocks::WordBlocksGameView& screen, Gameplay::GameplayTuto
             for (auto* tile : view->GetTilesForSelectableWord(word)) tiles.push_back(&tile->GetNode());
         return tiles;
     };
+    firstWord.boardTiles = [grid = board->gridHandler] {
+        std::vector<Node*> tiles;
+        if (auto* view = grid.Get())
+            for (auto* tile : view->ActiveTiles()) tiles.push_back(&tile->GetNode());
+        return tiles;
+    };
     auto* buttons = board->buttonsManager.Get();
     if (!buttons) return;
     auto connect = [](auto& card, auto* button) {
