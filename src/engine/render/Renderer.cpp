@@ -309,8 +309,9 @@ void Renderer::Play(const DrawList& list)
             SDL_FRect dst{c.destination.x, c.destination.y, c.destination.width, c.destination.height};
             // A texture made for this size is drawn at its own size: within a
             // pixel or so it looks the same, and an unscaled copy is several
-            // times faster than a filtered one in software.
-            if (std::fabs(dst.w - static_cast<float>(src.w)) <= SnapPixels &&
+            // times faster than a filtered one in software. A slice stays
+            // where it is: moved by half a pixel it would leave a seam.
+            if (!c.exact && std::fabs(dst.w - static_cast<float>(src.w)) <= SnapPixels &&
                 std::fabs(dst.h - static_cast<float>(src.h)) <= SnapPixels) {
                 float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
                 dst.w = static_cast<float>(src.w);
