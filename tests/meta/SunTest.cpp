@@ -127,7 +127,7 @@ TEST_F(SunTest, CollectCountsUpInEvenStepsAfterAPauseAndEndsOnTheNewTotal)
     EXPECT_NEAR(firstChange, 0.45f, 0.03f);
     EXPECT_NEAR(lastChange - firstChange, 19.0f / 30, 0.05f);
     EXPECT_NEAR(view->GetNode().Rect().LocalScale().x, view->targetScale, 1e-3f) << "grown to its size";
-    EXPECT_NE(Caption().find("1 037"), std::string::npos) << Caption();
+    EXPECT_EQ(Caption(), "BRILLIANCE\n1037") << "plain digits under the caption";
 }
 
 TEST_F(SunTest, SparklesFromTheSpawnPointsFlyIntoTheSunAndVanish)
@@ -178,7 +178,7 @@ TEST_F(SunTest, ShowLeavesAnExistingSunAloneAndHideEndsIt)
     ASSERT_NE(view->Current(), nullptr);
     EXPECT_EQ(Shown(), 1250);
     EXPECT_NE(Caption().find("BRILLIANCE\n"), std::string::npos) << Caption();
-    EXPECT_NE(Caption().find("1 250"), std::string::npos) << Caption();
+    EXPECT_NE(Caption().find("\n1250"), std::string::npos) << Caption();
     Run(1.2f);
     EXPECT_NEAR(view->GetNode().Rect().LocalScale().x, view->targetScale, 1e-3f) << "the punch ends where it began";
 

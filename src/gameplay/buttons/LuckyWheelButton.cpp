@@ -7,7 +7,15 @@
 
 namespace Tamarind::Gameplay {
 
-void LuckyWheelButton::SetEnabled(bool enabled) { GameplayActionButton::SetEnabled(enabled); }
+void LuckyWheelButton::SetEnabled(bool enabled)
+{
+    // Shown whole or not at all, whatever a tutorial left its alpha at; it
+    // has no badge to refresh.
+    Initialize();
+    isEnabled = enabled;
+    if (auto* group = canvasGroup.Get()) group->SetAlpha(enabled ? 1.0f : 0.0f);
+    GetNode().SetActive(enabled);
+}
 
 void LuckyWheelButton::Act()
 {

@@ -258,6 +258,15 @@ TEST_F(PowerUpButtonsTest, TheWheelButtonOpensTheWheelFromItselfOrElseTheVideoOf
     manager->luckyWheelButton->Execute();
     EXPECT_EQ(Popup(), "HundoRewardedPopupView");
     UI::LuckyWheelPopupView::Button.Reset();
+
+    // Switched on, it shows whole even after a tutorial faded it out.
+    auto& wheel = *manager->luckyWheelButton;
+    wheel.RemoveAlpha();
+    wheel.SetEnabled(true);
+    EXPECT_EQ(wheel.canvasGroup->Alpha(), 1);
+    wheel.SetEnabled(false);
+    EXPECT_EQ(wheel.canvasGroup->Alpha(), 0);
+    EXPECT_FALSE(wheel.GetNode().ActiveSelf());
 }
 
 TEST_F(PowerUpButtonsTest, TheBadgeShowsTheStockAndThePriceTagShowsOnceItIsSpent)
