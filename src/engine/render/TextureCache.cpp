@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <list>
 #include <mutex>
 #include <unordered_map>
 #include <unordered_set>
@@ -98,6 +99,12 @@ struct TextureCache::Impl {
     std::unordered_map<int, Entry*> entryOfId; // the renderer asks for every quad; map nodes stay put
     std::unordered_map<std::string, Vec2> sizes;
     std::unordered_set<std::string> failed;
+    // Decoded pictures, most recently used first: a new size of a picture
+    // already drawn then costs a scale, not a file read and a decode (a
+    // picture whose scale is animated asks for a new size nearly every frame).
+    std::list<std::pair<std::string, SurfacePtr>> sources;
+    std::unordered_map<std::string, std::list<std::pair<std::string, SurfacePtr>>::iterator> sourceOf;
+    std::size_t sourceBytes = 0;
     std::size_t bytes = 0;
     std::size_t budget = DefaultBudgetBytes;
     std::int64_t frame = 0;
@@ -113,6 +120,9 @@ struct TextureCache::Impl {
         keyOfId.clear();
         entryOfId.clear();
         bytes = 0;
+        sources.clear();
+        sourceOf.clear();
+        sourceBytes = 0;
         generation = NextGeneration();
     }
 
@@ -159,6 +169,29 @@ struct TextureCache::Impl {
         entryOfId.erase(it->second.handle.id);
         byKey.erase(it);
         generation = NextGeneration();
+    }
+
+    // The decoded picture, owned by the cache; null when it cannot be read.
+    SDL_Surface* Source(std::string_view path)
+    {
+        std::string name(path);
+        if (auto it = sourceOf.find(name); it != sourceOf.end()) {
+            sources.splice(sources.begin(), sources, it->second);
+            return it->second->second.get();
+        }
+        auto surface = Load(name);
+        if (!surface) return nullptr;
+        sourceBytes += static_cast<std::size_t>(surface->h) * surface->pitch;
+        sources.emplace_front(name, std::move(surface));
+        sourceOf[name] = sources.begin();
+        // The newest always stays, however large.
+        while (sourceBytes > SourceBudgetBytes && sources.size() > 1) {
+            auto& [oldName, old] = sources.back();
+            sourceBytes -= static_cast<std::size_t>(old->h) * old->pitch;
+            sourceOf.erase(oldName);
+            sources.pop_back();
+        }
+        return sources.front().second.get();
     }
 
     SurfacePtr Load(std::string_view path)
@@ -211,13 +244,13 @@ TextureHandle TextureCache::Picture(std::string_view path, int width, int height
     auto key = Key(path, width, height);
     if (auto it = impl->byKey.find(key); it != impl->byKey.end()) return impl->Touch(it->second);
     if (!impl->renderer) return {};
-    auto source = impl->Load(path);
+    auto* source = impl->Source(path);
     if (!source) return {};
     if (width <= 0 || height <= 0) {
         width = source->w;
         height = source->h;
     }
-    auto scaled = Scaled(source.get(), width, height);
+    auto scaled = Scaled(source, width, height);
     if (!scaled) return {};
     SDL_LockSurface(scaled.get());
     BleedTransparent(static_cast<std::uint8_t*>(scaled->pixels), scaled->w, scaled->h, scaled->pitch);
@@ -258,11 +291,11 @@ TextureHandle TextureCache::Composed(const std::string& key, int width, int heig
     if (!canvas) return {};
     SDL_FillRect(canvas.get(), nullptr, 0);
     for (auto& layer : layers) {
-        auto source = impl->Load(layer.path);
+        auto* source = impl->Source(layer.path);
         if (!source) continue;
         int w = std::max(1, static_cast<int>(std::lround(layer.rect.width)));
         int h = std::max(1, static_cast<int>(std::lround(layer.rect.height)));
-        auto scaled = Scaled(source.get(), w, h);
+        auto scaled = Scaled(source, w, h);
         if (!scaled) continue;
         SDL_SetSurfaceColorMod(scaled.get(), static_cast<Uint8>(layer.tint.r * 255),
                                static_cast<Uint8>(layer.tint.g * 255), static_cast<Uint8>(layer.tint.b * 255));

@@ -5,7 +5,9 @@
 // renderer looks grainy. Pictures are therefore cached by asset and pixel
 // size: each size on screen gets its own texture, scaled from the source
 // with a filter and with colour bled into transparent pixels. Textures not
-// used for a while are dropped when the cache passes its budget.
+// used for a while are dropped when the cache passes its budget. The decoded
+// pictures are kept too, within a smaller budget, so that a new size (a
+// picture whose scale is animated) costs a scale and no file read.
 
 #include "engine/Math.h"
 #include "engine/render/DrawList.h"
@@ -82,6 +84,8 @@ public:
     static constexpr int QuantiseAbove = 256;
     static constexpr int QuantiseStep = 4;
     static constexpr std::size_t DefaultBudgetBytes = 48u << 20;
+    // Decoded pictures kept for new sizes, least recently used dropped first.
+    static constexpr std::size_t SourceBudgetBytes = 8u << 20;
 
 private:
     struct Impl;
