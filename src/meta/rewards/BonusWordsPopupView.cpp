@@ -2,7 +2,6 @@
 
 #include "core/background/BackgroundView.h"
 #include "core/economy/BonusCacheService.h"
-#include "core/localisation/LocalisedText.h"
 #include "core/localisation/TextLocalisation.h"
 #include "core/state/Bootstrap.h"
 #include "core/ui/ProgressAnimator.h"
@@ -50,12 +49,12 @@ BonusCacheService* Cache() { return BonusCacheService::Exists() ? BonusCacheServ
 
 Label& ButtonText(Button& button)
 {
-    auto* label = button.GetNode().Find("label");
-    label->SetName("text");
-    return *label->GetComponent<Label>();
+    auto& label = Ui::ButtonLabel(button);
+    label.GetNode().SetName("text");
+    return label;
 }
 
-void BuildJar(BonusWordsPopupView& view, Node& card)
+void Jar(BonusWordsPopupView& view, Node& card)
 {
     auto& jar = card.AddChild("jar");
     jar.Rect().Place({0.5f, 0.5f}, {CardSize.x - 2 * Theme::CardPadding, JarGemSize.y}, {0, JarY});
@@ -79,15 +78,12 @@ void BuildJar(BonusWordsPopupView& view, Node& card)
 }
 } // namespace
 
-void BonusWordsPopupView::Build()
+void BonusWordsPopupView::Build(Node& content)
 {
     settings.popupSize = PopupSize::Large;
-    settings.maxScale = 1;
-    auto& card = Ui::Card(GetNode(), CardSize);
+    auto& card = Ui::Card(content, CardSize);
     verticalLayoutGroup = card.Weak();
-    auto& title = Ui::Title(card, "");
-    title.GetNode().SetName("titleText");
-    LocalisedText::Attach(title, TextNames::ingame272);
+    Ui::Title(card, TextNames::ingame272);
 
     // The words, three to a line, scrolling when there are many.
     auto& list = card.AddChild("bonusWordsView");
@@ -110,9 +106,9 @@ void BonusWordsPopupView::Build()
     rows.AddComponent<ContentSizeFitter>().SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
     scroll.SetContent(&rows);
     bonusWordsLayout = rows.Weak();
-    bonusWordTemplate = BonusWord::Make;
+    bonusWordTemplate = BonusWord::Create;
 
-    BuildJar(*this, card);
+    Jar(*this, card);
     auto& description = Ui::Text(card, "bonusCacheDescriptionText", "", Theme::BodySize,
                                  {CardSize.x - 2 * Theme::CardPadding, 120}, {0, DescriptionY});
     description.SetColor(Theme::CocoaSoft);
@@ -122,10 +118,10 @@ void BonusWordsPopupView::Build()
     auto& buttons = card.AddChild("collectButtons");
     buttons.Rect().Place({0.5f, 0.5f}, {CardSize.x, CollectSize.y}, {0, ButtonsY});
     collectButtons = buttons.Weak();
-    auto& collect = Ui::SecondaryButton(buttons, "collectButton", "", {-CollectSize.x / 2 - 20, 0}, CollectSize);
+    auto& collect = Ui::SecondaryButton(buttons, "collectButton", {-CollectSize.x / 2 - 20, 0}, CollectSize);
     collectButton = collect.Weak<Button>();
     collectText = ButtonText(collect).Weak<Label>();
-    auto& twice = Ui::PrimaryButton(buttons, "collectX2Button", "", {CollectSize.x / 2 + 20, 0}, CollectSize);
+    auto& twice = Ui::PrimaryButton(buttons, "collectX2Button", {CollectSize.x / 2 + 20, 0}, CollectSize);
     collectX2Button = twice.Weak<Button>();
     x2collectText = ButtonText(twice).Weak<Label>();
     auto& buffer = card.AddChild("notFullBuffer");

@@ -63,9 +63,9 @@ Image& Pill(Node& node, Color color)
 }
 } // namespace
 
-ProgressItem& ProgressItem::Create(Node& row)
+ProgressItem& ProgressItem::Create(Node& parent)
 {
-    auto& node = row.AddChild("ProgressItem");
+    auto& node = parent.AddChild("ProgressItem");
     node.Rect().Place({0, 0.5f}, {Size, Size});
     // Built switched off, so that the item first shows with every part in
     // place (its tap connects to the button as it shows).
