@@ -49,13 +49,14 @@ std::string Text(Harness& game, const std::string& name)
     return node && node->contains("text") ? (*node)["text"].get<std::string>() : std::string();
 }
 
-// The header's gem counter.
+// The header's gem counter, drawn above the shade while gems fly to it.
 std::string HeaderGold(Harness& game)
 {
     auto look = game.Look();
     const json* header = Harness::Find(look, "Header");
-    if (!header) return {};
-    json inHeader = {{"nodes", json::array({*header})}};
+    json inHeader = {{"nodes", header ? json::array({*header}) : json::array()}};
+    if (!Harness::Find(inHeader, "amountText"))
+        if (const json* above = Harness::Find(look, "UICanvas")) inHeader = {{"nodes", json::array({*above})}};
     const json* node = Harness::Find(inHeader, "amountText");
     return node && node->contains("text") ? (*node)["text"].get<std::string>() : std::string();
 }

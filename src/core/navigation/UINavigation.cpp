@@ -138,8 +138,9 @@ void UINavigation::ClosePopup()
 
 void UINavigation::Uncover(IGamePopupView* view)
 {
-    // Only a popup that another one covered is shown again, once.
-    if (covered.erase(view) > 0) view->Show();
+    // Only a popup that another one covered is shown again, once, and not
+    // when it is closing already (a completion of the one above closed it).
+    if (covered.erase(view) > 0 && !view->Closed()) view->Show();
 }
 
 void UINavigation::PopupsGone()
