@@ -28,6 +28,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/input/EventSystem.h"
 #include "engine/ui/layout/LayoutRebuilder.h"
@@ -47,6 +48,7 @@ using namespace Engine;
 namespace {
 // Real time a frame may wait for workers blocked on something outside.
 constexpr std::chrono::milliseconds SettleTimeout{250};
+constexpr int MaxShotDraws = 16;
 // Real time a frame may wait for the embedded cloud's answers: a write is
 // answered after its fsync, which a busy disk can hold for longer than a
 // worker's wait, and a virtual frame must not pass while it is on its way.
@@ -102,6 +104,7 @@ GameApp::GameApp(GameOptions o) : options(std::move(o)), connections(std::make_u
     LayoutSystem::Install(*scene); // layout groups place what changed before each draw
     renderer = options.headless ? Renderer::CreateHeadless(options.width, options.height)
                                 : Renderer::CreateWindowed("Tamarind", options.width, options.height);
+    renderer->LimitNewSizesPerFrame(Engine::TextureCache::GameNewSizesPerFrame);
     audio = options.headless ? std::make_unique<NullAudioDevice>() : CreateAudioDevice();
     Resized();
 }
@@ -203,7 +206,11 @@ bool GameApp::DrawIfDirty() { return renderer->DrawIfDirty(*scene); }
 
 bool GameApp::SaveShot(const std::filesystem::path& file)
 {
-    renderer->Draw(*scene);
+    // A shot shows every picture at its own size, none standing in.
+    for (int i = 0; i < MaxShotDraws; ++i) {
+        renderer->Draw(*scene);
+        if (!renderer->WantsRedraw()) break;
+    }
     return renderer->SaveScreenshot(file.string());
 }
 

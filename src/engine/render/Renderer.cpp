@@ -235,6 +235,7 @@ void Renderer::Resize(int width, int height)
         impl->surface = surface;
         impl->renderer = renderer;
         impl->textures = std::make_unique<TextureCache>(renderer);
+        impl->textures->SetNewSizesPerFrame(newSizesPerFrame);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     }
     SyncSize();
@@ -251,9 +252,17 @@ void Renderer::Draw(Scene& scene)
     BuildDrawList(scene, list);
     Play(list);
     SDL_RenderPresent(impl->renderer);
+    // A picture that stood in for a new size is replaced in the next frames.
+    const bool stoodIn = impl->textures->StoodIn();
     impl->textures->EndFrame();
     lastFrame = std::move(list);
-    forceRedraw = false;
+    forceRedraw = stoodIn;
+}
+
+void Renderer::LimitNewSizesPerFrame(int count)
+{
+    newSizesPerFrame = count;
+    impl->textures->SetNewSizesPerFrame(count);
 }
 
 bool Renderer::DrawIfDirty(Scene& scene)

@@ -105,6 +105,12 @@ struct TextureCache::Impl {
     std::list<std::pair<std::string, SurfacePtr>> sources;
     std::unordered_map<std::string, std::list<std::pair<std::string, SurfacePtr>>::iterator> sourceOf;
     std::size_t sourceBytes = 0;
+    // The sizes held of each picture, for a stand-in once this frame's new
+    // sizes are used up; 0: no limit.
+    std::unordered_map<std::string, std::vector<std::string>> keysOfPath;
+    int newSizesPerFrame = 0;
+    int newSizesThisFrame = 0;
+    bool stoodIn = false;
     std::size_t bytes = 0;
     std::size_t budget = DefaultBudgetBytes;
     std::int64_t frame = 0;
@@ -119,6 +125,7 @@ struct TextureCache::Impl {
         byKey.clear();
         keyOfId.clear();
         entryOfId.clear();
+        keysOfPath.clear();
         bytes = 0;
         sources.clear();
         sourceOf.clear();
@@ -163,12 +170,34 @@ struct TextureCache::Impl {
 
     void Drop(std::unordered_map<std::string, Entry>::iterator it)
     {
+        if (auto at = it->first.rfind('@'); at != std::string::npos)
+            if (auto held = keysOfPath.find(it->first.substr(0, at)); held != keysOfPath.end())
+                std::erase(held->second, it->first);
         SDL_DestroyTexture(it->second.texture);
         bytes -= it->second.bytes;
         keyOfId.erase(it->second.handle.id);
         entryOfId.erase(it->second.handle.id);
         byKey.erase(it);
         generation = NextGeneration();
+    }
+
+    // Past this frame's new sizes, the held size of the picture nearest in
+    // width stands in, drawn scaled; empty when none is held or there is no limit.
+    TextureHandle StandIn(std::string_view path, int width, int height)
+    {
+        if (newSizesPerFrame <= 0 || newSizesThisFrame < newSizesPerFrame || width <= 0 || height <= 0) return {};
+        auto held = keysOfPath.find(std::string(path));
+        if (held == keysOfPath.end()) return {};
+        Entry* best = nullptr;
+        for (const auto& key : held->second) {
+            auto it = byKey.find(key);
+            if (it == byKey.end()) continue;
+            if (!best || std::abs(it->second.handle.width - width) < std::abs(best->handle.width - width))
+                best = &it->second;
+        }
+        if (!best) return {};
+        stoodIn = true;
+        return Touch(*best);
     }
 
     // The decoded picture, owned by the cache; null when it cannot be read.
@@ -244,6 +273,7 @@ TextureHandle TextureCache::Picture(std::string_view path, int width, int height
     auto key = Key(path, width, height);
     if (auto it = impl->byKey.find(key); it != impl->byKey.end()) return impl->Touch(it->second);
     if (!impl->renderer) return {};
+    if (auto standIn = impl->StandIn(path, width, height)) return standIn;
     auto* source = impl->Source(path);
     if (!source) return {};
     if (width <= 0 || height <= 0) {
@@ -255,7 +285,12 @@ TextureHandle TextureCache::Picture(std::string_view path, int width, int height
     SDL_LockSurface(scaled.get());
     BleedTransparent(static_cast<std::uint8_t*>(scaled->pixels), scaled->w, scaled->h, scaled->pitch);
     SDL_UnlockSurface(scaled.get());
-    return impl->Store(key, scaled.get());
+    auto made = impl->Store(key, scaled.get());
+    if (made) {
+        ++impl->newSizesThisFrame;
+        impl->keysOfPath[std::string(path)].push_back(key);
+    }
+    return made;
 }
 
 std::optional<Vec2> TextureCache::PictureSize(std::string_view path)
@@ -369,9 +404,15 @@ void* TextureCache::Native(TextureHandle handle)
     return it->second->texture;
 }
 
+void TextureCache::SetNewSizesPerFrame(int count) { impl->newSizesPerFrame = std::max(0, count); }
+
+bool TextureCache::StoodIn() const { return impl->stoodIn; }
+
 void TextureCache::EndFrame()
 {
     ++impl->frame;
+    impl->newSizesThisFrame = 0;
+    impl->stoodIn = false;
     if (impl->bytes <= impl->budget) return;
     std::vector<std::pair<std::int64_t, std::string>> order;
     for (auto& [key, e] : impl->byKey)

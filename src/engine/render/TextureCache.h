@@ -68,6 +68,14 @@ public:
     // The SDL_Texture* of a handle (null when unknown); counts as a use.
     void* Native(TextureHandle handle);
 
+    // At most count new sizes of pictures a frame (0: no limit, the
+    // default). Past them, a picture already held at another size stands in,
+    // drawn scaled, so a burst of scale animations never costs a frame; the
+    // new sizes come in the next frames.
+    void SetNewSizesPerFrame(int count);
+    // A stand-in was handed out since the last EndFrame: the frame wants drawing again.
+    bool StoodIn() const;
+
     // Marks the end of a frame and drops the least recently used textures
     // above the budget.
     void EndFrame();
@@ -86,6 +94,8 @@ public:
     static constexpr std::size_t DefaultBudgetBytes = 48u << 20;
     // Decoded pictures kept for new sizes, least recently used dropped first.
     static constexpr std::size_t SourceBudgetBytes = 8u << 20;
+    // What the game allows: the texture work of a frame stays small.
+    static constexpr int GameNewSizesPerFrame = 2;
 
 private:
     struct Impl;
