@@ -132,6 +132,20 @@ TEST_F(TextureCacheTest, PastAFramesNewSizesAHeldSizeStandsInUntilTheNextFrame)
     for (int size : {60, 70, 80}) EXPECT_EQ(cache.Picture("UI/tile", size, size).width, size) << "no limit";
 }
 
+TEST_F(TextureCacheTest, ShortOfMemoryEveryTextureTheLastFrameDidNotDrawGoesWithinTheBudget)
+{
+    WritePicture(root / "UI/a.png", 64, 64, 0xff0000ff);
+    auto& cache = Headless().Textures();
+    cache.Picture("UI/a", 64, 64);
+    cache.EndFrame();
+    cache.Picture("UI/a", 32, 32);
+    cache.EndFrame();
+    EXPECT_EQ(cache.DropUnused(), 64u * 64 * 4);
+    EXPECT_FALSE(cache.Find(TextureCache::Key("UI/a", 64, 64)));
+    EXPECT_TRUE(cache.Find(TextureCache::Key("UI/a", 32, 32))) << "on screen: kept";
+    EXPECT_EQ(cache.DropUnused(), 0u);
+}
+
 TEST_F(TextureCacheTest, ComposedTileAndShadowIsOneTexture)
 {
     WritePicture(root / "UI/tile.png", 32, 32, 0xffffffff);
