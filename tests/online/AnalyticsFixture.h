@@ -9,9 +9,9 @@
 #include "engine/Clock.h"
 #include "online/ads/AdsTracker.h"
 #include "online/analytics/GameplayStats.h"
-#include "platform/Analytics.h"
 #include "platform/Preferences.h"
 #include "platform/Services.h"
+#include "platform/desktop/AnalyticsJournal.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -38,9 +38,9 @@ protected:
         services.Clock = &clock;
         services.DeviceId = "0123456789abcdef0123456789abcdef";
         services.Analytics = std::make_unique<Platform::AnalyticsJournal>(folder.Path / "analytics.jsonl");
-        services.AttributionEvents = std::make_unique<Platform::AnalyticsSink>("attribution", *services.Analytics);
-        services.SocialEvents = std::make_unique<Platform::AnalyticsSink>("social", *services.Analytics);
-        services.CloudEvents = std::make_unique<Platform::AnalyticsSink>("cloud", *services.Analytics);
+        services.AttributionEvents = Platform::OpenAnalyticsSink("attribution", *services.Analytics);
+        services.SocialEvents = Platform::OpenAnalyticsSink("social", *services.Analytics);
+        services.CloudEvents = Platform::OpenAnalyticsSink("cloud", *services.Analytics);
         Platform::Services::Install(&services);
         AS::Language = Language::EN;
         Bootstrap::GameMode = GameMode::SinglePlayer;
