@@ -1,6 +1,5 @@
 #include "ScenarioHarness.h"
 
-#include "core/state/AppState.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/render/Visibility.h"
@@ -28,8 +27,6 @@ Harness::Harness(const std::string& name, std::string cloud, bool consentAnswere
 
 void Harness::Start()
 {
-    AS::HasGameLoaded = false;
-    AS::IsCloudReady = false;
     app = std::make_unique<App::GameApp>(options);
     driver = std::make_unique<App::Driver>(*app);
 }

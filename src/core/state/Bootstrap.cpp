@@ -1,15 +1,31 @@
 #include "core/state/Bootstrap.h"
 
 #include "core/navigation/UINavigation.h"
+#include "core/state/RunState.h"
 
 #include <fmt/format.h>
 
 namespace Tamarind {
 
+namespace {
+const RunState::Part bootstrap{[] { Bootstrap::ResetRun(); }};
+} // namespace
+
+void Bootstrap::ResetRun()
+{
+    IsGameplayLocked = false;
+    GameMode = ::Tamarind::GameMode::SinglePlayer;
+    CurrentBroker = nullptr;
+    IsLevelFinished = false;
+    CurrentLevel = 0;
+    CurrentLanguage = ::Tamarind::Language::AZ;
+    ++lockGeneration; // an unlock pending from the last game stays undone
+}
+
 bool Bootstrap::IsGameplay()
 {
     if (IsLevelFinished) return false;
-    auto* nav = UI::UINavigation::Exists() ? UI::UINavigation::Instance() : nullptr;
+    auto* nav = UI::UINavigation::Find();
     return nav && nav->IsGamePlay();
 }
 

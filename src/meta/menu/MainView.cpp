@@ -8,6 +8,7 @@
 #include "core/abtest/ABTests.h"
 #include "core/economy/FreeGoldConfig.h"
 #include "core/errors/ActionLogger.h"
+#include "core/state/RunState.h"
 #include "core/storage/LSh.h"
 #include "core/ui/Theme.h"
 #include "core/ui/Ui.h"
@@ -30,6 +31,8 @@ namespace Tamarind::UI {
 using namespace Engine;
 
 namespace {
+const RunState::Part firstOpen{[] { MainView::isFirstOpen = true; }};
+
 // The layout, in canvas units of the 1125 x 2436 reference, y up.
 constexpr const char* LogoText = "Tamarind";
 constexpr Vec2 LogoBox{1000, 240};
@@ -202,8 +205,8 @@ Routine MainView::Draw()
 {
     co_await WaitForGameLoad(0);
     co_await NextFrame{};
-    if (MenuView::Exists()) MenuView::Instance()->MainMenu();
-    if (HeaderView::Exists()) HeaderView::Instance()->ToState(false, true, !LSh::IsRegisteredUser(), true);
+    if (auto* menuView = MenuView::Find()) menuView->MainMenu();
+    if (auto* header = HeaderView::Find()) header->ToState(false, true, !LSh::IsRegisteredUser(), true);
     if (MenuView::InGameNotificationCreate) MenuView::InGameNotificationCreate();
 }
 
@@ -221,7 +224,7 @@ void MainView::OfferWheel()
 void MainView::OnBackClick()
 {
     GameView<MainView>::OnBackClick();
-    if (MenuView::Exists()) MenuView::Instance()->MainMenu();
+    if (auto* menuView = MenuView::Find()) menuView->MainMenu();
     if (MenuView::InGameNotificationCreate) MenuView::InGameNotificationCreate();
 }
 

@@ -60,7 +60,7 @@ protected:
     }
     ~DownloadFixture() override
     {
-        if (Worker::Exists()) Worker::Instance()->Pool().RequestStop();
+        if (auto* worker = Worker::Find()) worker->Pool().RequestStop();
         answers.WaitIdle();
         Engine::Log::RemoveListener(listener);
         LocalStorageManager::SetStore(nullptr);
@@ -73,7 +73,7 @@ protected:
     void Step()
     {
         clock.Advance(std::chrono::microseconds(16667));
-        if (Worker::Exists()) Worker::Instance()->Pool().WaitUntilSettled(std::chrono::milliseconds(500));
+        if (auto* worker = Worker::Find()) worker->Pool().WaitUntilSettled(std::chrono::milliseconds(500));
         answers.WaitIdle();
         scene.Step(1.0f / 60);
     }

@@ -1,7 +1,6 @@
 #include "gameplay/blocks/words/WordLetterTile.h"
 
-#include "meta/sun/TinyBrillinaceSpawnPoint.h"
-
+#include "core/state/RunState.h"
 #include "core/ui/Theme.h"
 #include "engine/Node.h"
 #include "engine/tween/Tween.h"
@@ -14,6 +13,8 @@ namespace Tamarind::Blocks {
 using namespace Engine;
 
 namespace {
+const RunState::Part spawnPointHook{[] { WordLetterTile::MarkBrillianceSpawnPoint = nullptr; }};
+
 // The tile picture reaches past its face by its lip and shadow room.
 constexpr float PictureOverhang = (Theme::LetterTilePicture - Theme::LetterTileFace) / 2 / Theme::LetterTileFace;
 constexpr float HintOutlineWidth = 4;
@@ -84,7 +85,8 @@ Node& WordLetterTile::CreateBrilliance(Node& parent)
     sparkles.SetRaycastTarget(false);
     sparkles.Burst(SparkleCount);
     // Where the tile leaves a grain of brilliance for the sun to collect.
-    node.AddChild("tinyBrillianceSpawnPoint").AddComponent<UI::TinyBrillinaceSpawnPoint>();
+    auto& spawnPoint = node.AddChild("tinyBrillianceSpawnPoint");
+    if (MarkBrillianceSpawnPoint) MarkBrillianceSpawnPoint(spawnPoint);
     Ref<Node> ref = node.Weak();
     Tweens::Delay(SparkleRemoveAfter).SetLink(node).OnComplete([ref] {
         if (auto* n = ref.Get()) n->Destroy();

@@ -28,7 +28,7 @@ using namespace Engine;
 
 void ProgressPlay()
 {
-    if (MenuActionUtility::Exists()) MenuActionUtility::Instance()->Play();
+    if (auto* menu = MenuActionUtility::Find()) menu->Play();
 }
 
 InGameProgressService& InGameProgressService::Create(Node& parent)
@@ -66,7 +66,7 @@ void InGameProgressService::OnStarted()
     StartRoutine(SetupRoutine());
     // A new language builds the strip again, in its words and its levels.
     LanguageChangeHooks::RebuildProgressStrip = [] {
-        if (InGameProgressService::Exists()) InGameProgressService::Instance()->Setup();
+        if (auto* strip = InGameProgressService::Find()) strip->Setup();
     };
 }
 

@@ -33,7 +33,7 @@ using Service = InGameProgressService;
 namespace {
 void Play(Audio id)
 {
-    if (Services::AudioService::Exists()) Services::AudioService::Instance()->PlaySound(id);
+    if (auto* audio = Services::AudioService::Find()) audio->PlaySound(id);
 }
 // The gift's gold; the default before the A/B tests have started.
 int GiftAmount()
@@ -224,7 +224,7 @@ void ProgressItem::KillToast()
 
 void ProgressItem::Act()
 {
-    if (MenuActionUtility::Exists()) MenuActionUtility::Instance()->PunchPlayButton();
+    if (auto* menu = MenuActionUtility::Find()) menu->PunchPlayButton();
     Play(Audio::UITight2);
     ForwardProgress();
 }
@@ -254,7 +254,7 @@ void ProgressItem::ForwardProgress()
     switch (ItemType) {
     case ProgressItemType::WordQuiz:
         if (!IsActed && Service::HasQuizQuestion && Service::HasQuizQuestion(Level)) {
-            if (MenuActionUtility::Exists()) MenuActionUtility::Instance()->WordQuiz();
+            if (auto* menu = MenuActionUtility::Find()) menu->WordQuiz();
             return;
         }
         break;
@@ -267,7 +267,7 @@ void ProgressItem::ForwardProgress()
             AddActed(ItemType);
             ProgressPlay();
         } else {
-            if (MenuActionUtility::Exists()) MenuActionUtility::Instance()->MiniGame();
+            if (auto* menu = MenuActionUtility::Find()) menu->MiniGame();
         }
         return;
     default: break;
@@ -315,7 +315,7 @@ void ProgressItem::GiveRewards()
 Routine ProgressItem::FollowUp()
 {
     co_await Seconds{FollowUpWait};
-    if (BackgroundView::Exists()) BackgroundView::Instance()->Unblur();
+    if (auto* background = BackgroundView::Find()) background->Unblur();
     ProgressPlayAfterGift(ItemType);
 }
 

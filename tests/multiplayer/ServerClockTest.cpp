@@ -2,7 +2,7 @@
 // the cached pair, the carried-forward time and its refresh, all on a
 // virtual clock over the in-memory database.
 
-#include "FakeDatabase.h"
+#include "../online/FakeDatabase.h"
 
 #include "core/records/PlayerScore.h"
 #include "core/state/AppState.h"
@@ -12,10 +12,10 @@
 #include "engine/MainThread.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
-#include "online/scores/ConnectivityPingRepository.h"
-#include "online/scores/MultiplayerService.h"
-#include "online/scores/ScoreBoardIds.h"
-#include "online/scores/ServerTimeService.h"
+#include "multiplayer/scores/ConnectivityPingRepository.h"
+#include "multiplayer/scores/MultiplayerService.h"
+#include "multiplayer/scores/ScoreBoardIds.h"
+#include "multiplayer/scores/ServerTimeService.h"
 #include "platform/Preferences.h"
 #include "platform/Services.h"
 
