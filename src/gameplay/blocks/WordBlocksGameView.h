@@ -56,7 +56,7 @@ public:
     static inline Engine::Signal<> LevelFinished;
 
     // Lays the screen out on its node (which fills the screen).
-    void Build();
+    void Build(Engine::Node& content);
 
     void OnStarted() override;
     void OnViewOpen() override;
