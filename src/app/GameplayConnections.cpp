@@ -2,13 +2,13 @@
 
 #include "core/state/Bootstrap.h"
 #include "engine/Node.h"
+#include "gameplay/GameplayHooks.h"
 #include "gameplay/blocks/WordBlocksGameView.h"
-#include "gameplay/blocks/words/WordLetterTile.h"
 #include "gameplay/buttons/LuckyWheelButton.h"
+#include "meta/MetaHooks.h"
 #include "meta/menu/HeaderView.h"
 #include "meta/menu/MenuActionUtility.h"
 #include "meta/rewards/RewardPopups.h"
-#include "meta/sun/SunAnimationView.h"
 #include "meta/sun/TinyBrillinaceSpawnPoint.h"
 #include "meta/tutorials/GameplayViewsManager.h"
 #include "multiplayer/scores/BrillianceScoreService.h"
@@ -38,11 +38,12 @@ void ConnectGameplay(std::vector<Engine::ScopedConnection>& connections)
         WordBlocksGameView::LevelClosed.ConnectScoped([] { UI::MenuActionUtility::MenuLocked = false; }));
     connections.push_back(WordBlocksGameView::LevelFinished.ConnectScoped([] { HeaderTo(false); }));
 
-    Blocks::WordLetterTile::MarkBrillianceSpawnPoint = [](Engine::Node& point) {
+    Gameplay::GameplayHooks::Current().MarkBrillianceSpawnPoint = [](Engine::Node& point) {
         point.AddComponent<UI::TinyBrillinaceSpawnPoint>();
     };
-    UI::SunAnimationView::ReadBrilliance = [] { return BrillianceScoreService::Current(); };
-    UI::SunAnimationView::AddToBrilliance = [](int amount) { BrillianceScoreService::AddBrilliance(amount); };
+    auto& menu = UI::MetaHooks::Current();
+    menu.ReadBrilliance = [] { return BrillianceScoreService::Current(); };
+    menu.AddToBrilliance = [](int amount) { BrillianceScoreService::AddBrilliance(amount); };
     connections.push_back(Gameplay::LuckyWheelButton::WheelOpening.ConnectScoped(
         [](Engine::Node& origin) { UI::LuckyWheelPopupView::Button = origin.Weak(); }));
 }

@@ -6,6 +6,7 @@
 #include "../TempFolder.h"
 #include "core/localisation/TextLocalisation.h"
 #include "core/state/AppState.h"
+#include "core/state/RunState.h"
 #include "core/storage/LS.h"
 #include "core/storage/LocalStorageManager.h"
 #include "core/storage/catalogue/SKe.h"
@@ -14,6 +15,7 @@
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/ui/Label.h"
+#include "meta/MetaHooks.h"
 #include "meta/sun/BrillianceManager.h"
 #include "meta/sun/SunAnimationView.h"
 #include "meta/sun/TinyBrillianceObj.h"
@@ -50,18 +52,16 @@ protected:
         TextLocalisation::SetLanguage(Language::EN);
         menu.Rect().Stretch();
         view = &SunAnimationView::Create(menu);
-        SunAnimationView::ReadBrilliance = [this] { return stored; };
-        SunAnimationView::AddToBrilliance = [this](int amount) { stored += amount; };
+        MetaHooks::Current().ReadBrilliance = [this] { return stored; };
+        MetaHooks::Current().AddToBrilliance = [this](int amount) { stored += amount; };
     }
     ~SunTest() override
     {
-        SunAnimationView::ReadBrilliance = nullptr;
-        SunAnimationView::AddToBrilliance = nullptr;
         TextLocalisation::Reset();
         Engine::Assets::SetRoot(".");
         Platform::Services::Install(nullptr);
         LocalStorageManager::SetStore(nullptr);
-        AS::Language = Language::AZ;
+        RunState::Reset();
     }
     void WriteTexts(Language language, const std::string& brilliance)
     {

@@ -6,6 +6,7 @@
 
 #include "core/records/PlayerScore.h"
 #include "core/state/AppState.h"
+#include "core/state/RunState.h"
 #include "core/storage/LS.h"
 #include "core/storage/LocalStorageManager.h"
 #include "core/storage/catalogue/SKe.h"
@@ -88,7 +89,7 @@ protected:
     }
     ~ServerClockTest() override
     {
-        AS::IsCloudReady = false;
+        RunState::Reset();
         ServerTimeService::SetInstance(nullptr);
         MultiplayerService::SetInstance(nullptr);
         Platform::Services::Install(nullptr);

@@ -5,6 +5,7 @@
 #include "../TempFolder.h"
 #include "core/state/AppState.h"
 #include "core/state/Bootstrap.h"
+#include "core/state/RunState.h"
 #include "core/storage/LocalStorageManager.h"
 #include "engine/Clock.h"
 #include "online/ads/AdsTracker.h"
@@ -41,9 +42,9 @@ protected:
         services.AttributionEvents = Platform::OpenAnalyticsSink("attribution", *services.Analytics);
         services.SocialEvents = Platform::OpenAnalyticsSink("social", *services.Analytics);
         services.CloudEvents = Platform::OpenAnalyticsSink("cloud", *services.Analytics);
+        RunState::Reset();
         Platform::Services::Install(&services);
         AS::Language = Language::EN;
-        Bootstrap::GameMode = GameMode::SinglePlayer;
         Services::GameplayStats::ForgetWordTracker();
         Services::AdsTracker::Flush();
         Services::AdsTracker::AdCount = Services::AdsTracker::TotalEarnedMoney = 0;
@@ -52,7 +53,7 @@ protected:
     {
         Platform::Services::Install(nullptr);
         LocalStorageManager::SetStore(nullptr);
-        Bootstrap::GameMode = GameMode::SinglePlayer;
+        RunState::Reset();
     }
 
     void Advance(double seconds)

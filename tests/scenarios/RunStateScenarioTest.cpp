@@ -4,8 +4,9 @@
 
 #include "core/state/AppState.h"
 #include "core/state/Bootstrap.h"
+#include "gameplay/GameplayHooks.h"
+#include "meta/MetaHooks.h"
 #include "meta/menu/MenuActionUtility.h"
-#include "meta/sun/SunAnimationView.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,8 @@ TEST(RunStateScenario, ASecondGameFindsNothingOfTheFirst)
     EXPECT_EQ(Bootstrap::CurrentLevel, 0);
     EXPECT_FALSE(Bootstrap::IsGameplayLocked);
     EXPECT_FALSE(UI::MenuActionUtility::MenuLocked);
-    EXPECT_FALSE(UI::SunAnimationView::ReadBrilliance) << "the hooks app/ filled are empty again";
+    EXPECT_FALSE(UI::MetaHooks::Current().ReadBrilliance) << "the hooks app/ filled are empty again";
+    EXPECT_FALSE(Gameplay::GameplayHooks::Current().MarkBrillianceSpawnPoint);
 
     Harness game("run-state-second");
     auto second = FirstLaunch(game);

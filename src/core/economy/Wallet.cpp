@@ -15,6 +15,8 @@ namespace Tamarind {
 
 using namespace Engine;
 
+std::function<void()> Wallet::ClearWheelLaunchControl;
+
 namespace {
 const RunState::Part wheelHook{[] { Wallet::ClearWheelLaunchControl = nullptr; }};
 } // namespace

@@ -1,15 +1,10 @@
 #include "core/state/Bootstrap.h"
 
 #include "core/navigation/UINavigation.h"
-#include "core/state/RunState.h"
 
 #include <fmt/format.h>
 
 namespace Tamarind {
-
-namespace {
-const RunState::Part bootstrap{[] { Bootstrap::ResetRun(); }};
-} // namespace
 
 void Bootstrap::ResetRun()
 {

@@ -1,6 +1,7 @@
 #include "core/state/RunState.h"
 
 #include "core/state/AppState.h"
+#include "core/state/Bootstrap.h"
 
 #include <vector>
 
@@ -27,6 +28,7 @@ const RunState::Part appState{[] {
     AC::StreamingDataPath.clear();
     AC::AssetsPath.clear();
     AC::InstallationVersion = 0;
+    Bootstrap::ResetRun();
 }};
 } // namespace
 

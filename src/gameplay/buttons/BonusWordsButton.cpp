@@ -3,6 +3,7 @@
 #include "core/background/CanvasService.h"
 #include "core/economy/BonusCacheService.h"
 #include "core/navigation/UINavigation.h"
+#include "core/state/RunState.h"
 #include "core/storage/LS.h"
 #include "engine/Log.h"
 #include "engine/ui/Image.h"
@@ -11,6 +12,12 @@
 namespace Tamarind::Gameplay {
 
 using namespace Engine;
+
+std::function<int()> BonusWordsButton::SolvedBonusWords;
+
+namespace {
+const RunState::Part jarHook{[] { BonusWordsButton::SolvedBonusWords = nullptr; }};
+} // namespace
 
 float BonusWordsButton::CacheFill()
 {

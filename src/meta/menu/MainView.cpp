@@ -1,5 +1,6 @@
 #include "meta/menu/MainView.h"
 
+#include "meta/MetaHooks.h"
 #include "meta/sun/SunAnimationView.h"
 
 #include "meta/menu/strip/InGameProgressService.h"
@@ -29,6 +30,8 @@
 namespace Tamarind::UI {
 
 using namespace Engine;
+
+bool MainView::isFirstOpen = true;
 
 namespace {
 const RunState::Part firstOpen{[] { MainView::isFirstOpen = true; }};
@@ -199,7 +202,7 @@ Routine MainView::Draw()
     co_await NextFrame{};
     if (auto* menuView = MenuView::Find()) menuView->MainMenu();
     if (auto* header = HeaderView::Find()) header->ToState(false, true, !LSh::IsRegisteredUser(), true);
-    if (MenuView::InGameNotificationCreate) MenuView::InGameNotificationCreate();
+    if (auto& carousel = MetaHooks::Current().InGameNotificationCreate) carousel();
 }
 
 void MainView::OfferWheel()
@@ -217,7 +220,7 @@ void MainView::OnBackClick()
 {
     GameView<MainView>::OnBackClick();
     if (auto* menuView = MenuView::Find()) menuView->MainMenu();
-    if (MenuView::InGameNotificationCreate) MenuView::InGameNotificationCreate();
+    if (auto& carousel = MetaHooks::Current().InGameNotificationCreate) carousel();
 }
 
 } // namespace Tamarind::UI

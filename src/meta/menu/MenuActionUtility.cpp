@@ -23,15 +23,14 @@ namespace Tamarind::UI {
 
 using namespace Engine;
 
+bool MenuActionUtility::MenuLocked = false;
+bool MenuActionUtility::BackLocked = false;
+
 namespace {
 constexpr const char* PunchTweenId = "menuPunch";
 
-// A new game starts with the menu open and the wheel growing from nowhere.
-const RunState::Part menuLocks{[] {
-    MenuActionUtility::MenuLocked = false;
-    MenuActionUtility::BackLocked = false;
-    LuckyWheelPopupView::Button.Reset();
-}};
+// A new game starts with the menu open.
+const RunState::Part menuLocks{[] { MenuActionUtility::MenuLocked = MenuActionUtility::BackLocked = false; }};
 
 void PlayTight()
 {

@@ -1,10 +1,10 @@
 #include "meta/sun/SunAnimationView.h"
 
 #include "core/audio/AudioService.h"
-#include "core/state/RunState.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/tween/Tween.h"
+#include "meta/MetaHooks.h"
 #include "meta/sun/Sun.h"
 #include "meta/sun/TinyBrillianceObj.h"
 
@@ -17,12 +17,11 @@ namespace Tamarind::UI {
 using namespace Engine;
 
 namespace {
-const RunState::Part scoreHooks{[] {
-    SunAnimationView::ReadBrilliance = nullptr;
-    SunAnimationView::AddToBrilliance = nullptr;
-}};
-
-int Brilliance() { return SunAnimationView::ReadBrilliance ? SunAnimationView::ReadBrilliance() : 0; }
+int Brilliance()
+{
+    auto& read = MetaHooks::Current().ReadBrilliance;
+    return read ? read() : 0;
+}
 } // namespace
 
 SunAnimationView& SunAnimationView::Create(Node& parent)
@@ -104,7 +103,7 @@ void SunAnimationView::AddBrilliance(int amount)
     if (!sun) return;
     GetNode().SetActive(true);
     StartRoutine(BrillianceAddition(Brilliance(), amount));
-    if (AddToBrilliance) AddToBrilliance(amount);
+    if (auto& add = MetaHooks::Current().AddToBrilliance) add(amount);
 }
 
 Routine SunAnimationView::BrillianceAddition(int current, int amount)

@@ -34,11 +34,6 @@ public:
     static constexpr float CountStepSeconds = 1.0f / 30;
     static constexpr int MaxCountSteps = 20;
 
-    // Set by app/: the player's all-time brilliance and the addition to it,
-    // which the score services keep. Empty: none and nowhere.
-    static inline std::function<int()> ReadBrilliance;
-    static inline std::function<void(int)> AddToBrilliance;
-
     // Scene settings.
     float targetScale = DefaultTargetScale;
     // The sun's template: builds one under the given holder.

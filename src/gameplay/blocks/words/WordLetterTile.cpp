@@ -1,20 +1,18 @@
 #include "gameplay/blocks/words/WordLetterTile.h"
 
-#include "core/state/RunState.h"
 #include "core/ui/Theme.h"
 #include "engine/Node.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ParticleEmitter.h"
+#include "gameplay/GameplayHooks.h"
 
 namespace Tamarind::Blocks {
 
 using namespace Engine;
 
 namespace {
-const RunState::Part spawnPointHook{[] { WordLetterTile::MarkBrillianceSpawnPoint = nullptr; }};
-
 // The tile picture reaches past its face by its lip and shadow room.
 constexpr float PictureOverhang = (Theme::LetterTilePicture - Theme::LetterTileFace) / 2 / Theme::LetterTileFace;
 constexpr float HintOutlineWidth = 4;
@@ -86,7 +84,7 @@ Node& WordLetterTile::CreateBrilliance(Node& parent)
     sparkles.Burst(SparkleCount);
     // Where the tile leaves a grain of brilliance for the sun to collect.
     auto& spawnPoint = node.AddChild("tinyBrillianceSpawnPoint");
-    if (MarkBrillianceSpawnPoint) MarkBrillianceSpawnPoint(spawnPoint);
+    if (auto& mark = Gameplay::GameplayHooks::Current().MarkBrillianceSpawnPoint) mark(spawnPoint);
     Ref<Node> ref = node.Weak();
     Tweens::Delay(SparkleRemoveAfter).SetLink(node).OnComplete([ref] {
         if (auto* n = ref.Get()) n->Destroy();

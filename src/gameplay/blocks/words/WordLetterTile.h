@@ -43,9 +43,6 @@ public:
     static WordLetterTile& Create(Engine::Node& parent);
     // The sparkle burst of the level's end.
     static Engine::Node& CreateBrilliance(Engine::Node& parent);
-    // Set by app/: marks the node where a dissolving tile leaves a grain of
-    // brilliance for the sun to collect. Empty: the grain is left unmarked.
-    static inline std::function<void(Engine::Node&)> MarkBrillianceSpawnPoint;
 
     void Setup(char32_t letter) override;
     void SetBlank() override;

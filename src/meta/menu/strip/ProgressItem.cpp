@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "meta/MetaHooks.h"
 #include "meta/menu/MenuActionUtility.h"
 #include "meta/menu/strip/InGameProgressService.h"
 #include "meta/menu/strip/ProgressStripPlan.h"
@@ -241,7 +242,7 @@ bool ProgressItem::ChangeItem(ProgressItemType type)
     }
     if (has(type)) return false;
     const bool country = type == ProgressItemType::CountryChange;
-    const auto& due = country ? Service::ShouldChangeCountry : Service::ShouldChangeLocation;
+    const auto& due = country ? MetaHooks::Current().ShouldChangeCountry : MetaHooks::Current().ShouldChangeLocation;
     if (!due || !due()) return false;
     AddActed(type);
     (country ? Service::ChangeCountryRequested : Service::ChangeLocationRequested)();
@@ -253,7 +254,7 @@ void ProgressItem::ForwardProgress()
     SetNotActed();
     switch (ItemType) {
     case ProgressItemType::WordQuiz:
-        if (!IsActed && Service::HasQuizQuestion && Service::HasQuizQuestion(Level)) {
+        if (!IsActed && MetaHooks::Current().HasQuizQuestion && MetaHooks::Current().HasQuizQuestion(Level)) {
             if (auto* menu = MenuActionUtility::Find()) menu->WordQuiz();
             return;
         }
@@ -321,10 +322,11 @@ Routine ProgressItem::FollowUp()
 
 void ProgressPlayAfterGift(ProgressItemType type)
 {
-    if (type == ProgressItemType::CountryChange && Service::ShouldChangeCountry && Service::ShouldChangeCountry())
+    if (type == ProgressItemType::CountryChange && MetaHooks::Current().ShouldChangeCountry &&
+        MetaHooks::Current().ShouldChangeCountry())
         Service::ChangeCountryRequested();
-    else if (type == ProgressItemType::LocationChange && Service::ShouldChangeLocation &&
-             Service::ShouldChangeLocation())
+    else if (type == ProgressItemType::LocationChange && MetaHooks::Current().ShouldChangeLocation &&
+             MetaHooks::Current().ShouldChangeLocation())
         Service::ChangeLocationRequested();
     else ProgressPlay();
 }
