@@ -8,13 +8,16 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace Tamarind::Scenarios {
 
 using json = nlohmann::json;
 
 Harness::Harness(const std::string& name, std::string cloud, bool consentAnswered)
 {
-    dataDir = std::filesystem::path(::testing::TempDir()) / ("tamarind-" + name);
+    // The process id keeps two test runs on one machine out of each other's folders.
+    dataDir = std::filesystem::path(::testing::TempDir()) / ("tamarind-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dataDir);
     options.dataDir = dataDir;
     options.headless = true;
