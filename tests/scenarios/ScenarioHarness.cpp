@@ -7,6 +7,7 @@
 #include "gameplay/blocks/grid/GridLetterTile.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <unistd.h>
 
