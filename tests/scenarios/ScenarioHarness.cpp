@@ -1,6 +1,5 @@
 #include "ScenarioHarness.h"
 
-#include "core/state/AppState.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/render/Visibility.h"
@@ -10,6 +9,8 @@
 #include "meta/menu/MenuActionUtility.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <unistd.h>
 
 namespace Tamarind::Scenarios {
@@ -32,11 +33,6 @@ Harness::Harness(const std::string& name, std::string cloud, bool consentAnswere
 
 void Harness::Start()
 {
-    // What a new process starts without: the state of the last run.
-    AS::HasGameLoaded = false;
-    AS::IsCloudReady = false;
-    UI::MenuActionUtility::MenuLocked = false;
-    UI::MenuActionUtility::BackLocked = false;
     app = std::make_unique<App::GameApp>(options);
     driver = std::make_unique<App::Driver>(*app);
 }

@@ -47,7 +47,8 @@ void GemAnimation::FlyToCounter()
     auto* picture = gemImage.Get();
     auto* parent = GetNode().Parent();
     Node* grandparent = parent ? parent->Parent() : nullptr;
-    Node* icon = Wallet::Exists() ? Wallet::Instance()->CoinIconTransform.Get() : nullptr;
+    Node* icon = nullptr;
+    if (auto* wallet = Wallet::Find()) icon = wallet->CoinIconTransform.Get();
     if (!picture || !grandparent || !icon) return;
 
     // A copy of the gem's picture, where the gem is, flies into the counter.

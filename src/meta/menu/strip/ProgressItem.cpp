@@ -20,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "meta/MetaHooks.h"
 #include "meta/menu/MenuActionUtility.h"
 #include "meta/menu/strip/InGameProgressService.h"
 #include "meta/menu/strip/ProgressStripPlan.h"
@@ -35,7 +36,7 @@ using Service = InGameProgressService;
 namespace {
 void Play(Audio id)
 {
-    if (Services::AudioService::Exists()) Services::AudioService::Instance()->PlaySound(id);
+    if (auto* audio = Services::AudioService::Find()) audio->PlaySound(id);
 }
 // The gift's gold; the default before the A/B tests have started.
 int GiftAmount()
@@ -211,7 +212,8 @@ void ProgressItem::ToolTip()
         space->Rect().SetLocalScale(scale > 0 ? 1 / scale : 1.0f);
     }
     // Where the bubble would reach past the screen's right edge, it opens to the left of the item.
-    const float edge = CanvasService::Exists() ? CanvasService::Instance()->WorldEdge.x : 0;
+    const auto* canvas = CanvasService::Find();
+    const float edge = canvas ? canvas->WorldEdge.x : 0;
     const bool nearRight = anchor && CanvasService::CanvasToWorld(anchor->Rect().Position()).x > edge;
     if (auto* at = nearRight ? right : left)
         bubble->GetNode().Rect().SetAnchoredPosition(at->Rect().AnchoredPosition());
@@ -230,7 +232,7 @@ void ProgressItem::KillToast()
 void ProgressItem::Act()
 {
     // The punch plays the button's click.
-    if (MenuActionUtility::Exists()) MenuActionUtility::Instance()->PunchPlayButton();
+    if (auto* menu = MenuActionUtility::Find()) menu->PunchPlayButton();
     ForwardProgress();
 }
 
@@ -246,7 +248,7 @@ bool ProgressItem::ChangeItem(ProgressItemType type)
     }
     if (has(type)) return false;
     const bool country = type == ProgressItemType::CountryChange;
-    const auto& due = country ? Service::ShouldChangeCountry : Service::ShouldChangeLocation;
+    const auto& due = country ? MetaHooks::Current().ShouldChangeCountry : MetaHooks::Current().ShouldChangeLocation;
     if (!due || !due()) return false;
     AddActed(type);
     (country ? Service::ChangeCountryRequested : Service::ChangeLocationRequested)();
@@ -258,8 +260,8 @@ void ProgressItem::ForwardProgress()
     SetNotActed();
     switch (ItemType) {
     case ProgressItemType::WordQuiz:
-        if (!IsActed && Service::HasQuizQuestion && Service::HasQuizQuestion(Level)) {
-            if (MenuActionUtility::Exists()) MenuActionUtility::Instance()->WordQuiz();
+        if (!IsActed && MetaHooks::Current().HasQuizQuestion && MetaHooks::Current().HasQuizQuestion(Level)) {
+            if (auto* menu = MenuActionUtility::Find()) menu->WordQuiz();
             return;
         }
         break;
@@ -272,7 +274,7 @@ void ProgressItem::ForwardProgress()
             AddActed(ItemType);
             ProgressPlay();
         } else {
-            if (MenuActionUtility::Exists()) MenuActionUtility::Instance()->MiniGame();
+            if (auto* menu = MenuActionUtility::Find()) menu->MiniGame();
         }
         return;
     default: break;
@@ -322,16 +324,17 @@ void ProgressItem::GiveRewards()
 Routine ProgressItem::FollowUp()
 {
     co_await Seconds{FollowUpWait};
-    if (BackgroundView::Exists()) BackgroundView::Instance()->Unblur();
+    if (auto* background = BackgroundView::Find()) background->Unblur();
     ProgressPlayAfterGift(ItemType);
 }
 
 void ProgressPlayAfterGift(ProgressItemType type)
 {
-    if (type == ProgressItemType::CountryChange && Service::ShouldChangeCountry && Service::ShouldChangeCountry())
+    if (type == ProgressItemType::CountryChange && MetaHooks::Current().ShouldChangeCountry &&
+        MetaHooks::Current().ShouldChangeCountry())
         Service::ChangeCountryRequested();
-    else if (type == ProgressItemType::LocationChange && Service::ShouldChangeLocation &&
-             Service::ShouldChangeLocation())
+    else if (type == ProgressItemType::LocationChange && MetaHooks::Current().ShouldChangeLocation &&
+             MetaHooks::Current().ShouldChangeLocation())
         Service::ChangeLocationRequested();
     else ProgressPlay();
 }
