@@ -1,6 +1,7 @@
 """The word data's rules: casing and the alphabet test, the block lists, the
 levels' sizes and their checks, on small inputs (no word sources needed)."""
 
+import hashlib
 import json
 import os
 import random
@@ -23,7 +24,11 @@ class TileTest(unittest.TestCase):
             ("DE", "straße", "STRASSE"), ("DE", "bär", "BÄR"),
             ("FR", "été", "ETE"), ("FR", "cœur", "COEUR"), ("ES", "niño", "NIÑO"), ("ES", "camión", "CAMION"),
             ("GR", "σπίτι", "ΣΠΙΤΙ"), ("GR", "λόγος", "ΛΟΓΟΣ"), ("PT", "coração", "CORAÇAO"),
-            ("RU", "ёлка", "ЁЛКА"), ("CS", "řeka", "ŘEKA"),
+            ("CS", "řeka", "ŘEKA"),
+            # Æ is a letter of Danish and Norwegian and is spelt out only where the alphabet lacks it.
+            ("DA", "hjælp", "HJÆLP"), ("NO", "lære", "LÆRE"), ("EN", "æon", "AEON"), ("FR", "nævus", "NAEVUS"),
+            # Russian writes Е for Ё throughout.
+            ("RU", "ёлка", "ЕЛКА"), ("RU", "лёд", "ЛЕД"), ("RU", "лед", "ЛЕД"),
             # Letters outside the level alphabet, or outside 3 to 10 letters, make no tile.
             ("IT", "jazz", None), ("PL", "quiz", None), ("BU", "ёлха", None), ("UK", "ёлка", None),
             ("CS", "wifi", None), ("EN", "ox", None), ("EN", "abcdefghijk", None), ("RO", "kilo", None),
@@ -36,12 +41,58 @@ class TileTest(unittest.TestCase):
         self.assertEqual(LANGUAGES["TR"].lower("KIŞ İYİ"), "kış iyi")
         self.assertEqual(LANGUAGES["RO"].lower("ŞCOALĂ ŢARĂ"), "școală țară")
 
+    def test_romanian_words_that_fold_a_letter_are_no_level_words(self):
+        romanian = LANGUAGES["RO"]
+        self.assertEqual(romanian.tile("ușă"), "USA")
+        self.assertFalse(romanian.reads_folded("ușă"))
+        self.assertFalse(romanian.reads_folded("şcoală"))
+        self.assertTrue(romanian.reads_folded("casa"))
+        self.assertTrue(LANGUAGES["FR"].reads_folded("été"))
+
     def test_every_offered_language_has_an_alphabet_and_sources(self):
         self.assertEqual(len(LANGUAGES), 28)
         self.assertFalse(set(LANGUAGES) & {"CH", "JPH", "JPK"})
         for name, language in LANGUAGES.items():
             self.assertEqual(languages.ORDER[language.number], name)
             self.assertTrue(language.source.web and language.source.cldr, name)
+
+
+class AlphabetTest(unittest.TestCase):
+    # Level data stores letters by their place in the alphabet, and matches share
+    # them between players: an alphabet that changes breaks every stored level.
+    PINNED = {
+        "AZ": "a052f86f390f7f49", "BR": "6954d36fd3464361", "BU": "6c1ba5a882ea608b", "CH": "5fc7986eeeb992af",
+        "CS": "4a0c4de0fcf33c88", "DA": "841da16b4329cf99", "DE": "8d64110de15311fc", "EN": "d6ec6898de87ddac",
+        "ES": "c3638a2b0c4bd1be", "FI": "34af006e5fe227dd", "FR": "a7cd6fcd20fb6d5c", "GR": "7d20a6f0fe7c14e0",
+        "HR": "736aadc6d322835e", "HU": "2692a75f8dd75a88", "ID": "d6ec6898de87ddac", "IT": "e5361736933c7d3f",
+        "JPH": "2ec5b9ac4559c7d7", "JPK": "c170c7b402a4befa", "LT": "02854dd67e6a3037", "MA": "20725bc22adda70a",
+        "NL": "d6ec6898de87ddac", "NO": "60b53f89b4a4ecd5", "PL": "557d0e01060392fa", "PT": "6954d36fd3464361",
+        "RO": "16b309013399a9fe", "RU": "2535061e03b617ff", "SE": "6c7aeb2b45a0b64d", "SK": "bb6130399938f770",
+        "SL": "2361eacdf0f3838f", "TR": "c84c01349de58c07", "UK": "8791d82c76035bda",
+    }
+
+    def test_every_alphabet_is_pinned(self):
+        table = languages.read_alphabets(ROOT)
+        digests = {name: hashlib.sha256(letters.encode()).hexdigest()[:16] for name, letters in table.items()}
+        self.assertEqual(digests, self.PINNED)
+        self.assertEqual(len(table["RO"]), 22)
+
+    def test_a_letter_no_word_uses_fails_the_build(self):
+        danish = LANGUAGES["DA"]
+        words = ["hjælp", "næse", "ønske", "årstid", "quiz", "wc", "bcdfg", "hjerte", "kvinde", "taxa", "zoo",
+                 "lyv", "mand", "jeg", "pude"]
+        checks.check_alphabet(danish, {danish.tile(w) for w in words} - {None})
+        # A fold that spells æ out, as the build once did, leaves Æ unused.
+        folded = languages.Language("DA", danish.alphabet)
+        folded.spelt_out = str.maketrans(languages.SPELT_OUT)
+        with self.assertRaisesRegex(ValueError, "letters Æ"):
+            checks.check_alphabet(folded, {folded.tile(w) for w in words} - {None})
+        # The letters a language sets aside are the ones no word may use.
+        russian = LANGUAGES["RU"]
+        every_other = "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"
+        checks.check_alphabet(russian, {every_other})
+        with self.assertRaisesRegex(ValueError, "set-aside letters Ё"):
+            checks.check_alphabet(russian, {"ЁЛКА", every_other})
 
 
 class BlockListTest(unittest.TestCase):

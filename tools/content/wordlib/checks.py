@@ -1,5 +1,7 @@
-"""The build's own checks of the level data it writes: every level reads as
-a blocks level text, has 3 to 8 distinct words, and every word is spelt in the
+"""The build's own checks of the word data it writes: every letter of the
+language's level alphabet that its words use occurs in its dictionary (a
+letter folded away by mistake shows here); every level reads as a blocks
+level text, has 3 to 8 distinct words, and every word is spelt in the
 language's level alphabet and is in its dictionary."""
 
 from . import levels
@@ -7,6 +9,16 @@ from . import levels
 
 class LevelDataError(ValueError):
     pass
+
+
+def check_alphabet(language, dictionary):
+    used = set().union(*dictionary) if dictionary else set()
+    missing = "".join(c for c in language.alphabet if c in language.kept and c not in used)
+    if missing:
+        raise LevelDataError(f"{language.name}: no dictionary word has the letters {missing}")
+    stray = "".join(sorted(used - language.kept))
+    if stray:
+        raise LevelDataError(f"{language.name}: dictionary words use the set-aside letters {stray}")
 
 
 def check_words(language, dictionary, words, where):

@@ -163,7 +163,7 @@ def build(language, node_modules, blocks, shared, cldr_keywords):
                 and (w in shared.english or w in shared.names))
 
     def unfit(w):
-        if block.is_unfit_for_levels(w) or w in naughty:
+        if block.is_unfit_for_levels(w) or w in naughty or not language.reads_folded(w):
             return True
         s = stems(w)
         return bool(s) and (s <= naughty or any(block.is_unfit_for_levels(x) for x in s))

@@ -91,6 +91,7 @@ def make_language(name, root, node_modules, out):
         write(out, f"CloudSeed/database/levelSetBlocks/{name}/{set_name}.json", as_json(level_table(made)))
     write(out, f"CloudSeed/database/levelSetBlocks/{name}/meta.json", as_json(metas))
 
+    checks.check_alphabet(language, lex.dictionary)
     for label, made in [("built-in", builtin)] + [(f"cloud {k}", v) for k, v in cloud.items()]:
         checks.check_levels(language, lex.dictionary, level_table(made), label)
     checks.check_hinted(language, lex.dictionary, hinted)
