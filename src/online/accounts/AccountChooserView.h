@@ -35,7 +35,7 @@ public:
     static constexpr int MinNameLetters = 3;
     static constexpr int MaxNameLetters = 25; // within the provider's 100 bytes
 
-    void Build();
+    void Build(Engine::Node& content);
     // Opens the chooser for these accounts. A chooser still waiting for an
     // answer is answered as cancelled first.
     Engine::Task<AccountChoice> Ask(Platform::AuthProvider provider, std::vector<Services::ProviderAccount> accounts);
