@@ -46,20 +46,16 @@ std::string Trimmed(const std::string& text)
 
 void AccountChooserView::Build(Node& content)
 {
-    settings.popupSize = PopupSize::Medium;
-    settings.maxScale = 1;
     auto& card = Ui::Card(content, CardSize);
-    auto& title = Ui::Title(card, "", TitleTop);
-    title.GetNode().SetName("titleText");
-    titleText = title.Weak<Label>();
+    titleText = Ui::Title(card, "titleText", TitleTop).Weak<Label>();
     auto& prompt = Ui::Text(card, "promptText", "", Theme::BodySize, LineSize, PromptPosition);
     prompt.SetColor(Theme::CocoaSoft);
     promptText = prompt.Weak<Label>();
     for (int i = 0; i < ShownAccounts; ++i) {
-        auto& row = Ui::SecondaryButton(card, fmt::format("account{}", i), "", {0, FirstRowY - i * RowStep}, RowSize);
+        auto& row = Ui::SecondaryButton(card, fmt::format("account{}", i), {0, FirstRowY - i * RowStep}, RowSize);
         row.OnClick.Connect([this, i] { Pick(i); });
         // Account names come from the provider: shown as they are, never as markup.
-        if (auto* label = row.GetNode().GetComponentInChildren<Label>(true)) label->SetRichText(false);
+        Ui::ButtonLabel(row).SetRichText(false);
         accountButtons[i] = row.Weak<Button>();
     }
     auto& field = Ui::TextField(card, "nameField", "", RowSize, FieldPosition);
@@ -68,10 +64,10 @@ void AccountChooserView::Build(Node& content)
     auto& error = Ui::Text(card, "errorText", "", Theme::SmallSize, LineSize, ErrorPosition);
     error.SetColor(Theme::OrangeDeep);
     errorText = error.Weak<Label>();
-    auto& create = Ui::PrimaryButton(card, "newAccountButton", "", CreatePosition, RowSize);
+    auto& create = Ui::PrimaryButton(card, "newAccountButton", CreatePosition, RowSize);
     create.OnClick.Connect([this] { CreateAccount(); });
     createButton = create.Weak<Button>();
-    auto& cancel = Ui::SecondaryButton(card, "cancelButton", "", CancelPosition, RowSize);
+    auto& cancel = Ui::SecondaryButton(card, "cancelButton", CancelPosition, RowSize);
     cancel.OnClick.Connect([this] { OnBackClick(); });
     cancelButton = cancel.Weak<Button>();
 }
