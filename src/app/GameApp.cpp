@@ -22,19 +22,22 @@
 #include "core/storage/LocalStorageManager.h"
 #include "core/workers/Worker.h"
 #include "engine/Assets.h"
+#include "engine/FramePacing.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "engine/Scene.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/input/EventSystem.h"
 #include "engine/ui/layout/LayoutRebuilder.h"
 #include "meta/menu/MenuActionUtility.h"
 #include "meta/rewards/RewardPopups.h"
 #include "online/ads/SimulatedRewardedVideo.h"
-#include "platform/Preferences.h"
+#include "platform/GuardedPreferences.h"
+#include "platform/LowMemoryWarning.h"
 #include "platform/Services.h"
 
 #include <random>
@@ -51,6 +54,8 @@ constexpr std::chrono::milliseconds SettleTimeout{250};
 // answered after its fsync, which a busy disk can hold for longer than a
 // worker's wait, and a virtual frame must not pass while it is on its way.
 constexpr std::chrono::milliseconds CloudSettleTimeout{3000};
+// A display that does not say its rate is taken for the common one.
+constexpr int UnknownRefreshRate = 60;
 } // namespace
 
 struct GameApp::Connections {
@@ -92,7 +97,9 @@ GameApp::GameApp(GameOptions o) : options(std::move(o)), connections(std::make_u
     identity = installed.Identity;
     ConnectIdentity(identity);
     Platform::Services::Install(services.get());
-    LocalStorageManager::SetStore(services->Preferences.get());
+    // The game writes through the guard; the driver reads the store itself.
+    gameStore = std::make_unique<Platform::GuardedPreferences>(*services->Preferences, services->Faults.get());
+    LocalStorageManager::SetStore(gameStore.get());
     LocalStorageManager::SetClock(clock.get());
     Common::Random().Seed(options.seed.value_or(std::random_device{}()));
 
@@ -133,6 +140,14 @@ void GameApp::Resized()
 }
 
 void GameApp::SetPaused(bool paused) { scene->SetPaused(paused); }
+
+void GameApp::RaiseLowMemory() { services->LowMemory->Raised.Emit(); }
+
+void GameApp::SetDisplayRefreshRate(int hertz)
+{
+    FramePacing::DisplayRefreshRate = hertz > 0 ? hertz : UnknownRefreshRate;
+    if (auto* loader = started ? connections->built.loader.Get() : nullptr) loader->UpdateFrameRate();
+}
 
 void GameApp::Start()
 {
@@ -180,6 +195,13 @@ void GameApp::ConnectHooks()
             } catch (const std::exception& e) {
                 Log::Error("[GameApp] the texts of {} could not be loaded: {}", LanguageName(language), e.what());
             }
+        };
+        hooks.lowMemory = [this] {
+            auto& textures = renderer->Textures();
+            int before = textures.Count();
+            auto freed = textures.DropUnused();
+            Log::Info("[GameApp] memory is short: {} unused textures let go ({} KiB)", before - textures.Count(),
+                      freed / 1024);
         };
         // The menu's one wheel opener, with the menu's own wheel button.
         hooks.luckyWheelPopup = [](Node*) {

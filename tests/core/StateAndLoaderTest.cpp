@@ -1,5 +1,6 @@
 #include "core/setup/GameLoader.h"
 #include "core/state/Bootstrap.h"
+#include "engine/FramePacing.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 
@@ -54,4 +55,35 @@ TEST(GameLoaderRules, DailyGiftIsDueOnceACalendarDay)
         {at(12, 8, 0), at(10, 9, 0), false},       // clock set back: the wheel path
     };
     for (const auto& c : cases) EXPECT_EQ(Setup::GameLoader::DailyGiftDue(c.last, c.now), c.due);
+}
+
+TEST(GameLoaderRules, TheHighRateFollowsTheDisplayUpToSixtyWithVerticalSyncOff)
+{
+    struct Case {
+        int configured;
+        int display;
+        int target;
+    };
+    const Case cases[] = {
+        {60, 50, 50},
+        {60, 59, 59},
+        {60, 60, 60},
+        {60, 90, 60},
+        {60, 120, 60},
+        {1, 144, 60},
+        {0, 50, Engine::FramePacing::PlatformDefault},
+        {-3, 120, Engine::FramePacing::PlatformDefault},
+    };
+    Setup::GameLoader loader;
+    for (const auto& c : cases) {
+        Engine::FramePacing::VSyncCount = 1;
+        Engine::FramePacing::DisplayRefreshRate = c.display;
+        loader.hooks.highFrameRate = [&] { return c.configured; };
+        loader.UpdateFrameRate();
+        EXPECT_EQ(Engine::FramePacing::TargetFrameRate, c.target) << c.configured << " at " << c.display << " Hz";
+        EXPECT_EQ(Engine::FramePacing::VSyncCount, c.configured > 0 ? 0 : 1) << c.configured;
+    }
+    Engine::FramePacing::DisplayRefreshRate = 60;
+    Engine::FramePacing::VSyncCount = 1;
+    Engine::FramePacing::TargetFrameRate = Engine::FramePacing::PlatformDefault;
 }

@@ -2,10 +2,13 @@
 #include "content/blocks/AllWordsStorage.h"
 #include "core/background/BackgroundView.h"
 
+#include "cloud/client/CloudConnection.h"
+
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 
@@ -18,13 +21,23 @@ namespace {
 
 constexpr int LevelsetSize = 320;
 
-// Two English levelsets in the cloud, "lighter" drawn once in four.
+// The word each levelset's levels end with: its name in capitals.
+std::string Word(std::string name)
+{
+    for (auto& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return name;
+}
+
+// Two English levelsets in the cloud, "lighter" drawn once in four. Level 5
+// of each spells a word with a letter English tiles do not have.
+constexpr int ForeignLevel = 5;
 json Levelsets()
 {
     json node = {{"meta", json::array({{{"levelsetName", "lighter"}, {"weight", 1}, {"levelCount", LevelsetSize}},
                                        {{"levelsetName", "heavier"}, {"weight", 3}, {"levelCount", LevelsetSize}}})}};
     for (const char* name : {"lighter", "heavier"})
-        for (int n = 1; n <= LevelsetSize; ++n) node[name][std::to_string(n)] = fmt::format("SUN|SEA|{}*null", name);
+        for (int n = 1; n <= LevelsetSize; ++n)
+            node[name][std::to_string(n)] = fmt::format("SUN|SEA|{}*null", n == ForeignLevel ? "SEÑOR" : Word(name));
     return node;
 }
 
@@ -70,21 +83,37 @@ TEST(LevelsetScenario, AFirstStartChoosesALevelsetFillsTheWindowAndFetchesTheNex
     EXPECT_TRUE(name == "lighter" || name == "heavier") << name;
     EXPECT_EQ(prefs["LevelsetCount_EN"], LevelsetSize);
 
-    EXPECT_EQ(LevelFiles(game), 301);
+    EXPECT_EQ(LevelFiles(game), 300) << "all but the level with a foreign letter";
+    EXPECT_FALSE(fs::exists(game.DataDir() / fmt::format("Levels/EN/{}.bytes", ForeignLevel)));
     std::ifstream first(game.DataDir() / "Levels/EN/1.bytes");
     std::string text((std::istreambuf_iterator<char>(first)), {});
-    EXPECT_EQ(text, "SUN|SEA|" + name + "*null");
+    EXPECT_EQ(text, "SUN|SEA|" + Word(name) + "*null");
     EXPECT_TRUE(fs::exists(game.DataDir() / "Levels/EN/301.bytes"));
     EXPECT_FALSE(fs::exists(game.DataDir() / "Levels/EN/302.bytes"));
     auto level = AllWordsStorage::FindLevelData(1);
     ASSERT_TRUE(level.has_value());
-    EXPECT_EQ(level->Words, (std::vector<std::string>{"SUN", "SEA", name})) << "the downloaded level comes first";
+    EXPECT_EQ(level->Words, (std::vector<std::string>{"SUN", "SEA", Word(name)})) << "the downloaded level comes first";
 
     // Level 1's location and the next four: 11 to 13 are built in, 14 and 21 come from the cloud.
     EXPECT_TRUE(fs::exists(game.DataDir() / "Backgrounds/14.jpg"));
     EXPECT_TRUE(fs::exists(game.DataDir() / "Backgrounds/21.jpg"));
     EXPECT_FALSE(fs::exists(game.DataDir() / "Backgrounds/11.jpg"));
     EXPECT_EQ(ShownPicture(), "Backgrounds/FullSize/11");
+}
+
+TEST(LevelsetScenario, ACloudPictureThatDoesNotDecodeHoldsUpNoneBehindIt)
+{
+    Harness game("levelset-damaged-picture");
+    game.App().CloudOperator()->PutFile("BackgroundImages/14.jpg", {0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F'});
+    ReturningPlayer(game, 1);
+    game.Wait(8);
+    auto console = game.Do({{"do", "log"}})["console"];
+    EXPECT_FALSE(fs::exists(game.DataDir() / "Backgrounds/14.jpg"));
+    EXPECT_TRUE(fs::exists(game.DataDir() / "Backgrounds/21.jpg")) << "the next location's picture still came";
+    bool logged = false;
+    for (const auto& line : console)
+        logged = logged || line.value("text", "").find("picture 14 is not kept") != std::string::npos;
+    EXPECT_TRUE(logged) << console.dump(1);
 }
 
 TEST(LevelsetScenario, ALaterLocationShowsItsDownloadedPicture)

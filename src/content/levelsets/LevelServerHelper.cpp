@@ -102,7 +102,7 @@ Task<void> LevelServerHelper::DownloadLevel(Language language, std::string level
     auto text = co_await LevelsetRepository{}.GetLevel(language, levelSet, levelId).ResumeWhereDone();
     if (levelSet == LevelsetRepository::NextLevelsName) text = Unquoted(text);
     if (text.empty()) co_return;
-    BlocksRemoteLevelData::WriteLevelFile(file, text);
+    BlocksRemoteLevelData::WriteLevelFile(language, file, text);
 }
 
 } // namespace Tamarind::Services

@@ -10,6 +10,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -197,6 +198,17 @@ std::string Renderer::BackendName() const
 }
 
 TextureCache& Renderer::Textures() { return *impl->textures; }
+
+int Renderer::DisplayRefreshRate() const
+{
+    if (!impl->window) return 0;
+    int display = SDL_GetWindowDisplayIndex(impl->window);
+    SDL_DisplayMode mode{};
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return std::max(0, mode.refresh_rate);
+}
+
+bool Renderer::SetVSync(bool on) { return SDL_RenderSetVSync(impl->renderer, on ? 1 : 0) == 0; }
 void* Renderer::NativeWindow() const { return impl->window; }
 void* Renderer::NativeRenderer() const { return impl->renderer; }
 

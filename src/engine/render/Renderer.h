@@ -41,6 +41,13 @@ public:
     const ScreenMetrics& Metrics() const { return metrics; }
     TextureCache& Textures();
 
+    // The refresh rate in Hz of the display the window is on; 0 when it is
+    // not known (headless, or the system does not say).
+    int DisplayRefreshRate() const;
+    // Presents in step with the display (on) or as soon as drawn; false when
+    // the renderer cannot switch.
+    bool SetVSync(bool on);
+
     // Follows the window's size (call after a resize event, or every frame:
     // it is cheap). True when the metrics changed; OnResized fires too.
     bool SyncSize();

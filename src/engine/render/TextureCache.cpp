@@ -350,6 +350,17 @@ void TextureCache::EndFrame()
     }
 }
 
+std::size_t TextureCache::DropUnused()
+{
+    auto before = impl->bytes;
+    for (auto it = impl->byKey.begin(); it != impl->byKey.end();) {
+        auto next = std::next(it);
+        if (it->second.lastUsed < impl->frame - 1) impl->Drop(it);
+        it = next;
+    }
+    return before - impl->bytes;
+}
+
 void TextureCache::SetBudgetBytes(std::size_t b) { impl->budget = b; }
 std::size_t TextureCache::BytesUsed() const { return impl->bytes; }
 int TextureCache::Count() const { return static_cast<int>(impl->byKey.size()); }

@@ -69,6 +69,10 @@ public:
     // Marks the end of a frame and drops the least recently used textures
     // above the budget.
     void EndFrame();
+    // Drops every texture the last frame did not draw, whatever the budget
+    // (memory is short); returns the bytes freed. What is drawn again is
+    // made again.
+    std::size_t DropUnused();
     void SetBudgetBytes(std::size_t bytes);
     std::size_t BytesUsed() const;
     int Count() const;

@@ -27,7 +27,13 @@ json Meta(const std::string& name, float weight, int count, int gold = 0)
     return {{"levelsetName", name}, {"weight", weight}, {"levelCount", count}, {"goldConfig", gold}};
 }
 
-std::string LevelText(int n) { return fmt::format("CAT|DOG{}*null", n); }
+// Each level its own, spelled in letters alone (a digit is no tile's letter).
+std::string LevelText(int n)
+{
+    std::string tag;
+    for (; n > 0; n /= 26) tag += static_cast<char>('A' + n % 26);
+    return fmt::format("CAT|DOG{}*null", tag);
+}
 
 class LevelServerTest : public Testing::DownloadFixture {
 protected:

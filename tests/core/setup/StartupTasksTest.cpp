@@ -1,3 +1,4 @@
+#include "../FakeAuth.h"
 #include "../config/ConfigFixture.h"
 
 #include "core/config/RemoteConfig.h"
@@ -371,6 +372,15 @@ TEST_F(StartupTasksTest, AttributionStartsWithThePlayersId)
     LS::Set<std::string>("USER_IDENTITY", "cloud-user");
     task.Run();
     EXPECT_EQ(ids, (std::vector<std::string>{"device-2", "cloud-user"}));
+
+    // Signed in but not stored yet: the cloud user, who is kept from then on.
+    LS::Set<std::string>("USER_IDENTITY", "");
+    auto auth = std::make_unique<Testing::FakeAuth>();
+    auth->user = Platform::CloudUser{"signed-in", "", true};
+    services.Auth = std::move(auth);
+    task.Run();
+    EXPECT_EQ(ids.back(), "signed-in");
+    EXPECT_EQ(LS::Get<std::string>("USER_IDENTITY", ""), "signed-in");
 }
 
 } // namespace

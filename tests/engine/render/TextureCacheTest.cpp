@@ -107,6 +107,20 @@ TEST_F(TextureCacheTest, LeastRecentlyUsedGoFirstAboveTheBudget)
     EXPECT_EQ(cache.Native(keep), nullptr);
 }
 
+TEST_F(TextureCacheTest, ShortOfMemoryEveryTextureTheLastFrameDidNotDrawGoesWithinTheBudget)
+{
+    WritePicture(root / "UI/a.png", 64, 64, 0xff0000ff);
+    auto& cache = Headless().Textures();
+    cache.Picture("UI/a", 64, 64);
+    cache.EndFrame();
+    cache.Picture("UI/a", 32, 32);
+    cache.EndFrame();
+    EXPECT_EQ(cache.DropUnused(), 64u * 64 * 4);
+    EXPECT_FALSE(cache.Find(TextureCache::Key("UI/a", 64, 64)));
+    EXPECT_TRUE(cache.Find(TextureCache::Key("UI/a", 32, 32))) << "on screen: kept";
+    EXPECT_EQ(cache.DropUnused(), 0u);
+}
+
 TEST_F(TextureCacheTest, ComposedTileAndShadowIsOneTexture)
 {
     WritePicture(root / "UI/tile.png", 32, 32, 0xffffffff);

@@ -5,9 +5,9 @@
 #include "core/errors/ActionLogger.h"
 #include "core/setup/StartupHooks.h"
 #include "core/setup/StartupTasks.h"
-#include "core/setup/StoredProfile.h"
 #include "core/state/AppState.h"
 #include "core/storage/LS.h"
+#include "core/storage/LSh.h"
 #include "core/storage/catalogue/SKe.h"
 #include "engine/Assets.h"
 #include "engine/Clock.h"
@@ -32,7 +32,7 @@ DateTime LocalNow()
 Task<GameTaskResult> InitializeAttribution::Run()
 {
     ActionLogger::Log(Step);
-    if (auto& start = StartupHooks::Current().StartAttribution) start(StoredProfile::UserId());
+    if (auto& start = StartupHooks::Current().StartAttribution) start(LSh::UserId());
     return FromResult(GameTaskResult::Success);
 }
 
@@ -81,13 +81,13 @@ Task<GameTaskResult> InitializeApplicationConstants::Run()
     AC::AssetsPath = dataFolder;
     AC::UserId = services ? services->DeviceId : std::string();
     AC::ApplicationVersion = ApplicationVersion;
-    AC::InstallationVersion = StoredProfile::InstallationVersion();
+    AC::InstallationVersion = LSh::InstallationVersion();
     return FromResult(GameTaskResult::Success);
 }
 
 Task<GameTaskResult> InitializeApplicationState::Run()
 {
-    AS::Language = StoredProfile::Language();
+    AS::Language = LSh::Language();
     return FromResult(GameTaskResult::Success);
 }
 
