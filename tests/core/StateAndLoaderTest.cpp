@@ -1,10 +1,14 @@
 #include "core/setup/GameLoader.h"
 #include "core/state/Bootstrap.h"
+#include "core/storage/LS.h"
 #include "engine/FramePacing.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/controls/Slider.h"
 
 #include "SceneFixture.h"
+#include "storage/StorageFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -86,4 +90,71 @@ TEST(GameLoaderRules, TheHighRateFollowsTheDisplayUpToSixtyWithVerticalSyncOff)
     Engine::FramePacing::DisplayRefreshRate = 60;
     Engine::FramePacing::VSyncCount = 1;
     Engine::FramePacing::TargetFrameRate = Engine::FramePacing::PlatformDefault;
+}
+
+TEST(GameLoaderRules, TheTenTasksRunInTheirTableOrderWithTheirLimits)
+{
+    struct Row {
+        const char* task;
+        int progress;
+        float limit;
+    };
+    const Row table[] = {
+        {"InitializeCloudServices", 15, 4.9f},
+        {"Authenticate", 30, 4.9f},
+        {"InitializeRemoteConfig", 40, 4.9f},
+        {"InitializeAttribution", 50, 4.9f},
+        {"ConsentTask", 50, 5.0f},
+        {"SelectLevelset", 55, 4.9f},
+        {"InstallGame", 60, 4.9f},
+        {"InitializeAds", 70, 4.9f},
+        {"InitializeApplicationConstants", 79, 4.9f},
+        {"InitializeApplicationState", 100, 4.9f},
+    };
+    Setup::GameLoader loader;
+    const auto& tasks = loader.Tasks();
+    ASSERT_EQ(tasks.size(), std::size(table));
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
+        const auto& task = *tasks[i].task;
+        auto name = FullTypeName(typeid(task));
+        EXPECT_EQ(name.substr(name.rfind('.') + 1), table[i].task) << i;
+        EXPECT_EQ(tasks[i].progress, table[i].progress) << table[i].task;
+        EXPECT_FLOAT_EQ(tasks[i].task->AllowedWaitTimeInSeconds(), table[i].limit) << table[i].task;
+    }
+}
+
+namespace {
+class ProgressTest : public Testing::StorageFixture {
+protected:
+    VirtualClock clock{WallTime{}};
+    Scene scene{clock};
+    Node& bar = scene.Root().AddChild("progress");
+    Slider& slider = bar.AddComponent<Slider>();
+    CanvasGroup& group = bar.AddComponent<CanvasGroup>();
+    Setup::GameLoader& loader = scene.Root().AddChild("loader").AddComponent<Setup::GameLoader>();
+    ProgressTest()
+    {
+        loader.progress = slider.Weak<Slider>();
+        loader.progressAlpha = group.Weak<CanvasGroup>();
+    }
+};
+} // namespace
+
+TEST_F(ProgressTest, TheBarShowsOnceTheTermsAreAcceptedAndHidesAtTheEnd)
+{
+    slider.SetValue(0.3f);
+    loader.UpdateProgress(50);
+    EXPECT_EQ(group.Alpha(), 0) << "hidden before the terms are accepted";
+    EXPECT_FLOAT_EQ(slider.Value(), 0.3f) << "and left as it was";
+
+    LS::Milestone(Milestone::TermsAndConditionsAccepted);
+    struct Case {
+        int value;
+        float shown, alpha;
+    };
+    for (auto c : {Case{0, 0, 1}, Case{50, 0.5f, 1}, Case{79, 0.79f, 1}, Case{100, 1, 0}, Case{15, 0.15f, 1}}) {
+        loader.UpdateProgress(c.value);
+        EXPECT_FLOAT_EQ(slider.Value(), c.shown) << c.value;
+        EXPECT_EQ(group.Alpha(), c.alpha) << c.value;
+    }
 }

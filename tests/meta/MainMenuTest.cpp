@@ -318,7 +318,7 @@ TEST_F(MainMenuTest, TheHiddenButtonsSpellingTheCodeOpenTheAdminPanel)
     OpenMain();
     auto tap = [&](char digit) { Click(std::string(1, digit) + "-adminButton"); };
     const std::string code(MenuActionUtility::AdminCode());
-    ASSERT_EQ(code.size(), MenuActionUtility::AdminCodeLength);
+    ASSERT_EQ(code, "5748065") << "the build setting's default";
 
     // A wrong tap first: only the last seven count.
     tap(code[0] == '1' ? '2' : '1');

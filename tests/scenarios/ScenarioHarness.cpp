@@ -8,6 +8,7 @@
 #include "gameplay/blocks/grid/GridLetterTile.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace Tamarind::Scenarios {
 
@@ -15,7 +16,8 @@ using json = nlohmann::json;
 
 Harness::Harness(const std::string& name, std::string cloud, bool consentAnswered)
 {
-    dataDir = std::filesystem::path(::testing::TempDir()) / ("tamarind-" + name);
+    // The process id keeps two test runs on one machine out of each other's folders.
+    dataDir = std::filesystem::path(::testing::TempDir()) / ("tamarind-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dataDir);
     options.dataDir = dataDir;
     options.headless = true;
