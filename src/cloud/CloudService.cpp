@@ -6,6 +6,7 @@
 #include "cloud/accounts/TokenSigner.h"
 #include "cloud/store/SeedFolder.h"
 #include "cloud/store/SqliteStore.h"
+#include "cloud/store/TreeRows.h"
 #include "cloud/wire/Base64.h"
 #include "cloud/wire/Limits.h"
 #include "cloud/wire/Message.h"
@@ -27,10 +28,9 @@ using nlohmann::json;
 namespace {
 // Requests one commit may take; a bound on the latency the first of them sees.
 constexpr std::size_t MaxGroupSize = 512;
-// A session this far behind holds back the next group, for at most BacklogWait.
-constexpr std::size_t BacklogLimit = 8 * 1024;
-constexpr auto BacklogWait = std::chrono::milliseconds(200);
-constexpr auto BacklogPoll = std::chrono::microseconds(100);
+// What one group may have to send before it is committed; the rest of the
+// group waits for the next, so answers and events in memory stay bounded.
+constexpr std::size_t MaxGroupOutputBytes = 32u << 20;
 
 std::int64_t SystemMillis()
 {
@@ -55,6 +55,7 @@ struct CloudService::State {
     ServiceOptions options;
     std::unique_ptr<SqliteStore> store;
     std::unique_ptr<TokenSigner> signer;
+    std::unique_ptr<RateLimiter> rates;
     std::unique_ptr<AccountService> accounts;
     std::unique_ptr<TreeListeners> listeners;
     // Who is signed in on each session. Keyed by owner, so a new session at
@@ -65,7 +66,16 @@ struct CloudService::State {
 
     mutable std::mutex mutex;
     std::condition_variable wake;
-    std::deque<Item> queue;
+    // What waits, a queue a session (the operator's under none), taken in
+    // turns: one session's backlog never delays another's requests.
+    std::map<const Session*, std::deque<Item>> waiting;
+    std::deque<const Session*> turns;
+    void Queue(Item item, bool first = false)
+    {
+        auto& items = waiting[item.Client.get()];
+        if (items.empty()) first ? turns.push_front(item.Client.get()) : turns.push_back(item.Client.get());
+        first ? items.push_front(std::move(item)) : items.push_back(std::move(item));
+    }
     bool running = false, stopping = false, hung = false;
     std::thread thread;
 
@@ -77,10 +87,10 @@ struct CloudService::State {
 
     void Run();
     void ProcessGroup(std::vector<Item>& group);
-    void WaitForLaggingSessions(std::vector<std::shared_ptr<Session>>& heard);
     void HandleRequest(Item& item);
     json Dispatch(const std::shared_ptr<Session>& session, Request& request);
     void Write(const Caller& caller, const TreePath& path, json value);
+    void CheckQuota(const Caller& caller, const TreePath& path, const nlohmann::json& value);
     json RunOperator(std::function<json()> work);
 };
 
@@ -90,28 +100,20 @@ void CloudService::State::Run()
         std::vector<Item> group;
         {
             std::unique_lock lock(mutex);
-            wake.wait(lock, [&] { return stopping || (!hung && !queue.empty()); });
+            wake.wait(lock, [&] { return stopping || (!hung && !turns.empty()); });
             if (stopping) return;
-            while (!queue.empty() && group.size() < MaxGroupSize) {
-                group.push_back(std::move(queue.front()));
-                queue.pop_front();
+            while (!turns.empty() && group.size() < MaxGroupSize) {
+                auto session = turns.front();
+                turns.pop_front();
+                auto& items = waiting[session];
+                group.push_back(std::move(items.front()));
+                items.pop_front();
+                if (items.empty()) waiting.erase(session);
+                else turns.push_back(session);
             }
         }
         ProcessGroup(group);
     }
-}
-
-void CloudService::State::WaitForLaggingSessions(std::vector<std::shared_ptr<Session>>& heard)
-{
-    std::sort(heard.begin(), heard.end());
-    heard.erase(std::unique(heard.begin(), heard.end()), heard.end());
-    auto lagging = [&] {
-        for (auto& s : heard)
-            if (s->Backlog() > BacklogLimit) return true;
-        return false;
-    };
-    auto until = std::chrono::steady_clock::now() + BacklogWait;
-    while (lagging() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(BacklogPoll);
 }
 
 void CloudService::State::ProcessGroup(std::vector<Item>& group)
@@ -120,14 +122,18 @@ void CloudService::State::ProcessGroup(std::vector<Item>& group)
     groupMillis = lastMillis = std::max(lastMillis, Now());
     outbox.clear();
     bool begun = false;
+    std::size_t output = 0, taken = 0;
     try {
         store->BeginGroup();
         begun = true;
-        for (auto& item : group) {
+        for (; taken < group.size() && output <= MaxGroupOutputBytes; ++taken) {
+            auto& item = group[taken];
+            auto before = outbox.size();
             switch (item.Kind) {
             case Item::Kind::Request: HandleRequest(item); break;
             case Item::Kind::Detach:
                 listeners->RemoveSession(item.Client);
+                rates->Forget(reinterpret_cast<std::uintptr_t>(item.Client.get()));
                 users.erase(item.Client);
                 std::erase_if(users, [](auto& entry) { return entry.first.expired(); });
                 break;
@@ -142,9 +148,11 @@ void CloudService::State::ProcessGroup(std::vector<Item>& group)
                 }
                 break;
             }
+            for (auto i = before; i < outbox.size(); ++i) output += outbox[i].second.size();
         }
         store->CommitGroup();
     } catch (const std::exception& e) {
+        taken = group.size();
         if (begun) try {
                 store->AbortGroup();
             } catch (...) {}
@@ -158,14 +166,15 @@ void CloudService::State::ProcessGroup(std::vector<Item>& group)
             }
         }
     }
-    std::vector<std::shared_ptr<Session>> heard;
-    for (auto& [session, text] : outbox) {
-        if (heard.empty() || heard.back() != session) heard.push_back(session);
-        session->Deliver(std::move(text));
-    }
+    for (auto& [session, text] : outbox) session->Deliver(std::move(text));
     outbox.clear();
-    WaitForLaggingSessions(heard);
+    if (taken < group.size()) {
+        std::lock_guard lock(mutex);
+        for (auto i = group.size(); i-- > taken;) Queue(std::move(group[i]), true);
+        group.resize(taken);
+    }
     for (auto& item : group) {
+        if (item.Kind == Item::Kind::Request) item.Client->Answered(item.Text.size());
         if (!item.Done) continue;
         if (item.Error) item.Done->set_exception(item.Error);
         else item.Done->set_value(std::move(item.Result));
@@ -174,6 +183,7 @@ void CloudService::State::ProcessGroup(std::vector<Item>& group)
 
 void CloudService::State::HandleRequest(Item& item)
 {
+    if (item.Client->Gone()) return;
     Request request;
     try {
         request = ParseRequest(item.Text);
@@ -183,14 +193,19 @@ void CloudService::State::HandleRequest(Item& item)
         return;
     }
     auto mark = outbox.size();
+    rates->SetRequester(reinterpret_cast<std::uintptr_t>(item.Client.get()), item.Client->Address());
     store->BeginUnit();
     try {
-        auto answer = Dispatch(item.Client, request);
+        auto text = AnswerText(request.Id, Dispatch(item.Client, request));
+        if (text.size() > Limits::MaxMessageBytes)
+            throw ServiceError(ErrorCode::TooLarge,
+                               fmt::format("The answer is too large to send ({} bytes; a message holds at most {}).",
+                                           text.size(), Limits::MaxMessageBytes));
         store->EndUnit(true);
         // A listener's answer follows its present state, so a client knows
         // where the replay of what is there ends; other answers go first.
         auto at = request.Operation == Op::Listen ? outbox.end() : outbox.begin() + static_cast<std::ptrdiff_t>(mark);
-        outbox.insert(at, {item.Client, AnswerText(request.Id, std::move(answer))});
+        outbox.insert(at, {item.Client, std::move(text)});
     } catch (const ServiceError& e) {
         store->EndUnit(false);
         outbox.resize(mark);
@@ -206,8 +221,30 @@ void CloudService::State::Write(const Caller& caller, const TreePath& path, json
 {
     ResolveTimestamps(value, groupMillis);
     options.Rules.CheckWrite(caller, path, value, [&](const TreePath& at) { return store->Read(at); });
+    if (!caller.Operator && options.SubtreeQuotaBytes) CheckQuota(caller, path, value);
     store->Write(path, value);
     listeners->Changed(path, Emitter());
+}
+
+void CloudService::State::CheckQuota(const Caller& caller, const TreePath& path, const json& value)
+{
+    auto node = options.Rules.GrantedNode(caller, path);
+    auto skip = JoinTreePath(node).size();
+    auto added = TreeRows::Bytes(value, JoinTreePath(path), skip);
+    // Replacing the whole node needs no look at what is there, unless it is
+    // over: a write that shrinks a node already past the quota may go.
+    std::optional<std::size_t> now;
+    auto total = added;
+    if (path.size() > node.size()) {
+        now = store->Bytes(node, skip);
+        total = *now - store->Bytes(path, skip) + added;
+    }
+    if (total <= options.SubtreeQuotaBytes) return;
+    if (!now) now = store->Bytes(node, skip);
+    if (total <= *now) return;
+    throw ServiceError(ErrorCode::TooLarge,
+                       fmt::format("The write would make \"{}\" hold {} bytes, more than its quota of {}.",
+                                   JoinTreePath(node).substr(0, 200), total, options.SubtreeQuotaBytes));
 }
 
 json CloudService::State::Dispatch(const std::shared_ptr<Session>& session, Request& request)
@@ -241,7 +278,16 @@ json CloudService::State::Dispatch(const std::shared_ptr<Session>& session, Requ
                 fmt::format("The file \"{}\" has {} bytes, more than the limit of {}.", path, *size, max));
         return {{"data", EncodeBase64(store->ReadFile(path))}, {"size", *size}};
     }
-    default: return accounts->Handle(request, user);
+    default: {
+        auto before = user;
+        auto answer = accounts->Handle(request, user);
+        // What the session listened to as its former user is not its to hear now.
+        if (user != before)
+            listeners->Recheck(
+                session, [&](const TreePath& path) { return options.Rules.MayRead(Caller{user, false}, path); },
+                Emitter());
+        return answer;
+    }
     }
 }
 
@@ -255,7 +301,7 @@ json CloudService::State::RunOperator(std::function<json()> work)
     {
         std::unique_lock lock(mutex);
         if (running) {
-            queue.push_back(std::move(item));
+            Queue(std::move(item));
             wake.notify_one();
             lock.unlock();
             return result.get();
@@ -273,7 +319,8 @@ CloudService::CloudService(ServiceOptions options) : state(std::make_unique<Stat
     s.store = std::make_unique<SqliteStore>(s.options.StoreDir);
     auto keyFile = s.options.KeyFile.empty() ? s.options.StoreDir / KeyFileName : s.options.KeyFile;
     s.signer = std::make_unique<TokenSigner>(LoadOrCreateSecret(keyFile));
-    s.accounts = std::make_unique<AccountService>(*s.store, *s.signer, [this] { return state->groupMillis; });
+    s.rates = std::make_unique<RateLimiter>(s.options.Rates, [this] { return state->groupMillis; });
+    s.accounts = std::make_unique<AccountService>(*s.store, *s.signer, *s.rates, [this] { return state->groupMillis; });
     s.listeners = std::make_unique<TreeListeners>(*s.store);
     if (!s.options.SeedDir.empty() && !s.store->Meta("seeded")) {
         LoadSeed(s.options.SeedDir);
@@ -306,11 +353,13 @@ void CloudService::Stop()
     state->thread.join();
     std::lock_guard lock(state->mutex);
     state->running = false;
-    for (auto& item : state->queue)
-        if (item.Done)
-            item.Done->set_exception(
-                std::make_exception_ptr(ServiceError(ErrorCode::Unavailable, "The cloud service stopped.")));
-    state->queue.clear();
+    for (auto& [session, items] : state->waiting)
+        for (auto& item : items)
+            if (item.Done)
+                item.Done->set_exception(
+                    std::make_exception_ptr(ServiceError(ErrorCode::Unavailable, "The cloud service stopped.")));
+    state->waiting.clear();
+    state->turns.clear();
 }
 
 bool CloudService::Running() const
@@ -323,7 +372,7 @@ bool CloudService::Submit(const std::shared_ptr<Session>& session, std::string t
 {
     std::lock_guard lock(state->mutex);
     if (!state->running || state->stopping) return false;
-    state->queue.push_back(Item{Item::Kind::Request, session, std::move(text), {}, {}, {}, {}});
+    state->Queue(Item{Item::Kind::Request, session, std::move(text), {}, {}, {}, {}});
     state->wake.notify_one();
     return true;
 }
@@ -332,7 +381,7 @@ void CloudService::Detach(const std::shared_ptr<Session>& session)
 {
     std::lock_guard lock(state->mutex);
     if (!state->running) return;
-    state->queue.push_back(Item{Item::Kind::Detach, session, {}, {}, {}, {}, {}});
+    state->Queue(Item{Item::Kind::Detach, session, {}, {}, {}, {}, {}});
     state->wake.notify_one();
 }
 

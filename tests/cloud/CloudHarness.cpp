@@ -6,8 +6,12 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <condition_variable>
 #include <deque>
+#include <fstream>
 #include <thread>
 
 namespace Tamarind::Cloud::Testing {
@@ -39,6 +43,46 @@ bool PumpUntil(const std::function<bool()>& done, double seconds)
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     return done();
+}
+
+std::pair<pid_t, unsigned short> ServeProcess(const std::filesystem::path& store,
+                                              const std::vector<std::string>& arguments, unsigned descriptorLimit)
+{
+    std::vector<std::string> args = {TAMARIND_CLOUD_BINARY, "serve", "--listen", "127.0.0.1:0", "--store", store};
+    args.insert(args.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    int out[2];
+    EXPECT_EQ(pipe(out), 0);
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        if (descriptorLimit) {
+            rlimit limit{descriptorLimit, descriptorLimit};
+            setrlimit(RLIMIT_NOFILE, &limit);
+        }
+        execv(TAMARIND_CLOUD_BINARY, argv.data());
+        _exit(127);
+    }
+    close(out[1]);
+    std::string line;
+    char c;
+    while (read(out[0], &c, 1) == 1 && c != '\n') line += c;
+    close(out[0]);
+    auto colon = line.rfind(':');
+    EXPECT_NE(colon, std::string::npos) << "the server said: " << line;
+    return {pid, static_cast<unsigned short>(colon == std::string::npos ? 0 : std::stoi(line.substr(colon + 1)))};
+}
+
+std::size_t ResidentBytes(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.starts_with("VmRSS:")) return std::stoull(line.substr(6)) * 1024;
+    return 0;
 }
 
 namespace {
@@ -95,7 +139,13 @@ public:
             beast::error_code ec;
             while (!ec) {
                 ws.read(buffer, ec);
-                if (!ec) inbox.Push(beast::buffers_to_string(buffer.data()));
+                // A frame may carry several messages, one a line.
+                auto text = beast::buffers_to_string(buffer.data());
+                for (std::size_t start = 0; !ec && start < text.size();) {
+                    auto end = std::min(text.find('\n', start), text.size());
+                    inbox.Push(text.substr(start, end - start));
+                    start = end + 1;
+                }
                 buffer.consume(buffer.size());
             }
         });

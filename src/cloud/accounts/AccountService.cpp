@@ -1,6 +1,7 @@
 #include "cloud/accounts/AccountService.h"
 
 #include "cloud/accounts/TokenSigner.h"
+#include "cloud/rules/RateLimiter.h"
 #include "cloud/store/Store.h"
 
 #include <fmt/format.h>
@@ -29,8 +30,8 @@ json UserJson(const AccountRecord& a)
 }
 } // namespace
 
-AccountService::AccountService(Store& store, const TokenSigner& signer, NowFunction now)
-    : store(store), signer(signer), now(std::move(now))
+AccountService::AccountService(Store& store, const TokenSigner& signer, RateLimiter& limits, NowFunction now)
+    : store(store), signer(signer), limits(limits), now(std::move(now))
 {}
 
 std::string AccountService::NewId(std::size_t length) const
@@ -65,6 +66,7 @@ json AccountService::SignIn(const Request& request, std::string& sessionUser)
                 // A stale or foreign token: a new account, as for a new device.
             }
         }
+        limits.Charge(Rate::NewAccount);
         AccountRecord account{NewId(UserIdLength), "", true, now()};
         store.PutAccount(account);
         return Signed(account.UserId, sessionUser);
@@ -81,7 +83,10 @@ json AccountService::SignIn(const Request& request, std::string& sessionUser)
         return Signed(*linked, sessionUser);
     std::optional<AccountRecord> account;
     if (!sessionUser.empty()) account = store.FindAccount(sessionUser);
-    if (!account || !account->Anonymous) account = AccountRecord{NewId(UserIdLength), "", true, now()};
+    if (!account || !account->Anonymous) {
+        limits.Charge(Rate::NewAccount);
+        account = AccountRecord{NewId(UserIdLength), "", true, now()};
+    }
     account->Anonymous = false;
     account->DisplayName = identity->Name;
     store.PutAccount(*account);
@@ -112,6 +117,7 @@ json AccountService::Handle(const Request& request, std::string& sessionUser)
     case Op::IdpCreate: {
         auto name = StringField(request, "name");
         if (name.empty() || name.size() > MaxNameBytes) BadInput("An account's name has 1 to 100 bytes.");
+        limits.Charge(Rate::NewIdentity);
         IdentityRecord identity{Provider(request), NewId(SubjectLength), name};
         store.PutIdentity(identity);
         auto token = signer.Sign({{"kind", "idp"},

@@ -18,13 +18,15 @@
 
 namespace Tamarind::Cloud {
 
+class RateLimiter;
 class Store;
 class TokenSigner;
 
 class AccountService {
 public:
     using NowFunction = std::function<std::int64_t()>;
-    AccountService(Store& store, const TokenSigner& signer, NowFunction now);
+    // New accounts and identities are charged to the limits' requester.
+    AccountService(Store& store, const TokenSigner& signer, RateLimiter& limits, NowFunction now);
 
     // Handles an account or identity-provider request for a session whose
     // signed-in user is sessionUser (changed by sign-in, sign-out and
@@ -38,6 +40,7 @@ private:
 
     Store& store;
     const TokenSigner& signer;
+    RateLimiter& limits;
     NowFunction now;
 };
 
