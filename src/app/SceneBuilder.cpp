@@ -53,6 +53,7 @@
 #include "meta/tutorials/HintTutorialView2.h"
 #include "meta/tutorials/ShuffleTutorialView2.h"
 #include "meta/tutorials/WelcomeGiftView.h"
+#include "multiplayer/scores/ScoreServices.h"
 #include "online/accounts/AccountChooserView.h"
 #include "online/accounts/AuthenticationService.h"
 #include "online/accounts/handlers/AnonymousAuthHandler.h"
@@ -67,7 +68,6 @@
 #include "online/analytics/GameplayStats.h"
 #include "online/consent/ConsentFormView.h"
 #include "online/consent/ConsentService.h"
-#include "online/scores/ScoreServices.h"
 
 namespace Tamarind::App {
 

@@ -11,6 +11,7 @@
 #include "core/navigation/PopupView.h"
 #include "core/navigation/UINavigation.h"
 #include "core/state/AppState.h"
+#include "core/state/RunState.h"
 #include "core/storage/LS.h"
 #include "core/storage/LocalStorageManager.h"
 #include "core/storage/catalogue/SKe.h"
@@ -21,6 +22,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "meta/MetaHooks.h"
 #include "meta/menu/MenuActionUtility.h"
 #include "meta/menu/strip/InGameProgressService.h"
 #include "meta/menu/strip/ProgressItem.h"
@@ -56,11 +58,10 @@ class ProgressStripTest : public ::testing::Test {
 protected:
     ProgressStripTest()
     {
+        RunState::Reset();
         LocalStorageManager::SetStore(store.get());
         AS::Language = Language::EN;
-        AS::Level = 0;
         AS::HasGameLoaded = true;
-        MenuActionUtility::MenuLocked = false;
         WorldTourData::Configure();
         plan.countryStartLevels = CountryStarts();
 
@@ -85,11 +86,8 @@ protected:
     }
     ~ProgressStripTest() override
     {
-        InGameProgressService::HasQuizQuestion = {};
-        InGameProgressService::TourCountries = {};
-        MenuActionUtility::MenuLocked = false;
         LocalStorageManager::SetStore(nullptr);
-        AS::Language = Language::AZ;
+        RunState::Reset();
     }
     template <class V>
     V& Screen(Engine::Node& root, const std::string& name)
@@ -198,7 +196,7 @@ TEST_F(ProgressStripTest, TheActedListKeepsEachTypeOnceAndNeverAPlainLevel)
 
 TEST_F(ProgressStripTest, AtLevelOneTwelveItemsStartWithTheCurrentOne)
 {
-    InGameProgressService::HasQuizQuestion = [](int) { return true; };
+    MetaHooks::Current().HasQuizQuestion = [](int) { return true; };
     AtLevel(1);
     auto items = Items();
     ASSERT_EQ(items.size(), 12u);
@@ -253,7 +251,7 @@ TEST_F(ProgressStripTest, ALocationGiftIsPaidOnceThenTheLevelStarts)
 
 TEST_F(ProgressStripTest, AWordQuizItemAsksForTheQuizUntilActed)
 {
-    InGameProgressService::HasQuizQuestion = [](int) { return true; };
+    MetaHooks::Current().HasQuizQuestion = [](int) { return true; };
     int asked = 0;
     auto connection = MenuActionUtility::WordQuizRequested.ConnectScoped([&] { ++asked; });
     AtLevel(3);
@@ -317,7 +315,7 @@ TEST_F(ProgressStripTest, AStoredLevelPastTheWindowBuildsTheStripAgainAroundIt)
 
 TEST_F(ProgressStripTest, WithoutTourDataTheStripIsEmptyAndPlayStillStartsTheLevel)
 {
-    InGameProgressService::TourCountries = [] { return static_cast<const std::vector<const Country*>*>(nullptr); };
+    MetaHooks::Current().TourCountries = [] { return static_cast<const std::vector<const Country*>*>(nullptr); };
     auto& band = menu->GetNode().AddChild("band2");
     auto& bare = InGameProgressService::Create(band);
     LS::Set(SKe::Level, 4);

@@ -12,7 +12,7 @@
 #include "gameplay/blocks/grid/GridLetterTile.h"
 #include "meta/menu/strip/InGameProgressService.h"
 #include "meta/menu/strip/ProgressItem.h"
-#include "online/scores/BrillianceScoreService.h"
+#include "multiplayer/scores/BrillianceScoreService.h"
 
 #include <gtest/gtest.h>
 

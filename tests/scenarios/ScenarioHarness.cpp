@@ -1,6 +1,5 @@
 #include "ScenarioHarness.h"
 
-#include "core/state/AppState.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/render/Visibility.h"
@@ -8,6 +7,8 @@
 #include "gameplay/blocks/grid/GridLetterTile.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <unistd.h>
 
 namespace Tamarind::Scenarios {
@@ -30,8 +31,6 @@ Harness::Harness(const std::string& name, std::string cloud, bool consentAnswere
 
 void Harness::Start()
 {
-    AS::HasGameLoaded = false;
-    AS::IsCloudReady = false;
     app = std::make_unique<App::GameApp>(options);
     driver = std::make_unique<App::Driver>(*app);
 }

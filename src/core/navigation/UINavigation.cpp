@@ -135,8 +135,7 @@ void UINavigation::PopupsGone()
     SetGeneralCloseButton(false);
     // An animated popup that closed over a plain one left its shade for the
     // one below; with no popup left, nothing may stay shaded.
-    if (auto* background = BackgroundView::Exists() ? BackgroundView::Instance() : nullptr;
-        background && background->CurrentBlurStrength() > 0)
+    if (auto* background = BackgroundView::Find(); background && background->CurrentBlurStrength() > 0)
         background->Unblur();
 }
 

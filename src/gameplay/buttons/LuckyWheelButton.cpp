@@ -3,7 +3,7 @@
 #include "core/economy/FreeGoldConfig.h"
 #include "core/navigation/UINavigation.h"
 #include "engine/Log.h"
-#include "meta/rewards/RewardPopups.h"
+#include "engine/Node.h"
 
 namespace Tamarind::Gameplay {
 
@@ -20,7 +20,7 @@ void LuckyWheelButton::Act()
     }
     if (wheel) {
         auto* b = button.Get();
-        UI::LuckyWheelPopupView::Button = b ? b->GetNode().Weak() : GetNode().Weak();
+        WheelOpening(b ? b->GetNode() : GetNode());
     }
     nav->OpenPopupByName(id, nullptr, false);
 }

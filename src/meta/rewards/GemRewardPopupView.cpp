@@ -62,7 +62,7 @@ void GemRewardPopupView::GiveStoredGemReward(int amount, std::function<void()> c
 void GemRewardPopupView::Give(int amount, std::function<void()> callback, float scale, Node* start, bool shade,
                               bool stored)
 {
-    auto* nav = UINavigation::Exists() ? UINavigation::Instance() : nullptr;
+    auto* nav = UINavigation::Find();
     auto* popup = nav ? nav->GetPopup<GemRewardPopupView>() : nullptr;
     // No popup to show it, or one already flying: the gold is paid at once
     // with the counter's own animation, and the caller goes on.
@@ -102,7 +102,8 @@ void GemRewardPopupView::OnOpenStart()
     goldStored = true;
     rewardGiven = false;
 
-    Node* walletIcon = Wallet::Exists() ? Wallet::Instance()->CoinIconTransform.Get() : nullptr;
+    Node* walletIcon = nullptr;
+    if (auto* wallet = Wallet::Find()) walletIcon = wallet->CoinIconTransform.Get();
     bool ownBadge = !walletIcon || !walletIcon->ActiveInHierarchy();
     if (auto* badge = goldBadge.Get()) badge->SetActive(ownBadge);
     if (auto* text = goldBadgeText.Get()) text->SetText(Ui::GroupedNumber(before));
@@ -132,7 +133,7 @@ void GemRewardPopupView::OnOpenStart()
 
 void GemRewardPopupView::OpenningSound()
 {
-    if (Services::AudioService::Exists()) Services::AudioService::Instance()->PlaySound(Audio::ChainSuccess);
+    if (auto* audio = Services::AudioService::Find()) audio->PlaySound(Audio::ChainSuccess);
 }
 
 void GemRewardPopupView::ShowGain()
@@ -176,7 +177,7 @@ void GemRewardPopupView::Finish()
     if (finished) return;
     finished = true;
     // Closed before the gems arrived: the counter goes straight to the balance.
-    if (!gainShown && Wallet::Exists()) Wallet::Instance()->UpdateGoldText();
+    if (auto* wallet = Wallet::Find(); wallet && !gainShown) wallet->UpdateGoldText();
     gainShown = true;
     if (auto* flight = current.Get()) flight->GetNode().Destroy();
     current.Reset();

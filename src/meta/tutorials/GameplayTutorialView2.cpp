@@ -33,10 +33,7 @@ constexpr Vec2 HandTip{0.42f, 0.96f};
 constexpr const char* HandIcon = "UI/Icons/hand";
 constexpr Color WordColour = Theme::OrangeDeep;
 
-WordBlocksGameService* Service()
-{
-    return WordBlocksGameService::Exists() ? WordBlocksGameService::Instance() : nullptr;
-}
+WordBlocksGameService* Service() { return WordBlocksGameService::Find(); }
 
 std::string Hex(Color c)
 {

@@ -18,7 +18,6 @@
 #include "gameplay/blocks/buttons/WordBlocksButtonsManager.h"
 #include "gameplay/buttons/BonusWordsButton.h"
 #include "gameplay/buttons/LuckyWheelButton.h"
-#include "meta/rewards/RewardPopups.h"
 
 #include "core/storage/LSh.h"
 #include "core/storage/LocalStorageManager.h"
@@ -247,17 +246,19 @@ TEST_F(PowerUpButtonsTest, APowerUpThatChangesNothingCostsNothing)
 TEST_F(PowerUpButtonsTest, TheWheelButtonOpensTheWheelFromItselfOrElseTheVideoOffer)
 {
     StartLevel(5);
-    UI::LuckyWheelPopupView::Button.Reset();
+    std::vector<Engine::Node*> origins;
+    auto opening = Gameplay::LuckyWheelButton::WheelOpening.ConnectScoped(
+        [&](Engine::Node& origin) { origins.push_back(&origin); });
     manager->luckyWheelButton->Execute();
     EXPECT_EQ(Popup(), "LuckyWheelPopupView");
-    EXPECT_EQ(UI::LuckyWheelPopupView::Button.Get(), &manager->luckyWheelButton->GetNode());
+    EXPECT_EQ(origins, std::vector<Engine::Node*>{&manager->luckyWheelButton->GetNode()});
     nav->CloseAllPopups();
     Run(0.5f);
 
     while (FreeGoldConfig::HasSpin()) FreeGoldConfig::IncreaseSpinCount();
     manager->luckyWheelButton->Execute();
     EXPECT_EQ(Popup(), "HundoRewardedPopupView");
-    UI::LuckyWheelPopupView::Button.Reset();
+    EXPECT_EQ(origins.size(), 1u) << "the offer grows from nothing";
 }
 
 TEST_F(PowerUpButtonsTest, TheBadgeShowsTheStockAndThePriceTagShowsOnceItIsSpent)

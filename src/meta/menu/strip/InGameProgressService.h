@@ -50,14 +50,8 @@ public:
     // Asked for by the items; nothing happens without a listener.
     static inline Engine::Signal<> ChangeCountryRequested;
     static inline Engine::Signal<> ChangeLocationRequested;
-    // Whether a quiz question is laid on a level; whether the country or the
-    // location splash is due. Empty: no question, no splash.
-    static inline std::function<bool(int level)> HasQuizQuestion;
-    static inline std::function<bool()> ShouldChangeCountry;
-    static inline std::function<bool()> ShouldChangeLocation;
-    // The tour's countries in level order, the challenge places last; null
-    // when the tour is not there.
-    static inline std::function<const std::vector<const Country*>*()> TourCountries;
+    // The quiz questions, the splashes and the tour's countries come
+    // through MetaHooks.
 
     // Builds the strip across parent (a band on the main menu) and returns it
     // with every scene setting in place.

@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "meta/MetaHooks.h"
 #include "meta/menu/MenuActionUtility.h"
 #include "meta/menu/strip/InGameProgressService.h"
 #include "meta/menu/strip/ProgressStripPlan.h"
@@ -33,7 +34,7 @@ using Service = InGameProgressService;
 namespace {
 void Play(Audio id)
 {
-    if (Services::AudioService::Exists()) Services::AudioService::Instance()->PlaySound(id);
+    if (auto* audio = Services::AudioService::Find()) audio->PlaySound(id);
 }
 // The gift's gold; the default before the A/B tests have started.
 int GiftAmount()
@@ -224,7 +225,7 @@ void ProgressItem::KillToast()
 
 void ProgressItem::Act()
 {
-    if (MenuActionUtility::Exists()) MenuActionUtility::Instance()->PunchPlayButton();
+    if (auto* menu = MenuActionUtility::Find()) menu->PunchPlayButton();
     Play(Audio::UITight2);
     ForwardProgress();
 }
@@ -241,7 +242,7 @@ bool ProgressItem::ChangeItem(ProgressItemType type)
     }
     if (has(type)) return false;
     const bool country = type == ProgressItemType::CountryChange;
-    const auto& due = country ? Service::ShouldChangeCountry : Service::ShouldChangeLocation;
+    const auto& due = country ? MetaHooks::Current().ShouldChangeCountry : MetaHooks::Current().ShouldChangeLocation;
     if (!due || !due()) return false;
     AddActed(type);
     (country ? Service::ChangeCountryRequested : Service::ChangeLocationRequested)();
@@ -253,8 +254,8 @@ void ProgressItem::ForwardProgress()
     SetNotActed();
     switch (ItemType) {
     case ProgressItemType::WordQuiz:
-        if (!IsActed && Service::HasQuizQuestion && Service::HasQuizQuestion(Level)) {
-            if (MenuActionUtility::Exists()) MenuActionUtility::Instance()->WordQuiz();
+        if (!IsActed && MetaHooks::Current().HasQuizQuestion && MetaHooks::Current().HasQuizQuestion(Level)) {
+            if (auto* menu = MenuActionUtility::Find()) menu->WordQuiz();
             return;
         }
         break;
@@ -267,7 +268,7 @@ void ProgressItem::ForwardProgress()
             AddActed(ItemType);
             ProgressPlay();
         } else {
-            if (MenuActionUtility::Exists()) MenuActionUtility::Instance()->MiniGame();
+            if (auto* menu = MenuActionUtility::Find()) menu->MiniGame();
         }
         return;
     default: break;
@@ -315,16 +316,17 @@ void ProgressItem::GiveRewards()
 Routine ProgressItem::FollowUp()
 {
     co_await Seconds{FollowUpWait};
-    if (BackgroundView::Exists()) BackgroundView::Instance()->Unblur();
+    if (auto* background = BackgroundView::Find()) background->Unblur();
     ProgressPlayAfterGift(ItemType);
 }
 
 void ProgressPlayAfterGift(ProgressItemType type)
 {
-    if (type == ProgressItemType::CountryChange && Service::ShouldChangeCountry && Service::ShouldChangeCountry())
+    if (type == ProgressItemType::CountryChange && MetaHooks::Current().ShouldChangeCountry &&
+        MetaHooks::Current().ShouldChangeCountry())
         Service::ChangeCountryRequested();
-    else if (type == ProgressItemType::LocationChange && Service::ShouldChangeLocation &&
-             Service::ShouldChangeLocation())
+    else if (type == ProgressItemType::LocationChange && MetaHooks::Current().ShouldChangeLocation &&
+             MetaHooks::Current().ShouldChangeLocation())
         Service::ChangeLocationRequested();
     else ProgressPlay();
 }

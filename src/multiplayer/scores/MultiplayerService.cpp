@@ -1,10 +1,10 @@
-#include "online/scores/MultiplayerService.h"
+#include "multiplayer/scores/MultiplayerService.h"
 
 #include "core/storage/LS.h"
 #include "core/storage/LSh.h"
 #include "core/storage/catalogue/SKe.h"
 #include "engine/Clock.h"
-#include "online/scores/ConnectivityPingRepository.h"
+#include "multiplayer/scores/ConnectivityPingRepository.h"
 #include "platform/Services.h"
 
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "online/scores/ScoreBoardIds.h"
+#include "multiplayer/scores/ScoreBoardIds.h"
 
 #include <fmt/format.h>
 

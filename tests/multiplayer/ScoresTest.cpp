@@ -2,7 +2,7 @@
 // week or month starting from zero, the floor at zero, the alert the match
 // record carries, the flush rule and the avatar given at start-up.
 
-#include "FakeDatabase.h"
+#include "../online/FakeDatabase.h"
 
 #include "core/storage/LS.h"
 #include "core/storage/LocalStorageManager.h"
@@ -10,8 +10,8 @@
 #include "engine/MainThread.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
-#include "online/scores/BrillianceScoreService.h"
-#include "online/scores/MultiplayerScoreService.h"
+#include "multiplayer/scores/BrillianceScoreService.h"
+#include "multiplayer/scores/MultiplayerScoreService.h"
 #include "platform/Preferences.h"
 #include "platform/Services.h"
 

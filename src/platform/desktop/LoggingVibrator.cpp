@@ -1,4 +1,4 @@
-#include "platform/Vibrator.h"
+#include "platform/desktop/LoggingVibrator.h"
 
 #include "engine/Log.h"
 
@@ -13,5 +13,7 @@ void LoggingVibrator::Vibrate(std::int64_t milliseconds)
     ++count;
     Engine::Log::Info("Vibrate {} ms", milliseconds);
 }
+
+std::unique_ptr<Vibrator> CreateVibrator() { return std::make_unique<LoggingVibrator>(); }
 
 } // namespace Tamarind::Platform

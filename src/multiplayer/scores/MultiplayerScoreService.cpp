@@ -1,4 +1,4 @@
-#include "online/scores/MultiplayerScoreService.h"
+#include "multiplayer/scores/MultiplayerScoreService.h"
 
 namespace Tamarind {
 

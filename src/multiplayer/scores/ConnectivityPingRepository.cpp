@@ -1,4 +1,4 @@
-#include "online/scores/ConnectivityPingRepository.h"
+#include "multiplayer/scores/ConnectivityPingRepository.h"
 
 #include "core/storage/LSh.h"
 #include "platform/cloud/CloudDatabase.h"

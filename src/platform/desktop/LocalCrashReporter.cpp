@@ -1,4 +1,4 @@
-#include "platform/CrashReporter.h"
+#include "platform/desktop/LocalCrashReporter.h"
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -83,6 +83,11 @@ std::vector<std::string> LocalCrashReporter::LogLines() const
 {
     std::lock_guard lock(mutex);
     return logLines;
+}
+
+std::unique_ptr<CrashReporter> OpenCrashReporter(std::filesystem::path file, const Engine::Clock& clock)
+{
+    return std::make_unique<LocalCrashReporter>(std::move(file), clock);
 }
 
 } // namespace Tamarind::Platform

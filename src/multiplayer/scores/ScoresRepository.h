@@ -7,7 +7,7 @@
 #include "core/language/Language.h"
 #include "core/records/Score.h"
 #include "engine/Task.h"
-#include "online/scores/NewScoreAlert.h"
+#include "multiplayer/scores/NewScoreAlert.h"
 
 namespace Tamarind {
 

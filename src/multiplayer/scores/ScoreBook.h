@@ -7,8 +7,8 @@
 
 #include "core/records/Score.h"
 #include "core/storage/StorageKey.h"
-#include "online/scores/NewScoreAlert.h"
-#include "online/scores/ScoreBoardIds.h"
+#include "multiplayer/scores/NewScoreAlert.h"
+#include "multiplayer/scores/ScoreBoardIds.h"
 
 #include <optional>
 #include <string_view>

@@ -5,7 +5,7 @@
 // plain storage, so they read and grow without the scene service; the
 // service adds the flush.
 
-#include "online/scores/PeriodScoreService.h"
+#include "multiplayer/scores/PeriodScoreService.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "online/scores/BrillianceScoreService.h"
+#include "multiplayer/scores/BrillianceScoreService.h"
 
 namespace Tamarind {
 

@@ -1,10 +1,10 @@
-#include "online/scores/ScoreBook.h"
+#include "multiplayer/scores/ScoreBook.h"
 
 #include "core/storage/LS.h"
 #include "core/storage/LSh.h"
 #include "core/storage/catalogue/SKe.h"
+#include "multiplayer/scores/ServerTimeService.h"
 #include "online/repositories/Guid.h"
-#include "online/scores/ServerTimeService.h"
 
 #include <algorithm>
 

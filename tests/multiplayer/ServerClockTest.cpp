@@ -2,20 +2,21 @@
 // the cached pair, the carried-forward time and its refresh, all on a
 // virtual clock over the in-memory database.
 
-#include "FakeDatabase.h"
+#include "../online/FakeDatabase.h"
 
 #include "core/records/PlayerScore.h"
 #include "core/state/AppState.h"
+#include "core/state/RunState.h"
 #include "core/storage/LS.h"
 #include "core/storage/LocalStorageManager.h"
 #include "core/storage/catalogue/SKe.h"
 #include "engine/MainThread.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
-#include "online/scores/ConnectivityPingRepository.h"
-#include "online/scores/MultiplayerService.h"
-#include "online/scores/ScoreBoardIds.h"
-#include "online/scores/ServerTimeService.h"
+#include "multiplayer/scores/ConnectivityPingRepository.h"
+#include "multiplayer/scores/MultiplayerService.h"
+#include "multiplayer/scores/ScoreBoardIds.h"
+#include "multiplayer/scores/ServerTimeService.h"
 #include "platform/Preferences.h"
 #include "platform/Services.h"
 
@@ -88,7 +89,7 @@ protected:
     }
     ~ServerClockTest() override
     {
-        AS::IsCloudReady = false;
+        RunState::Reset();
         ServerTimeService::SetInstance(nullptr);
         MultiplayerService::SetInstance(nullptr);
         Platform::Services::Install(nullptr);

@@ -11,10 +11,10 @@
 #include "core/storage/LS.h"
 #include "core/storage/LSh.h"
 #include "core/storage/catalogue/SKe.h"
-#include "online/scores/MultiplayerService.h"
-#include "online/scores/ScoreBook.h"
-#include "online/scores/ScoresRepository.h"
-#include "online/scores/ServerTimeService.h"
+#include "multiplayer/scores/MultiplayerService.h"
+#include "multiplayer/scores/ScoreBook.h"
+#include "multiplayer/scores/ScoresRepository.h"
+#include "multiplayer/scores/ServerTimeService.h"
 
 namespace Tamarind {
 

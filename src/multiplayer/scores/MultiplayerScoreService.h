@@ -4,7 +4,7 @@
 // all-time record, never below zero. They reach the server only inside the
 // player's match record, as the alert GetAlert() builds.
 
-#include "online/scores/PeriodScoreService.h"
+#include "multiplayer/scores/PeriodScoreService.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "online/scores/ScoresRepository.h"
+#include "multiplayer/scores/ScoresRepository.h"
 
 namespace Tamarind {
 

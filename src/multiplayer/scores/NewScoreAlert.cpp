@@ -1,4 +1,4 @@
-#include "online/scores/NewScoreAlert.h"
+#include "multiplayer/scores/NewScoreAlert.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "platform/ScreenSleep.h"
+#include "platform/desktop/LoggingScreenSleep.h"
 
 #include "engine/Log.h"
 
@@ -9,5 +9,7 @@ void LoggingScreenSleep::SetNeverSleep(bool never)
     neverSleep = never;
     Engine::Log::Info(never ? "Screen sleep: never" : "Screen sleep: system setting");
 }
+
+std::unique_ptr<ScreenSleep> CreateScreenSleep() { return std::make_unique<LoggingScreenSleep>(); }
 
 } // namespace Tamarind::Platform

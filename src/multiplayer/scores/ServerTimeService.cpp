@@ -1,6 +1,6 @@
-#include "online/scores/ServerTimeService.h"
+#include "multiplayer/scores/ServerTimeService.h"
 
-#include "online/scores/MultiplayerService.h"
+#include "multiplayer/scores/MultiplayerService.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "online/scores/ScoreServices.h"
+#include "multiplayer/scores/ScoreServices.h"
 
 #include "engine/Node.h"
-#include "online/scores/BrillianceScoreService.h"
-#include "online/scores/MultiplayerScoreService.h"
-#include "online/scores/MultiplayerService.h"
-#include "online/scores/ServerTimeService.h"
+#include "multiplayer/scores/BrillianceScoreService.h"
+#include "multiplayer/scores/MultiplayerScoreService.h"
+#include "multiplayer/scores/MultiplayerService.h"
+#include "multiplayer/scores/ServerTimeService.h"
 
 namespace Tamarind {
 
