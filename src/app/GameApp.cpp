@@ -2,6 +2,7 @@
 
 #include "gameplay/blocks/WordBlocksGameService.h"
 
+#include "app/GameplayConnections.h"
 #include "app/IdentityConnection.h"
 #include "app/SceneBuilder.h"
 #include "app/StartupConnections.h"
@@ -18,6 +19,7 @@
 #include "core/setup/GameLoader.h"
 #include "core/state/AppState.h"
 #include "core/state/Bootstrap.h"
+#include "core/state/RunState.h"
 #include "core/storage/LSh.h"
 #include "core/storage/LocalStorageManager.h"
 #include "core/workers/Worker.h"
@@ -50,6 +52,7 @@ using namespace Engine;
 namespace {
 // Real time a frame may wait for workers blocked on something outside.
 constexpr std::chrono::milliseconds SettleTimeout{250};
+constexpr int MaxShotDraws = 16;
 // Real time a frame may wait for the embedded cloud's answers: a write is
 // answered after its fsync, which a busy disk can hold for longer than a
 // worker's wait, and a virtual frame must not pass while it is on its way.
@@ -66,6 +69,7 @@ struct GameApp::Connections {
 GameApp::GameApp(GameOptions o) : options(std::move(o)), connections(std::make_unique<Connections>())
 {
     if (options.dataDir.empty()) throw std::runtime_error("no data folder given (--data-dir)");
+    RunState::Reset(); // nothing of an earlier game in this process
     MainThread::Bind();
     WallTime start = options.now.value_or(std::chrono::system_clock::now());
     if (options.headless || options.now) {
@@ -109,6 +113,7 @@ GameApp::GameApp(GameOptions o) : options(std::move(o)), connections(std::make_u
     LayoutSystem::Install(*scene); // layout groups place what changed before each draw
     renderer = options.headless ? Renderer::CreateHeadless(options.width, options.height)
                                 : Renderer::CreateWindowed("Tamarind", options.width, options.height);
+    renderer->LimitNewSizesPerFrame(Engine::TextureCache::GameNewSizesPerFrame);
     audio = options.headless ? std::make_unique<NullAudioDevice>() : CreateAudioDevice();
     Resized();
 }
@@ -116,13 +121,12 @@ GameApp::GameApp(GameOptions o) : options(std::move(o)), connections(std::make_u
 GameApp::~GameApp()
 {
     ConnectIdentity(nullptr);
-    if (auto* worker = Worker::Exists() ? Worker::Instance() : nullptr) worker->Pool().RequestStop();
+    if (auto* worker = Worker::Find()) worker->Pool().RequestStop();
     scene.reset();
     TextLocalisation::Reset();
-    // This game's data folder must not serve the next game in the process
-    // before its start-up sets its own.
-    AC::PersistentDataPath.clear();
-    AC::AssetsPath.clear();
+    // This game's data folder, hooks and locks must not serve the next game
+    // in the process before its start-up sets its own.
+    RunState::Reset();
     Platform::Services::Install(nullptr);
     LocalStorageManager::SetStore(nullptr);
 }
@@ -165,7 +169,7 @@ void GameApp::ConnectHooks()
             Log::Error("No sound is called \"{}\"", id);
             return;
         }
-        if (Tamarind::Services::AudioService::Exists()) Tamarind::Services::AudioService::Instance()->PlaySound(*sound);
+        if (auto* audio = Tamarind::Services::AudioService::Find()) audio->PlaySound(*sound);
     };
     // Every sound goes through the audio service, so sound off silences all.
     c.scoped.push_back(UI::PopupMotion::SoundRequested().ConnectScoped(playSound));
@@ -176,6 +180,7 @@ void GameApp::ConnectHooks()
     c.scoped.push_back(Blocks::WordBlocksGameService::LevelCompleteViewRequested.ConnectScoped([this] {
         if (auto* nav = Navigation()) nav->OpenPopupByName("LevelCompleteView", nullptr, false);
     }));
+    ConnectGameplay(c.scoped);
     c.scoped.push_back(events->OnBack.ConnectScoped([this] {
         if (Tamarind::Services::SimulatedRewardedVideo::PressBack()) return; // the video is on top of all
         if (auto* nav = Navigation()) UI::BackKey::Press(*nav);
@@ -184,7 +189,7 @@ void GameApp::ConnectHooks()
         ConnectStartup(*loader, *services, c.scoped);
         auto& hooks = loader->hooks;
         hooks.play = [] {
-            if (UI::MenuActionUtility::Exists()) UI::MenuActionUtility::Instance()->Play();
+            if (auto* menu = UI::MenuActionUtility::Find()) menu->Play();
         };
         // The stored language is the player's choice; the app-state language
         // the loader passes follows it once the start-up tasks have run.
@@ -205,7 +210,7 @@ void GameApp::ConnectHooks()
         };
         // The menu's one wheel opener, with the menu's own wheel button.
         hooks.luckyWheelPopup = [](Node*) {
-            if (UI::MenuActionUtility::Exists()) UI::MenuActionUtility::Instance()->LuckyWheelPopup();
+            if (auto* menu = UI::MenuActionUtility::Find()) menu->LuckyWheelPopup();
         };
     }
 }
@@ -215,7 +220,7 @@ void GameApp::Frame(float dt)
     if (!started) Start();
     if (virtualClock) {
         virtualClock->Advance(std::chrono::duration_cast<Duration>(std::chrono::duration<float>(dt)));
-        if (Worker::Exists()) Worker::Instance()->Pool().WaitUntilSettled(SettleTimeout);
+        if (auto* worker = Worker::Find()) worker->Pool().WaitUntilSettled(SettleTimeout);
         if (settleCloud && cloudClient) cloudClient->WaitUntilAnswered(CloudSettleTimeout);
     }
     scene->Step(dt);
@@ -225,7 +230,11 @@ bool GameApp::DrawIfDirty() { return renderer->DrawIfDirty(*scene); }
 
 bool GameApp::SaveShot(const std::filesystem::path& file)
 {
-    renderer->Draw(*scene);
+    // A shot shows every picture at its own size, none standing in.
+    for (int i = 0; i < MaxShotDraws; ++i) {
+        renderer->Draw(*scene);
+        if (!renderer->WantsRedraw()) break;
+    }
     return renderer->SaveScreenshot(file.string());
 }
 

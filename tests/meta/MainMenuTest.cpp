@@ -66,7 +66,6 @@ protected:
         services.Clock = &clock;
         Platform::Services::Install(&services);
         FreeGoldConfig::MarkRunStart();
-        MainView::isFirstOpen = true;
         AS::HasGameLoaded = true;
         WriteTexts(Language::EN, {{TextNames::LevelText, "Level"},
                                   {TextNames::lhminileveltext5, "Word Quiz"},
@@ -111,9 +110,6 @@ protected:
     }
     ~MainMenuTest() override
     {
-        MenuActionUtility::MenuLocked = false;
-        MenuActionUtility::BackLocked = false;
-        AS::HasGameLoaded = false;
         TextLocalisation::Reset();
         Engine::Assets::SetRoot(".");
         Platform::Services::Install(nullptr);

@@ -58,7 +58,8 @@ TEST(GuardedPreferencesTest, EachFaultActsOnWritesAndOffKeepsThemInMemoryAlone)
         auto store = MemoryPreferences();
         store->SetInt("Old", 1);
         FaultRegistry faults;
-        GuardedPreferences guarded(*store, &faults, 30ms);
+        // A lock time far above a loaded machine's hiccups, so the two kinds of fault tell apart.
+        GuardedPreferences guarded(*store, &faults, 200ms);
         faults.Set(FaultService::Prefs, c.mode);
         auto start = std::chrono::steady_clock::now();
         EXPECT_NO_THROW(guarded.SetInt("New", 2));
@@ -70,8 +71,8 @@ TEST(GuardedPreferencesTest, EachFaultActsOnWritesAndOffKeepsThemInMemoryAlone)
         EXPECT_EQ(guarded.LostWrites(), c.lost) << name;
         EXPECT_EQ(guarded.GetInt("Old", -1), c.readOld) << name;
         EXPECT_EQ(guarded.GetInt("New", -1), c.readNew) << name;
-        if (c.mode == FaultMode::Hang) EXPECT_GE(took, 60ms) << "each write waits for the lock";
-        else EXPECT_LT(took, 30ms) << name;
+        if (c.mode == FaultMode::Hang) EXPECT_GE(took, 400ms) << "each write waits for the lock";
+        else EXPECT_LT(took, 200ms) << name << " waits for no lock";
 
         // The fault ends: the store serves again, and the next write reaches it.
         faults.Set(FaultService::Prefs, FaultMode::None);

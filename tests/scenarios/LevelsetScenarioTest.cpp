@@ -43,7 +43,7 @@ json Levelsets()
 
 std::string ShownPicture()
 {
-    auto* view = BackgroundView::Exists() ? BackgroundView::Instance() : nullptr;
+    auto* view = BackgroundView::Find();
     auto* layer = view ? view->firstLayer.Get() : nullptr;
     return layer ? layer->Picture() : std::string("(no background)");
 }

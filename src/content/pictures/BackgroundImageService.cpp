@@ -60,7 +60,7 @@ BackgroundImageService::Job BackgroundImageService::MakeJob() const
 
 void BackgroundImageService::Queue(int currentLevel, const Location* location, bool checkBefore)
 {
-    auto* worker = Worker::Exists() ? Worker::Instance() : nullptr;
+    auto* worker = Worker::Find();
     if (!worker) {
         Engine::Log::Error("[BackgroundImageService] no workers to download pictures");
         if (checkBefore) *downloadingBefore = false;

@@ -247,6 +247,7 @@ void Renderer::Resize(int width, int height)
         impl->surface = surface;
         impl->renderer = renderer;
         impl->textures = std::make_unique<TextureCache>(renderer);
+        impl->textures->SetNewSizesPerFrame(newSizesPerFrame);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     }
     SyncSize();
@@ -263,9 +264,17 @@ void Renderer::Draw(Scene& scene)
     BuildDrawList(scene, list);
     Play(list);
     SDL_RenderPresent(impl->renderer);
+    // A picture that stood in for a new size is replaced in the next frames.
+    const bool stoodIn = impl->textures->StoodIn();
     impl->textures->EndFrame();
     lastFrame = std::move(list);
-    forceRedraw = false;
+    forceRedraw = stoodIn;
+}
+
+void Renderer::LimitNewSizesPerFrame(int count)
+{
+    newSizesPerFrame = count;
+    impl->textures->SetNewSizesPerFrame(count);
 }
 
 bool Renderer::DrawIfDirty(Scene& scene)
@@ -321,8 +330,9 @@ void Renderer::Play(const DrawList& list)
             SDL_FRect dst{c.destination.x, c.destination.y, c.destination.width, c.destination.height};
             // A texture made for this size is drawn at its own size: within a
             // pixel or so it looks the same, and an unscaled copy is several
-            // times faster than a filtered one in software.
-            if (std::fabs(dst.w - static_cast<float>(src.w)) <= SnapPixels &&
+            // times faster than a filtered one in software. A slice stays
+            // where it is: moved by half a pixel it would leave a seam.
+            if (!c.exact && std::fabs(dst.w - static_cast<float>(src.w)) <= SnapPixels &&
                 std::fabs(dst.h - static_cast<float>(src.h)) <= SnapPixels) {
                 float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
                 dst.w = static_cast<float>(src.w);

@@ -62,6 +62,11 @@ public:
     bool DrawIfDirty(Scene& scene);
     // The DrawList of the last frame drawn.
     const DrawList& LastFrame() const { return lastFrame; }
+    // The last frame drew a stand-in for a picture size not made yet (or the
+    // window changed): the next one is drawn whatever the scene says.
+    bool WantsRedraw() const { return forceRedraw; }
+    // See TextureCache::SetNewSizesPerFrame; kept when the cache is made anew.
+    void LimitNewSizesPerFrame(int count);
     // Plays a list on the target without walking a scene.
     void Play(const DrawList& list);
 
@@ -79,6 +84,7 @@ private:
     ScreenMetrics metrics;
     DrawList lastFrame;
     bool forceRedraw = true;
+    int newSizesPerFrame = 0;
 };
 
 } // namespace Tamarind::Engine

@@ -42,7 +42,7 @@ constexpr float JarTrackHeight = 56;
 constexpr Vec2 CollectSize{380, 150};
 constexpr float JarFillSpeed = 0.8f; // of the jar a second
 
-BonusCacheService* Cache() { return BonusCacheService::Exists() ? BonusCacheService::Instance() : nullptr; }
+BonusCacheService* Cache() { return BonusCacheService::Find(); }
 
 Label& ButtonText(Button& button)
 {
@@ -137,7 +137,7 @@ void BonusWordsPopupView::OnOpenStart()
             bonusWordTemplate(*layout).Configure(word, false);
     DrawCache();
     Bootstrap::LockGameplay();
-    if (Services::AdsService::Exists()) Services::AdsService::Instance()->LoadRewardedAd();
+    if (auto* ads = Services::AdsService::Find()) ads->LoadRewardedAd();
     if (auto* b = collectButton.Get()) collectConnection = b->OnClick.ConnectScoped([this] { Collect(); });
     if (auto* b = collectX2Button.Get()) collectX2Connection = b->OnClick.ConnectScoped([this] { CollectX2(); });
 }
@@ -176,7 +176,7 @@ void BonusWordsPopupView::OnCloseEnd()
     ClearRows();
     collectConnection = {};
     collectX2Connection = {};
-    if (BonusWordsButton::Exists()) BonusWordsButton::Instance()->Lower();
+    if (auto* jar = BonusWordsButton::Find()) jar->Lower();
 }
 
 void BonusWordsPopupView::ClearRows()
@@ -238,8 +238,8 @@ void BonusWordsPopupView::Collected(int paid)
 
 void BonusWordsPopupView::AfterReward()
 {
-    if (BackgroundView::Exists()) BackgroundView::Instance()->Unblur();
-    if (BonusWordsButton::Exists()) BonusWordsButton::Instance()->UpdateCacheSize();
+    if (auto* background = BackgroundView::Find()) background->Unblur();
+    if (auto* jar = BonusWordsButton::Find()) jar->UpdateCacheSize();
     if (!Closed() && Navigation()) Navigation()->OnBackClick();
 }
 

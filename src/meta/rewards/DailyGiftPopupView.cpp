@@ -100,7 +100,7 @@ void DailyGiftPopupView::OnCloseEnd()
         gemAmount,
         [nav] {
             if (auto* n = nav.Get()) n->EnableBodyClose(false);
-            if (BackgroundView::Exists()) BackgroundView::Instance()->Unblur();
+            if (auto* background = BackgroundView::Find()) background->Unblur();
             Bootstrap::UnlockGameplay();
         },
         GemRewardStartScale, gem.Get(), false, false);

@@ -111,7 +111,7 @@ public:
             button->ShowAmountIndicatior();
         }
         // The flight clears the background when it lands; without one, now.
-        if (!flying && BackgroundView::Exists()) BackgroundView::Instance()->Unblur();
+        if (auto* background = BackgroundView::Find(); background && !flying) background->Unblur();
     }
 
     void Disappear(bool) override

@@ -85,9 +85,9 @@ void WelcomeGiftView::OnBackClick()
         [] {
             Wallet::AddPowerUpAmount(PowerUpType::Hint, PowerUpsGiven);
             Wallet::AddPowerUpAmount(PowerUpType::TargetedHint, PowerUpsGiven);
-            if (UI::UINavigation::Exists()) UI::UINavigation::Instance()->CloseAllPopups();
+            if (auto* nav = UI::UINavigation::Find()) nav->CloseAllPopups();
             Bootstrap::UnlockGameplay();
-            if (BackgroundView::Exists()) BackgroundView::Instance()->Unblur();
+            if (auto* background = BackgroundView::Find()) background->Unblur();
         },
         GemRewardStartScale, gem.Get(), false, false);
 }

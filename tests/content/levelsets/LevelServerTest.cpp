@@ -265,8 +265,10 @@ TEST_F(LevelServerTest, TheWorkersStopFlagEndsAWindow)
     PutLevelset("cities", 50);
     auto stop = std::make_shared<std::atomic<bool>>(false);
     node.AddComponent<LevelServer>(); // sets the data folder
-    auto window = LevelServerHelper::DownloadLevels(Language::EN, "cities", 1, 50, stop);
+    // Raised before the window starts: raised after, the first answer may already have come back on the
+    // cloud's thread and asked for the next level, which made the count of reads a race.
     stop->store(true);
+    auto window = LevelServerHelper::DownloadLevels(Language::EN, "cities", 1, 50, stop);
     while (!window.IsDone()) Step();
     EXPECT_LT(LevelFiles(), 50);
     EXPECT_LE(database->Reads("levelSetBlocks/EN/cities/"), 1) << "at most the level under way";

@@ -324,6 +324,22 @@ TEST_F(StartupTasksTest, TheInstallGrantComesOnceAndLeavesTheWelcomeGiftOut)
     EXPECT_TRUE(LS::HasMilestoneReached(Milestone::GameInstalled));
 }
 
+TEST_F(StartupTasksTest, AnInstallCutShortBeforeItsGoldIsStoredGrantsAtTheNextStart)
+{
+    std::vector<int> grants;
+    hooks.InstallGemAmount = [] { return 500; };
+    // The app ends while the gold is being granted.
+    hooks.GrantInstallGold = [](int) { throw std::runtime_error("quit"); };
+    InstallGame task;
+    EXPECT_THROW(task.Run(), std::runtime_error);
+    EXPECT_FALSE(LS::HasMilestoneReached(Milestone::GameInstalled));
+
+    hooks.GrantInstallGold = [&](int amount) { grants.push_back(amount); };
+    task.Run();
+    EXPECT_EQ(grants, std::vector<int>{200});
+    EXPECT_TRUE(LS::HasMilestoneReached(Milestone::GameInstalled));
+}
+
 TEST_F(StartupTasksTest, AdsStartWithTheBuildsSettingsUnlessBanned)
 {
     int started = 0;

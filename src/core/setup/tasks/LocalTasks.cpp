@@ -40,9 +40,6 @@ Task<GameTaskResult> InstallGame::Run()
 {
     ActionLogger::Log("Install");
     if (!LS::HasMilestoneReached(Milestone::GameInstalled)) {
-        LS::Milestone(Milestone::GameInstalled);
-        LS::Set(SKe::InstallationVersion, ApplicationVersion);
-        LS::Set(SKe::InstallationDate, LocalNow());
         auto& hooks = StartupHooks::Current();
         if (hooks.InstallGemAmount && hooks.GrantInstallGold) {
             int amount = hooks.InstallGemAmount() - Config::WelcomeGiftGoldAmount() - InstallGoldHeldBack;
@@ -51,6 +48,11 @@ Task<GameTaskResult> InstallGame::Run()
         } else {
             Engine::Log::Error("[InstallGame] No wallet is connected; the install gold is not granted");
         }
+        // Marked only once the gold is stored: a quit before this point
+        // grants again at the next start instead of never.
+        LS::Milestone(Milestone::GameInstalled);
+        LS::Set(SKe::InstallationVersion, ApplicationVersion);
+        LS::Set(SKe::InstallationDate, LocalNow());
     }
     return FromResult(GameTaskResult::Success);
 }
