@@ -5,9 +5,11 @@
 #include "gameplay/GameplayHooks.h"
 #include "gameplay/blocks/WordBlocksGameView.h"
 #include "gameplay/buttons/LuckyWheelButton.h"
+#include "gameplay/crossword/GameplayView.h"
 #include "meta/MetaHooks.h"
 #include "meta/menu/HeaderView.h"
 #include "meta/menu/MenuActionUtility.h"
+#include "meta/menu/strip/InGameProgressService.h"
 #include "meta/rewards/RewardPopups.h"
 #include "meta/sun/TinyBrillinaceSpawnPoint.h"
 #include "meta/tutorials/GameplayViewsManager.h"
@@ -37,6 +39,19 @@ void ConnectGameplay(std::vector<Engine::ScopedConnection>& connections)
     connections.push_back(
         WordBlocksGameView::LevelClosed.ConnectScoped([] { UI::MenuActionUtility::MenuLocked = false; }));
     connections.push_back(WordBlocksGameView::LevelFinished.ConnectScoped([] { HeaderTo(false); }));
+
+    using Gameplay::GameplayView;
+    connections.push_back(GameplayView::HeaderRequested.ConnectScoped([](GameplayView::HeaderState state) {
+        auto* header = UI::HeaderView::Find();
+        if (!header) return;
+        if (state == GameplayView::HeaderState::HideAll) header->HideAll();
+        else header->ToState(state == GameplayView::HeaderState::BackOnly, false, false, false);
+    }));
+    connections.push_back(
+        GameplayView::MenuUnlockRequested.ConnectScoped([] { UI::MenuActionUtility::MenuLocked = false; }));
+    connections.push_back(GameplayView::ProgressStripSetupRequested.ConnectScoped([] {
+        if (auto* strip = UI::InGameProgressService::Find()) strip->Setup();
+    }));
 
     Gameplay::GameplayHooks::Current().MarkBrillianceSpawnPoint = [](Engine::Node& point) {
         point.AddComponent<UI::TinyBrillinaceSpawnPoint>();

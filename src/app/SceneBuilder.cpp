@@ -37,6 +37,8 @@
 #include "gameplay/blocks/grid/GameGridView.h"
 #include "gameplay/blocks/grid/GridLetterTile.h"
 #include "gameplay/crossword/GameplayView.h"
+#include "gameplay/crossword/SinglePlayerBroker.h"
+#include "gameplay/crossword/SolutionManager.h"
 #include "meta/complete/LevelCompleteView.h"
 #include "meta/menu/HeaderView.h"
 #include "meta/menu/MainView.h"
@@ -177,6 +179,19 @@ void ConnectTutorials(Blocks::WordBlocksGameView& screen, Gameplay::GameplayTuto
     connect(hint2, buttons->hint2Button.Get());
 }
 
+// The crossword board's brokers and the services its parts share, wired to
+// the parts its screen built.
+void AddCrosswordServices(Node& services, Gameplay::GameplayView& screen)
+{
+    auto& singlePlayer = services.AddComponent<Gameplay::SinglePlayerBroker>();
+    singlePlayer.levelNameView = screen.levelNameText ? screen.levelNameText->GetNode().Weak() : Ref<Node>{};
+    singlePlayer.levelNameViewHidden = screen.levelNameHiddenPosition;
+    screen.singlePlayerBroker = singlePlayer.Weak<Gameplay::GameBroker>();
+    auto& solutions = services.AddComponent<Gameplay::SolutionManager>();
+    screen.solutionManager = solutions.Weak<Gameplay::SolutionManager>();
+    solutions.selectedWordView = screen.selectedWordView;
+}
+
 } // namespace
 
 BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
@@ -216,7 +231,9 @@ BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
     auto& mainScreen = Screen<UI::MainView>(screens, "MainView");
     auto& blocksScreen = Screen<Blocks::WordBlocksGameView>(screens, "WordBlocksGameView");
     blocksScreen.Build(blocksScreen.GetNode());
-    Screen<Gameplay::GameplayView>(screens, "GameplayView");
+    auto& crosswordScreen = Screen<Gameplay::GameplayView>(screens, "GameplayView");
+    crosswordScreen.Build(crosswordScreen.GetNode());
+    AddCrosswordServices(services, crosswordScreen);
     Screen<UI::RequireInternetConnectionView>(screens, "RequireInternetConnectionView");
 
     // The menu lies over every screen, under the header.

@@ -1,1 +1,259 @@
 #include "gameplay/crossword/GameplayView.h"
+
+#include "content/pictures/AppBackground.h"
+#include "content/pictures/BackgroundImageService.h"
+#include "content/tour/Location.h"
+#include "core/audio/AudioService.h"
+#include "core/background/BackgroundView.h"
+#include "core/errors/ActionLogger.h"
+#include "core/localisation/TextLocalisation.h"
+#include "core/navigation/UINavigation.h"
+#include "core/platform/PlatformCommon.h"
+#include "core/state/AppState.h"
+#include "core/state/Bootstrap.h"
+#include "core/storage/LSh.h"
+#include "core/ui/SafeArea.h"
+#include "core/ui/Theme.h"
+#include "core/ui/Ui.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Label.h"
+#include "gameplay/crossword/CrosswordDrawer.h"
+#include "gameplay/crossword/CrosswordLayout.h"
+#include "gameplay/crossword/GameBroker.h"
+#include "gameplay/crossword/GameLockView.h"
+#include "gameplay/crossword/GameplayObject.h"
+#include "gameplay/crossword/SolutionManager.h"
+#include "gameplay/crossword/TrackingManager.h"
+#include "online/analytics/Tracking.h"
+
+#include <fmt/format.h>
+
+namespace Tamarind::Gameplay {
+
+using namespace Engine;
+using Services::BackgroundImageService;
+using Services::Tracking;
+
+namespace {
+constexpr Vec2 TitleSize{620, 120};
+constexpr float TitleHiddenY = 260; // above the screen's top edge
+constexpr float TitleY = -Theme::HeaderHeight / 2;
+constexpr Vec2 InformationSize{1000, 90};
+constexpr float InformationY = -Theme::HeaderHeight - 20;
+
+void Play(Audio id)
+{
+    if (auto* audio = Services::AudioService::Find()) audio->PlaySound(id);
+}
+
+void Activate(IGameplayComponent* component, bool active)
+{
+    if (component) component->ObjectSelf().SetActive(active);
+}
+} // namespace
+
+void GameplayView::Build(Node& content)
+{
+    auto& area = content.AddChild("safeArea");
+    area.Rect().Stretch();
+    area.AddComponent<UI::SafeArea>();
+    area.SetActive(false);
+    safeArea = area.Weak();
+
+    auto marker = [&](const char* name, float y) -> Node& {
+        auto& node = area.AddChild(name);
+        node.Rect().Place({0.5f, 1}, {10, 10}, {0, y});
+        return node;
+    };
+    levelNameHiddenPosition = marker("levelNameHiddenPosition", TitleHiddenY).Weak();
+    levelNamePosition = marker("levelNamePosition", TitleY).Weak();
+
+    trackingManager = TrackingManager::Create(area).Weak<TrackingManager>();
+
+    // The title sits in the header's middle, above the board.
+    auto& title = Ui::Text(area, "levelNameText", "", Theme::HeaderSize, TitleSize);
+    title.GetNode().Rect().SetAnchors({0.5f, 1}, {0.5f, 1}).SetAnchoredPosition({0, TitleHiddenY});
+    title.SetWeight(Theme::TitleWeight);
+    title.SetColor(Theme::White);
+    title.SetWrap(false);
+    title.SetAutoSize(true, Theme::SmallSize, Theme::HeaderSize);
+    title.SetOutline(Theme::Navy.WithAlpha(0.35f), 4);
+    levelNameText = title.Weak<Label>();
+
+    auto& information = Ui::Text(area, "informationText", "", Theme::SmallSize, InformationSize);
+    information.GetNode().Rect().SetAnchors({0.5f, 1}, {0.5f, 1}).SetAnchoredPosition({0, InformationY});
+    information.SetColor(Theme::White);
+    information.SetOutline(Theme::Navy.WithAlpha(0.35f), 3);
+    informationText = information.Weak<Label>();
+
+    // Last, so it lies over the whole board.
+    gameLockView = GameLockView::Create(content).Weak<GameLockView>();
+}
+
+void GameplayView::OnViewOpen()
+{
+    ActionLogger::Log("Game");
+    if (!Plays(Bootstrap::GameMode)) {
+        // Nothing leads here in a mode the screen does not play yet.
+        Log::Error("[GameplayView] The board does not play the match mode yet; back to the main screen.");
+        if (auto* nav = Navigation()) nav->ToScreenByName("MainView");
+        return;
+    }
+    MenuUnlockRequested();
+    if (auto* information = informationText.Get()) information->SetText("");
+    Bootstrap::LockGameplay();
+    if (auto* solutions = SolutionManager::Find()) solutions->Restart();
+    auto* broker = Bootstrap::IsMiniGame() ? miniGameBroker.Get() : singlePlayerBroker.Get();
+    if (!broker) {
+        Log::Error("[GameplayView] No broker serves this game mode; back to the main screen.");
+        if (auto* nav = Navigation()) nav->ToScreenByName("MainView");
+        return;
+    }
+    Initialize(*broker);
+    if (Bootstrap::IsMiniGame()) StartRoutine(ConfigureMiniGame());
+    else StartRoutine(ConfigureSinglePlayerGame());
+    PlatformCommon::ScreenNeverSleep();
+    ProgressFlushRequested();
+}
+
+void GameplayView::Initialize(GameBroker& broker)
+{
+    gameBroker = broker.Weak<GameBroker>();
+    Bootstrap::CurrentBroker = &broker;
+    Bootstrap::Puzzle = nullptr;
+    Bootstrap::ColorMap = nullptr;
+    if (auto* area = safeArea.Get()) area->SetActive(true);
+}
+
+void GameplayView::PublishLevel()
+{
+    auto* broker = gameBroker.Get();
+    if (!broker) return;
+    Bootstrap::Puzzle = broker->Puzzle();
+    const auto* location = broker->GetLevelInformation().Location();
+    Bootstrap::ColorMap = location ? &location->ColorMap() : nullptr;
+}
+
+void GameplayView::BuildManagers()
+{
+    managers.clear();
+    // The order of activation.
+    if (auto* component = trackingManager.Get()) managers.push_back(component);
+}
+
+void GameplayView::InitializeManagers()
+{
+    auto* broker = gameBroker.Get();
+    if (!broker) return;
+    for (auto* component : managers) {
+        component->Initialize(*broker);
+        Activate(component, true);
+    }
+}
+
+Routine GameplayView::ConfigureSinglePlayerGame()
+{
+    HeaderRequested(HeaderState::AllHidden);
+    ActionLogger::Log(fmt::format("SG{}", LSh::CurrentLevel()));
+    BuildManagers();
+    co_await AdjustBackground();
+
+    // Crossword levels are the built-in ones, so no levelset file is fetched
+    // for them: the files of a levelset are blocks levels.
+    const auto language = AS::Language;
+    const int level = LSh::CurrentLevel();
+    if (auto* title = levelNameText.Get())
+        title->SetText(fmt::format("{} {}", TextLocalisation::Text(TextNames::LevelText, language, true), level));
+    MoveTitle(levelNameHiddenPosition.Get(), 0);
+
+    auto* broker = gameBroker.Get();
+    if (!broker) co_return;
+    broker->Initialize();
+    broker->SetInformation(GameBroker::LevelReadyKey, true);
+    PublishLevel();
+    auto* drawer = CrosswordDrawer::Find();
+    if (drawer) drawer->SetBroker(*broker);
+    InitializeManagers();
+    if (drawer) drawer->ShowWheel();
+
+    co_await Seconds{LevelStartWait};
+    MoveTitle(levelNamePosition.Get(), TitleSeconds);
+    if (drawer) drawer->ShowButtons(ButtonsSeconds);
+    HeaderRequested(HeaderState::BackOnly);
+    Bootstrap::UnlockGameplay();
+}
+
+Routine GameplayView::ConfigureMiniGame()
+{
+    HeaderRequested(HeaderState::HideAll);
+    BuildManagers();
+    co_await AdjustBackground();
+
+    ProgressStripSetupRequested();
+    auto* broker = gameBroker.Get();
+    if (!broker) co_return;
+    broker->Initialize();
+    broker->SetInformation(GameBroker::LevelReadyKey, true);
+    PublishLevel();
+    InitializeManagers();
+    if (auto* drawer = CrosswordDrawer::Find()) {
+        drawer->SetBroker(*broker);
+        drawer->DrawMiniGame();
+    }
+}
+
+Routine GameplayView::AdjustBackground()
+{
+    auto image = Bootstrap::IsMultiplayer() ? AppBackground::GetRandom() : AppBackground::GetForSinglePlayerLevel(0);
+    if (image.ImageTexture.empty() && image.Location && BackgroundImageService::Exists()) {
+        auto* nav = Navigation();
+        if (nav) nav->ShowProgressBar();
+        auto* service = BackgroundImageService::Instance();
+        auto download = service->DownloadForce(LSh::CurrentLevel(), *image.Location);
+        co_await WaitForTask(download, ForcedDownloadSeconds);
+        service->DownloadBefore();
+        co_await Seconds{CatchUpWait};
+        image = AppBackground::GetForSinglePlayerLevel(0);
+        if (nav) nav->HideProgressBar();
+    }
+    if (auto* background = BackgroundView::Find())
+        co_await background->AdjustForGameplay(image.ImageTexture, Instant, PictureFadeSeconds);
+    Instant = false;
+    Play(Audio::LevelStart);
+}
+
+void GameplayView::OnViewClose()
+{
+    MoveTitle(levelNameHiddenPosition.Get(), 0);
+    for (auto* component : managers) Activate(component, false);
+    PlatformCommon::ResetScreenSleepSetting();
+    ProgressFlushRequested();
+    Bootstrap::CurrentBroker = nullptr;
+    Bootstrap::Puzzle = nullptr;
+    Bootstrap::ColorMap = nullptr;
+}
+
+void GameplayView::OnBackClick()
+{
+    Play(Audio::UITight2);
+    MenuUnlockRequested();
+    auto* broker = gameBroker.Get();
+    if (!broker) return;
+    broker->ExitTheGame();
+    Tracking::TrackGameClosed(broker->GetLevelInformation());
+}
+
+void GameplayView::MoveTitle(Node* to, float seconds)
+{
+    auto* title = levelNameText.Get();
+    if (!title || !to) return;
+    auto& node = title->GetNode();
+    Tweens::Kill(&node);
+    const float y = to->Rect().AnchoredPosition().y;
+    if (seconds <= 0) node.Rect().SetAnchoredPosition({0, y});
+    else Tweens::AnchorPosY(node, y, seconds).SetEase(Ease::OutBack);
+}
+
+} // namespace Tamarind::Gameplay
