@@ -10,6 +10,8 @@ namespace Tamarind {
 namespace {
 
 constexpr std::string_view NoHint = "null";
+// The check's board repeats, so a level is judged the same on every read.
+constexpr int BoardCheckSeed = 1;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
@@ -84,6 +86,9 @@ std::optional<std::string> BlocksRemoteLevelData::WhyUnplayable() const
     for (const auto& word : Words)
         if (Engine::DecodeUtf8(word).size() > static_cast<std::size_t>(Blocks::BoardCreator::MaxSide))
             return fmt::format("the word {} is longer than a board can hold", word);
+    // A level that reads may still fit no board (far too many words): the
+    // board is built as the game will build it.
+    if (!Blocks::BoardCreator::CreateForLevel(Words, BoardCheckSeed)) return "no board holds its words";
     return std::nullopt;
 }
 

@@ -38,7 +38,8 @@ struct BlocksRemoteLevelData {
     static BlocksRemoteLevelData Deserialize(std::string_view data);
 
     // Why a board could never be made or finished from this level (no word,
-    // or a word longer than a board can hold); nothing when it can.
+    // a word longer than a board can hold, or no board the generator builds
+    // at the game's size holds the words); nothing when it can.
     std::optional<std::string> WhyUnplayable() const;
 
     // Parses data first and only then writes it, under a temporary name that
