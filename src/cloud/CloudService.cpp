@@ -3,6 +3,7 @@
 #include "cloud/Session.h"
 #include "cloud/TreeListeners.h"
 #include "cloud/accounts/AccountService.h"
+#include "cloud/accounts/PasswordHasher.h"
 #include "cloud/accounts/TokenSigner.h"
 #include "cloud/store/SeedFolder.h"
 #include "cloud/store/SqliteStore.h"
@@ -12,6 +13,7 @@
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+#include <sodium.h>
 
 #include <condition_variable>
 #include <deque>
@@ -46,6 +48,7 @@ struct Item {
     std::shared_ptr<std::promise<json>> Done;        // operator items: after commit
     json Result;
     std::exception_ptr Error;
+    std::string PasswordKey; // requests with a password: the key derived from it
 };
 } // namespace
 
@@ -68,6 +71,8 @@ struct CloudService::State {
     std::deque<Item> queue;
     bool running = false, stopping = false, hung = false;
     std::thread thread;
+    // Last, so that it stops before the queue it feeds goes.
+    std::unique_ptr<PasswordHasher> hasher;
 
     std::int64_t Now() const { return options.NowMillis ? options.NowMillis() : SystemMillis(); }
     TreeListeners::Emit Emitter()
@@ -79,7 +84,9 @@ struct CloudService::State {
     void ProcessGroup(std::vector<Item>& group);
     void WaitForLaggingSessions(std::vector<std::shared_ptr<Session>>& heard);
     void HandleRequest(Item& item);
-    json Dispatch(const std::shared_ptr<Session>& session, Request& request);
+    json Dispatch(const std::shared_ptr<Session>& session, Request& request, const std::string& passwordKey);
+    bool HashFirst(const std::shared_ptr<Session>& session, const std::string& text);
+    void Queue(Item item);
     void Write(const Caller& caller, const TreePath& path, json value);
     json RunOperator(std::function<json()> work);
 };
@@ -185,7 +192,7 @@ void CloudService::State::HandleRequest(Item& item)
     auto mark = outbox.size();
     store->BeginUnit();
     try {
-        auto answer = Dispatch(item.Client, request);
+        auto answer = Dispatch(item.Client, request, item.PasswordKey);
         store->EndUnit(true);
         // A listener's answer follows its present state, so a client knows
         // where the replay of what is there ends; other answers go first.
@@ -210,7 +217,8 @@ void CloudService::State::Write(const Caller& caller, const TreePath& path, json
     listeners->Changed(path, Emitter());
 }
 
-json CloudService::State::Dispatch(const std::shared_ptr<Session>& session, Request& request)
+json CloudService::State::Dispatch(const std::shared_ptr<Session>& session, Request& request,
+                                   const std::string& passwordKey)
 {
     auto& user = users[session];
     Caller caller{user, false};
@@ -241,7 +249,7 @@ json CloudService::State::Dispatch(const std::shared_ptr<Session>& session, Requ
                 fmt::format("The file \"{}\" has {} bytes, more than the limit of {}.", path, *size, max));
         return {{"data", EncodeBase64(store->ReadFile(path))}, {"size", *size}};
     }
-    default: return accounts->Handle(request, user);
+    default: return accounts->Handle(request, user, passwordKey);
     }
 }
 
@@ -272,7 +280,10 @@ CloudService::CloudService(ServiceOptions options) : state(std::make_unique<Stat
     auto& s = *state;
     s.store = std::make_unique<SqliteStore>(s.options.StoreDir);
     auto keyFile = s.options.KeyFile.empty() ? s.options.StoreDir / KeyFileName : s.options.KeyFile;
-    s.signer = std::make_unique<TokenSigner>(LoadOrCreateSecret(keyFile));
+    auto secret = LoadOrCreateSecret(keyFile);
+    s.signer = std::make_unique<TokenSigner>(secret);
+    s.hasher = std::make_unique<PasswordHasher>(secret);
+    sodium_memzero(secret.data(), secret.size());
     s.accounts = std::make_unique<AccountService>(*s.store, *s.signer, [this] { return state->groupMillis; });
     s.listeners = std::make_unique<TreeListeners>(*s.store);
     if (!s.options.SeedDir.empty() && !s.store->Meta("seeded")) {
@@ -319,11 +330,50 @@ bool CloudService::Running() const
     return state->running;
 }
 
+// A request with a password waits for the hasher first, so that the service
+// thread never spends the derivation's time and memory.
+bool CloudService::State::HashFirst(const std::shared_ptr<Session>& session, const std::string& text)
+{
+    Request request;
+    try {
+        request = ParseRequest(text);
+    } catch (const ServiceError&) {
+        return false; // answered as any bad request
+    }
+    if (request.Operation != Op::IdpCreate && request.Operation != Op::IdpToken) return false;
+    auto field = [&](const char* name) {
+        auto it = request.Body.find(name);
+        return it != request.Body.end() && it->is_string() ? it->get<std::string>() : std::string();
+    };
+    auto password = field("password");
+    if (password.empty()) return false;
+    {
+        std::lock_guard lock(mutex);
+        if (!running || stopping) return false;
+    }
+    auto posted =
+        hasher->Post(field("provider"), field("name"), std::move(password), [this, session, text](std::string key) {
+            Queue(Item{Item::Kind::Request, session, text, {}, {}, {}, {}, std::move(key)});
+        });
+    // Too many wait: the request goes on without a key and is told to come back.
+    if (!posted) Queue(Item{Item::Kind::Request, session, text, {}, {}, {}, {}, {}});
+    return true;
+}
+
+void CloudService::State::Queue(Item item)
+{
+    std::lock_guard lock(mutex);
+    if (!running || stopping) return;
+    queue.push_back(std::move(item));
+    wake.notify_one();
+}
+
 bool CloudService::Submit(const std::shared_ptr<Session>& session, std::string text)
 {
+    if (text.find("\"password\"") != std::string::npos && state->HashFirst(session, text)) return true;
     std::lock_guard lock(state->mutex);
     if (!state->running || state->stopping) return false;
-    state->queue.push_back(Item{Item::Kind::Request, session, std::move(text), {}, {}, {}, {}});
+    state->queue.push_back(Item{Item::Kind::Request, session, std::move(text), {}, {}, {}, {}, {}});
     state->wake.notify_one();
     return true;
 }
@@ -332,7 +382,7 @@ void CloudService::Detach(const std::shared_ptr<Session>& session)
 {
     std::lock_guard lock(state->mutex);
     if (!state->running) return;
-    state->queue.push_back(Item{Item::Kind::Detach, session, {}, {}, {}, {}, {}});
+    state->queue.push_back(Item{Item::Kind::Detach, session, {}, {}, {}, {}, {}, {}});
     state->wake.notify_one();
 }
 

@@ -6,6 +6,9 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <condition_variable>
 #include <deque>
 #include <thread>
@@ -39,6 +42,37 @@ bool PumpUntil(const std::function<bool()>& done, double seconds)
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     return done();
+}
+
+std::pair<pid_t, unsigned short> ServeProcess(const std::filesystem::path& store,
+                                              const std::vector<std::string>& arguments, unsigned descriptorLimit)
+{
+    std::vector<std::string> args = {TAMARIND_CLOUD_BINARY, "serve", "--listen", "127.0.0.1:0", "--store", store};
+    args.insert(args.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    int out[2];
+    EXPECT_EQ(pipe(out), 0);
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        if (descriptorLimit) {
+            rlimit limit{descriptorLimit, descriptorLimit};
+            setrlimit(RLIMIT_NOFILE, &limit);
+        }
+        execv(TAMARIND_CLOUD_BINARY, argv.data());
+        _exit(127);
+    }
+    close(out[1]);
+    std::string line;
+    char c;
+    while (read(out[0], &c, 1) == 1 && c != '\n') line += c;
+    close(out[0]);
+    auto colon = line.rfind(':');
+    EXPECT_NE(colon, std::string::npos) << "the server said: " << line;
+    return {pid, static_cast<unsigned short>(colon == std::string::npos ? 0 : std::stoi(line.substr(colon + 1)))};
 }
 
 namespace {
@@ -178,5 +212,7 @@ std::unique_ptr<RawConnection> TestCloud::ConnectRaw()
     if (kind == TransportKind::Embedded) return std::make_unique<EmbeddedRaw>(*service);
     return std::make_unique<HostedRaw>(port);
 }
+
+std::unique_ptr<RawConnection> ConnectRaw(unsigned short port) { return std::make_unique<HostedRaw>(port); }
 
 } // namespace Tamarind::Cloud::Testing

@@ -22,6 +22,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <sys/types.h>
+#include <vector>
 
 namespace Tamarind::Cloud::Testing {
 
@@ -64,6 +66,13 @@ std::optional<Platform::CloudErrorCode> ErrorOf(Engine::Task<T> task, double sec
 // Pumps the main thread until done() or the bound passes.
 bool PumpUntil(const std::function<bool()>& done, double seconds = 10);
 
+// Starts the real "tamarind-cloud serve" on a free loopback port with the
+// extra arguments, under a descriptor limit when one is given; its pid and
+// port (0 when it did not start). The caller ends it.
+std::pair<pid_t, unsigned short> ServeProcess(const std::filesystem::path& store,
+                                              const std::vector<std::string>& arguments = {},
+                                              unsigned descriptorLimit = 0);
+
 // A connection that sends protocol texts unchanged and collects what comes back.
 class RawConnection {
 public:
@@ -72,6 +81,9 @@ public:
     // The next message, or nullopt after the bound.
     virtual std::optional<nlohmann::json> Next(double seconds = 5) = 0;
 };
+
+// A raw connection to a WebSocket server on a loopback port.
+std::unique_ptr<RawConnection> ConnectRaw(unsigned short port);
 
 class TestCloud {
 public:

@@ -18,34 +18,11 @@ using nlohmann::json;
 constexpr int BurstWrites = 3000;
 constexpr int KillAfterAnswers = 400;
 
-// Starts "tamarind-cloud serve" on a free port; its pid and port.
-std::pair<pid_t, unsigned short> Serve(const std::filesystem::path& store)
-{
-    int out[2];
-    EXPECT_EQ(pipe(out), 0);
-    pid_t pid = fork();
-    if (pid == 0) {
-        dup2(out[1], STDOUT_FILENO);
-        close(out[0]);
-        execl(TAMARIND_CLOUD_BINARY, TAMARIND_CLOUD_BINARY, "serve", "--listen", "127.0.0.1:0", "--store",
-              store.c_str(), nullptr);
-        _exit(127);
-    }
-    close(out[1]);
-    std::string line;
-    char c;
-    while (read(out[0], &c, 1) == 1 && c != '\n') line += c;
-    close(out[0]);
-    auto colon = line.rfind(':');
-    EXPECT_NE(colon, std::string::npos) << "the server said: " << line;
-    return {pid, static_cast<unsigned short>(colon == std::string::npos ? 0 : std::stoi(line.substr(colon + 1)))};
-}
-
 TEST(CrashTest, WritesAnsweredBeforeAKillSurviveIt)
 {
     Engine::MainThread::Bind();
     auto store = TempFolder("store");
-    auto [pid, port] = Serve(store);
+    auto [pid, port] = ServeProcess(store);
     ASSERT_NE(port, 0);
     std::set<int> answered;
     {
@@ -97,7 +74,7 @@ TEST(CrashTest, WritesAnsweredBeforeAKillSurviveIt)
             EXPECT_EQ(written[fmt::format("w{}", i)]["i"], i) << "write " << i << " was answered but lost";
     }
     // And the program serves the store again.
-    auto [again, againPort] = Serve(store);
+    auto [again, againPort] = ServeProcess(store);
     EXPECT_NE(againPort, 0);
     kill(again, SIGTERM);
     int status = 0;

@@ -5,20 +5,29 @@
 // accounts a player picks or makes in the game's account chooser, and the
 // signed, short-lived tokens it hands over).
 //
+// An identity has a name, unique per provider, and a password, kept as the
+// key PasswordHasher derives from it; the hasher runs before a request gets
+// here and hands over the key (passwordKey), never the password. A sign-in
+// by name and password, or a new identity, gives the install a long-lived
+// credential for that identity; with it the install asks for sign-in tokens
+// without a password (the silent sign-ins) and lists its identities. Nothing
+// lists or signs in an identity without its password or credential.
+//
 // A provider sign-in links the identity to the session's anonymous account
 // when it has none yet, so the player keeps their user id; an identity
 // already linked signs in to its account. Runs on the service thread, inside
 // the request's unit of the store.
 
+#include "cloud/store/Store.h"
 #include "cloud/wire/Message.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace Tamarind::Cloud {
 
-class Store;
 class TokenSigner;
 
 class AccountService {
@@ -29,9 +38,19 @@ public:
     // Handles an account or identity-provider request for a session whose
     // signed-in user is sessionUser (changed by sign-in, sign-out and
     // deletion). Returns the answer's fields; throws ServiceError.
-    nlohmann::json Handle(const Request& request, std::string& sessionUser);
+    nlohmann::json Handle(const Request& request, std::string& sessionUser, const std::string& passwordKey = {});
+
+    // Told of every wrong password (the service's rate limit).
+    std::function<void(const Request&)> failedPassword;
 
 private:
+    nlohmann::json ListIdentities(const Request& request);
+    nlohmann::json CreateIdentity(const Request& request, const std::string& passwordKey);
+    nlohmann::json IdentityToken(const Request& request, const std::string& passwordKey);
+    nlohmann::json Welcome(const IdentityRecord& identity) const;
+    nlohmann::json IdentityJson(const IdentityRecord& identity) const;
+    std::string IdentityTokenOf(const IdentityRecord& identity) const;
+    std::optional<IdentityRecord> Credited(const std::string& provider, std::string_view credential) const;
     nlohmann::json SignIn(const Request& request, std::string& sessionUser);
     nlohmann::json Signed(const std::string& userId, std::string& sessionUser);
     std::string NewId(std::size_t length) const;
@@ -44,5 +63,10 @@ private:
 // How long tokens hold, in milliseconds.
 inline constexpr std::int64_t SessionTokenLifetimeMillis = 365LL * 24 * 3600 * 1000;
 inline constexpr std::int64_t IdentityTokenLifetimeMillis = 3600LL * 1000;
+inline constexpr std::int64_t InstallCredentialLifetimeMillis = 365LL * 24 * 3600 * 1000;
+
+// A password's length in bytes.
+inline constexpr std::size_t MinPasswordBytes = 6;
+inline constexpr std::size_t MaxPasswordBytes = 1024;
 
 } // namespace Tamarind::Cloud

@@ -16,15 +16,21 @@ using namespace Engine;
 
 namespace {
 constexpr float TitleTop = 100;
-constexpr Vec2 PromptPosition{0, 560};
 constexpr Vec2 LineSize{800, 90};
-constexpr float FirstRowY = 400;
-constexpr float RowStep = 160;
-constexpr Vec2 RowSize{760, 135};
-constexpr Vec2 FieldPosition{0, -280};
-constexpr Vec2 ErrorPosition{0, -385};
-constexpr Vec2 CreatePosition{0, -500};
-constexpr Vec2 CancelPosition{0, -660};
+constexpr Vec2 PromptPosition{0, 560};
+constexpr float FirstRowY = 420;
+constexpr float RowStep = 150;
+constexpr Vec2 RowSize{760, 130};
+constexpr Vec2 AnotherPosition{0, -20};
+constexpr Vec2 NamePosition{0, -130};
+constexpr Vec2 PasswordPosition{0, -265};
+constexpr Vec2 FieldSize{760, 115};
+constexpr Vec2 ErrorPosition{0, -370};
+constexpr Vec2 SignInPosition{-195, -480};
+constexpr Vec2 CreatePosition{195, -480};
+constexpr Vec2 HalfRowSize{370, 120};
+constexpr Vec2 CancelPosition{0, -640};
+constexpr Vec2 CancelSize{760, 120};
 
 std::string Text(TextNames name) { return TextLocalisation::Text(name); }
 
@@ -62,16 +68,26 @@ void AccountChooserView::Build()
         if (auto* label = row.GetNode().GetComponentInChildren<Label>(true)) label->SetRichText(false);
         accountButtons[i] = row.Weak<Button>();
     }
-    auto& field = Ui::TextField(card, "nameField", "", RowSize, FieldPosition);
-    field.SetMaxLength(MaxNameLetters);
-    nameField = field.Weak<InputField>();
+    auto& another = Ui::Text(card, "anotherText", "", Theme::BodySize, LineSize, AnotherPosition);
+    another.SetColor(Theme::CocoaSoft);
+    anotherText = another.Weak<Label>();
+    auto& name = Ui::TextField(card, "nameField", "", FieldSize, NamePosition);
+    name.SetMaxLength(MaxNameLetters);
+    nameField = name.Weak<InputField>();
+    auto& password = Ui::TextField(card, "passwordField", "", FieldSize, PasswordPosition);
+    password.SetMaxLength(MaxPasswordLetters);
+    password.SetMasked(true);
+    passwordField = password.Weak<InputField>();
     auto& error = Ui::Text(card, "errorText", "", Theme::SmallSize, LineSize, ErrorPosition);
     error.SetColor(Theme::OrangeDeep);
     errorText = error.Weak<Label>();
-    auto& create = Ui::PrimaryButton(card, "newAccountButton", "", CreatePosition, RowSize);
-    create.OnClick.Connect([this] { CreateAccount(); });
+    auto& passwordSignIn = Ui::PrimaryButton(card, "passwordSignInButton", "", SignInPosition, HalfRowSize);
+    passwordSignIn.OnClick.Connect([this] { Submit(AccountChoice::Action::SignIn); });
+    passwordSignInButton = passwordSignIn.Weak<Button>();
+    auto& create = Ui::SecondaryButton(card, "newAccountButton", "", CreatePosition, HalfRowSize);
+    create.OnClick.Connect([this] { Submit(AccountChoice::Action::Create); });
     createButton = create.Weak<Button>();
-    auto& cancel = Ui::SecondaryButton(card, "cancelButton", "", CancelPosition, RowSize);
+    auto& cancel = Ui::SecondaryButton(card, "cancelButton", "", CancelPosition, CancelSize);
     cancel.OnClick.Connect([this] { OnBackClick(); });
     cancelButton = cancel.Weak<Button>();
 }
@@ -85,6 +101,7 @@ Task<AccountChoice> AccountChooserView::Ask(Platform::AuthProvider askedProvider
     shown.assign(accounts.rbegin(), accounts.rend());
     if (shown.size() > ShownAccounts) shown.resize(ShownAccounts);
     pending.emplace();
+    closedByPlayer = false;
     auto task = pending->GetTask();
     auto* nav = Navigation();
     if (!nav) {
@@ -96,17 +113,42 @@ Task<AccountChoice> AccountChooserView::Ask(Platform::AuthProvider askedProvider
     return task;
 }
 
+bool AccountChooserView::StillOpen() { return !closedByPlayer && GetNode().ActiveSelf() && !Closed(); }
+
+Task<AccountChoice> AccountChooserView::Retry(TextNames reason)
+{
+    Answer({});
+    if (!StillOpen()) return FromResult(AccountChoice{});
+    pending.emplace();
+    ShowError(reason);
+    return pending->GetTask();
+}
+
+void AccountChooserView::Finish()
+{
+    Answer({});
+    if (StillOpen()) GamePopupView<AccountChooserView>::OnBackClick(); // its own close motion
+}
+
 void AccountChooserView::OnOpenStart()
 {
     if (auto* title = titleText.Get())
         title->SetText(
             Text(provider == Platform::AuthProvider::Facebook ? TextNames::FacebookConnectText : TextNames::ingame538));
-    if (auto* prompt = promptText.Get()) prompt->SetText(Text(TextNames::ChooseAccountText));
+    if (auto* prompt = promptText.Get()) {
+        prompt->SetText(Text(TextNames::ChooseAccountText));
+        prompt->GetNode().SetActive(!shown.empty());
+    }
+    if (auto* another = anotherText.Get()) another->SetText(Text(TextNames::AnotherAccountText));
+    if (auto* signIn = passwordSignInButton.Get()) Ui::SetButtonText(*signIn, Text(TextNames::ingame189));
     if (auto* create = createButton.Get()) Ui::SetButtonText(*create, Text(TextNames::NewAccountText));
     if (auto* cancel = cancelButton.Get()) Ui::SetButtonText(*cancel, Text(TextNames::Mptext47));
-    if (auto* field = nameField.Get())
-        if (auto* hint = field->GetNode().Find("placeholder"))
-            hint->GetComponent<Label>()->SetText(Text(TextNames::ingame171));
+    auto placeholder = [](InputField* field, TextNames text) {
+        if (auto* hint = field ? field->GetNode().Find("placeholder") : nullptr)
+            hint->GetComponent<Label>()->SetText(Text(text));
+    };
+    placeholder(nameField.Get(), TextNames::ingame171);
+    placeholder(passwordField.Get(), TextNames::PasswordText);
     for (int i = 0; i < ShownAccounts; ++i) {
         auto* row = accountButtons[i].Get();
         if (!row) continue;
@@ -115,12 +157,15 @@ void AccountChooserView::OnOpenStart()
         if (used) Ui::SetButtonText(*row, shown[i].Name);
     }
     if (auto* field = nameField.Get()) field->SetText("");
-    if (auto* error = errorText.Get()) error->SetText("");
+    if (auto* field = passwordField.Get()) field->SetText("");
+    ClearError();
 }
 
 void AccountChooserView::OnViewClose()
 {
     GamePopupView<AccountChooserView>::OnViewClose();
+    closedByPlayer = true;
+    if (auto* field = passwordField.Get()) field->SetText("");
     Answer({}); // closed before a choice: cancelled
 }
 
@@ -132,24 +177,34 @@ void AccountChooserView::Answer(AccountChoice choice)
     source.SetResult(std::move(choice));
 }
 
+void AccountChooserView::ShowError(TextNames reason)
+{
+    if (auto* error = errorText.Get()) error->SetText(Text(reason));
+}
+
+void AccountChooserView::ClearError()
+{
+    if (auto* error = errorText.Get()) error->SetText("");
+}
+
 void AccountChooserView::Pick(int row)
 {
     if (!pending || Closed() || row >= static_cast<int>(shown.size())) return;
-    AccountChoice choice{.Cancelled = false, .Picked = shown[row], .NewName = {}};
-    GamePopupView<AccountChooserView>::OnBackClick(); // its own close motion
-    Answer(std::move(choice));
+    ClearError(); // while it is tried
+    Answer({.What = AccountChoice::Action::Pick, .Picked = shown[row], .Name = {}, .Password = {}});
 }
 
-void AccountChooserView::CreateAccount()
+void AccountChooserView::Submit(AccountChoice::Action action)
 {
     if (!pending || Closed()) return;
     auto name = Trimmed(nameField ? nameField->Text() : std::string());
-    if (Letters(name) < MinNameLetters) {
-        if (auto* error = errorText.Get()) error->SetText(Text(TextNames::ingame194));
-        return;
-    }
-    GamePopupView<AccountChooserView>::OnBackClick();
-    Answer({.Cancelled = false, .Picked = std::nullopt, .NewName = name});
+    auto password = passwordField ? passwordField->Text() : std::string();
+    if (Letters(name) < MinNameLetters) return ShowError(TextNames::ingame194);
+    if (Letters(password) < MinPasswordLetters) return ShowError(TextNames::PasswordTooShortText);
+    // The password is not kept on screen while it is tried, nor after.
+    if (auto* field = passwordField.Get()) field->SetText("");
+    ClearError();
+    Answer({.What = action, .Picked = std::nullopt, .Name = name, .Password = std::move(password)});
 }
 
 } // namespace Tamarind::UI
