@@ -7,16 +7,17 @@
 #include "core/abtest/ABTestService.h"
 #include "core/audio/AudioService.h"
 #include "core/background/BackgroundView.h"
+#include "core/background/BlurLayer.h"
 #include "core/background/CanvasService.h"
 #include "core/economy/BonusCacheService.h"
 #include "core/economy/Wallet.h"
 #include "core/navigation/GameScreen.h"
 #include "core/navigation/UINavigation.h"
 #include "core/setup/GameLoader.h"
+#include "core/setup/LoadingBar.h"
 #include "core/state/Bootstrap.h"
 #include "core/toast/ToastMessageGlobal.h"
 #include "core/toast/ToastMessageService.h"
-#include "core/ui/Theme.h"
 #include "core/ui/Ui.h"
 #include "core/ui/behaviours/CloseButton.h"
 #include "core/ui/behaviours/LanguageChangeService.h"
@@ -25,13 +26,7 @@
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/audio/AudioDevice.h"
-#include "engine/ui/Blur.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/ParticleEmitter.h"
-#include "engine/ui/controls/Button.h"
-#include "engine/ui/controls/Slider.h"
 #include "gameplay/blocks/BlocksBoardView.h"
 #include "gameplay/blocks/WordBlocksGameService.h"
 #include "gameplay/blocks/WordBlocksGameView.h"
@@ -79,92 +74,8 @@ namespace Tamarind::App {
 using namespace Engine;
 
 namespace {
-constexpr float ProgressBarWidth = 720;
-constexpr float ProgressBarHeight = 40;
-constexpr float ProgressBarBottom = 260;
 constexpr float ScreenFadeSeconds = 0.3f;
-constexpr Vec2 ToastSize{900, 150};
-constexpr float BackdropLightsPerSecond = 1.2f;
 constexpr int MenuPicture = 100000; // a calm journey, no country in it
-
-BackgroundAnimation& Layer(Node& parent, const std::string& name)
-{
-    auto& node = parent.AddChild(name);
-    node.Rect().Stretch();
-    auto& picture = node.AddChild("image1");
-    picture.Rect().Place({0.5f, 0.5f}, {CanvasService::ImageWidth, CanvasService::ImageHeight});
-    auto& image = picture.AddComponent<RawImage>();
-    image.SetRaycastTarget(false);
-    auto& layer = node.AddComponent<BackgroundAnimation>();
-    layer.image1 = image.Weak<RawImage>();
-    return layer;
-}
-
-void BuildBackground(Node& canvas)
-{
-    auto& node = canvas.AddChild("Background");
-    auto& view = node.AddComponent<BackgroundView>();
-    node.Rect().Stretch();
-    auto& first = Layer(node, "firstLayer");
-    auto& second = Layer(node, "secondLayer");
-    second.SetTexture(BackgroundImages::GetBackground(MenuPicture));
-    auto& third = Layer(node, "thirdLayer");
-    third.GetNode().SetActive(false);
-    auto& backdrop = node.AddChild("mainPageAnimation");
-    backdrop.Rect().Stretch();
-    auto& backdropGroup = backdrop.AddComponent<CanvasGroup>();
-    backdropGroup.SetBlocksRaycasts(false);
-    // Soft lights drifting up over the menu picture.
-    auto& lights = backdrop.AddChild("lights");
-    lights.Rect().Place({0.5f, 0}, {10, 10}, {0, -80});
-    auto& emitter = lights.AddComponent<ParticleEmitter>();
-    ParticleSettings drift;
-    drift.sprite = Theme::CircleSprite;
-    drift.rate = BackdropLightsPerSecond;
-    drift.lifetime = 16;
-    drift.lifetimeSpread = 4;
-    drift.speed = 150;
-    drift.speedSpread = 60;
-    drift.direction = 90;
-    drift.spread = 80;
-    drift.gravity = {0, 0};
-    drift.startSize = 40;
-    drift.endSize = 110;
-    drift.startColor = Theme::White.WithAlpha(0.22f);
-    drift.endColor = Theme::White.WithAlpha(0);
-    drift.maxParticles = 40;
-    emitter.SetSettings(drift);
-    emitter.SetEmitting(true);
-    emitter.SetRaycastTarget(false);
-    view.firstLayer = first.Weak<BackgroundAnimation>();
-    view.secondLayer = second.Weak<BackgroundAnimation>();
-    view.thirdLayer = third.Weak<BackgroundAnimation>();
-    view.mainPageAnimationCanvas = backdropGroup.Weak<CanvasGroup>();
-    view.mainPageAnimationMaterial1 = emitter.Weak<Graphic>();
-}
-
-void BuildBlurLayer(Node& canvas, BackgroundView& view)
-{
-    auto& layer = canvas.AddChild("BlurLayer");
-    layer.Rect().Stretch();
-    auto& blur = layer.AddChild("blur");
-    blur.Rect().Stretch();
-    auto& blurImage = blur.AddComponent<Blur>();
-    blurImage.SetRaycastTarget(false);
-    blurImage.SetColor(Color::Clear()); // the shade below is its own layer
-    auto& shade = layer.AddChild("shade");
-    shade.Rect().Stretch();
-    auto& shadeImage = shade.AddComponent<RawImage>();
-    shadeImage.SetColor(Theme::Shade.WithAlpha(0));
-    // The shade stops taps reaching the screen under a popup.
-    auto& overlay = layer.AddChild("animationOverlay");
-    overlay.Rect().Stretch();
-    auto& overlayGroup = overlay.AddComponent<CanvasGroup>();
-    overlayGroup.SetBlocksRaycasts(false);
-    view.blurSource = blurImage.Weak<Blur>();
-    view.shade = shadeImage.Weak<RawImage>();
-    view.animationCanvasGroup = overlayGroup.Weak<CanvasGroup>();
-}
 
 template <class View>
 View& Screen(Node& root, const std::string& name)
@@ -188,7 +99,7 @@ View& Popup(Node& root, const std::string& name)
     node.SetActive(false);
     node.Rect().Stretch();
     auto& view = node.AddComponent<View>();
-    view.Build();
+    view.Build(node);
     return view;
 }
 
@@ -213,7 +124,7 @@ void AddAds(Node& services, Node& game)
 {
     auto& overlay = game.AddChild("RewardedVideo");
     auto& videoView = overlay.AddComponent<Services::RewardedVideoView>();
-    videoView.Build();
+    videoView.Build(overlay);
     auto& provider = services.AddComponent<Services::SimulatedRewardedVideo>();
     provider.view = videoView.Weak<Services::RewardedVideoView>();
     auto& executor = services.AddComponent<Services::RewardedAdExecutor>();
@@ -260,27 +171,6 @@ void ConnectTutorials(Blocks::WordBlocksGameView& screen, Gameplay::GameplayTuto
     connect(hint2, buttons->hint2Button.Get());
 }
 
-ToastMessageGlobal& MakeToast(Node& parent)
-{
-    auto& node = parent.AddChild("toast");
-    node.Rect().Place({0.5f, 0.5f}, ToastSize);
-    auto& background = node.AddComponent<Image>();
-    background.SetSprite(Ui::SlicedSprite(Theme::PillSprite));
-    background.SetType(ImageType::Sliced);
-    background.SetColor(Theme::ToastBackground);
-    background.SetRaycastTarget(false);
-    auto& textNode = node.AddChild("text");
-    textNode.Rect().Stretch(28);
-    auto& label = textNode.AddComponent<Label>();
-    label.SetFontSize(Theme::BodySize);
-    label.SetColor(Theme::White);
-    label.SetAutoSize(true, Theme::SmallSize * 0.7f, Theme::BodySize);
-    label.SetRaycastTarget(false);
-    auto& toast = node.AddComponent<ToastMessageGlobal>();
-    toast.image = background.Weak<Graphic>();
-    toast.text = label.Weak<Label>();
-    return toast;
-}
 } // namespace
 
 BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
@@ -288,9 +178,8 @@ BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
     BuiltScene built;
     // Everything is built inactive and switched on at the end, so each
     // component's creation callback sees its settings in place.
-    auto& game = scene.Root().AddChild("Game");
+    auto& game = Ui::Layer(scene.Root(), "Game");
     game.SetActive(false);
-    game.Rect().Stretch();
 
     auto& services = game.AddChild("Services");
     services.AddComponent<Bootstrap>();
@@ -311,25 +200,25 @@ BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
     AddScoreServices(services);
     services.AddComponent<Gameplay::GameplayViewsManager>();
 
-    auto& canvas = game.AddChild("DefaultCanvas");
-    canvas.Rect().Stretch();
-    BuildBackground(canvas);
+    auto& canvas = Ui::Layer(game, "DefaultCanvas");
+    auto& backgroundNode = canvas.AddChild("Background");
+    auto& background = backgroundNode.AddComponent<BackgroundView>();
+    background.Build(backgroundNode);
+    background.secondLayer->SetTexture(BackgroundImages::GetBackground(MenuPicture));
 
-    auto& screens = canvas.AddChild("Screens");
-    screens.Rect().Stretch();
+    auto& screens = Ui::Layer(canvas, "Screens");
     auto& mainScreen = Screen<UI::MainView>(screens, "MainView");
     auto& blocksScreen = Screen<Blocks::WordBlocksGameView>(screens, "WordBlocksGameView");
-    blocksScreen.Build();
+    blocksScreen.Build(blocksScreen.GetNode());
     Screen<Gameplay::GameplayView>(screens, "GameplayView");
     Screen<UI::RequireInternetConnectionView>(screens, "RequireInternetConnectionView");
 
     // The menu lies over every screen, under the header.
-    mainScreen.Build(canvas);
+    mainScreen.Build(Ui::Layer(canvas, "Menu"));
     UI::HeaderView::Create(canvas);
-    BuildBlurLayer(canvas, *canvas.Find("Background")->GetComponent<BackgroundView>());
+    background.SetBlurLayer(BlurLayer::Create(canvas));
 
-    auto& popups = canvas.AddChild("Popups");
-    popups.Rect().Stretch();
+    auto& popups = Ui::Layer(canvas, "Popups");
     Popup<UI::LanguagePopupView>(popups, "LanguagePopupView");
     Popup<UI::DailyGiftPopupView>(popups, "DailyGiftPopupView");
     Popup<UI::LuckyWheelPopupView>(popups, "LuckyWheelPopupView");
@@ -354,36 +243,22 @@ BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
     // Last, so the gems fly above whichever popup paid them.
     Popup<UI::GemRewardPopupView>(popups, "GemRewardPopupView");
 
-    auto& closeHolder = canvas.AddChild("GeneralClose");
-    closeHolder.Rect().Stretch(24);
-    auto& close = Ui::CloseButton(closeHolder, "generalCloseButton");
-    close.GetNode().SetActive(false);
-    close.GetNode().AddComponent<UI::CloseButton>().button = close.Weak<Button>();
-    nav.SetGeneralCloseButtonNode(&close.GetNode());
+    nav.SetGeneralCloseButtonNode(&UI::CloseButton::Create(canvas).GetNode());
 
-    auto& loading = canvas.AddChild("Loading");
-    loading.Rect().Stretch();
-    auto& bar = loading.AddChild("progress");
-    bar.Rect().Place({0.5f, 0}, {ProgressBarWidth, ProgressBarHeight}, {0, ProgressBarBottom});
-    auto& barGroup = bar.AddComponent<CanvasGroup>();
-    barGroup.SetAlpha(0);
-    barGroup.SetBlocksRaycasts(false);
-    auto& slider = Ui::ProgressBar(bar, Theme::NavyPill);
-
-    auto& uiCanvas = game.AddChild("UICanvas");
-    uiCanvas.Rect().Stretch();
+    auto loadingBar = Setup::LoadingBar::Create(canvas);
+    auto& uiCanvas = Ui::Layer(game, "UICanvas");
 
     canvasService.DefaultCanvas = canvas.Weak();
     canvasService.UICanvas = uiCanvas.Weak();
     toasts.uiCanvas = uiCanvas.Weak();
-    toasts.toastTemplate = [](Node& parent) -> ToastMessageGlobal& { return MakeToast(parent); };
+    toasts.toastTemplate = ToastMessageGlobal::Create;
 
     AddAds(services, game);
 
     auto& loaderNode = game.AddChild("GameLoader");
     auto& loader = loaderNode.AddComponent<Setup::GameLoader>();
-    loader.progress = slider.Weak<Slider>();
-    loader.progressAlpha = barGroup.Weak<CanvasGroup>();
+    loader.progress = loadingBar.slider;
+    loader.progressAlpha = loadingBar.group;
     loader.screensContainer = {screens.Weak(), popups.Weak()};
 
     game.SetActive(true);

@@ -75,7 +75,7 @@ protected:
         auto& reward = popups.AddChild("GemRewardPopupView");
         reward.SetActive(false);
         reward.Rect().Stretch();
-        reward.AddComponent<GemRewardPopupView>().Build();
+        reward.AddComponent<GemRewardPopupView>().Build(reward);
         nav->Initialize({&screens, &popups});
         nav->ToScreen<MainView>();
         auto& band = menu->GetNode().AddChild("band");

@@ -149,7 +149,7 @@ protected:
         node.SetActive(false);
         node.Rect().Stretch();
         auto& view = node.AddComponent<T>();
-        view.Build();
+        view.Build(node);
         return view;
     }
 

@@ -1,14 +1,85 @@
 #include "core/background/BackgroundView.h"
 
+#include "core/background/BlurLayer.h"
+#include "core/background/CanvasService.h"
 #include "core/state/Bootstrap.h"
+#include "core/ui/Theme.h"
 #include "engine/Node.h"
 #include "engine/ui/Blur.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ParticleEmitter.h"
 
 namespace Tamarind {
 
 using namespace Engine;
+
+namespace {
+constexpr float BackdropLightsPerSecond = 1.2f;
+
+BackgroundAnimation& Layer(Node& parent, const std::string& name)
+{
+    auto& node = parent.AddChild(name);
+    node.Rect().Stretch();
+    auto& picture = node.AddChild("image1");
+    picture.Rect().Place({0.5f, 0.5f}, {CanvasService::ImageWidth, CanvasService::ImageHeight});
+    auto& image = picture.AddComponent<RawImage>();
+    image.SetRaycastTarget(false);
+    auto& layer = node.AddComponent<BackgroundAnimation>();
+    layer.image1 = image.Weak<RawImage>();
+    return layer;
+}
+
+// Soft lights drifting up over the menu picture.
+ParticleEmitter& Lights(Node& parent)
+{
+    auto& lights = parent.AddChild("lights");
+    lights.Rect().Place({0.5f, 0}, {10, 10}, {0, -80});
+    auto& emitter = lights.AddComponent<ParticleEmitter>();
+    ParticleSettings drift;
+    drift.sprite = Theme::CircleSprite;
+    drift.rate = BackdropLightsPerSecond;
+    drift.lifetime = 16;
+    drift.lifetimeSpread = 4;
+    drift.speed = 150;
+    drift.speedSpread = 60;
+    drift.direction = 90;
+    drift.spread = 80;
+    drift.gravity = {0, 0};
+    drift.startSize = 40;
+    drift.endSize = 110;
+    drift.startColor = Theme::White.WithAlpha(0.22f);
+    drift.endColor = Theme::White.WithAlpha(0);
+    drift.maxParticles = 40;
+    emitter.SetSettings(drift);
+    emitter.SetEmitting(true);
+    emitter.SetRaycastTarget(false);
+    return emitter;
+}
+} // namespace
+
+void BackgroundView::Build(Node& content)
+{
+    content.Rect().Stretch();
+    firstLayer = Layer(content, "firstLayer").Weak<BackgroundAnimation>();
+    secondLayer = Layer(content, "secondLayer").Weak<BackgroundAnimation>();
+    auto& third = Layer(content, "thirdLayer");
+    third.GetNode().SetActive(false);
+    thirdLayer = third.Weak<BackgroundAnimation>();
+    auto& backdrop = content.AddChild("mainPageAnimation");
+    backdrop.Rect().Stretch();
+    auto& backdropGroup = backdrop.AddComponent<CanvasGroup>();
+    backdropGroup.SetBlocksRaycasts(false);
+    mainPageAnimationCanvas = backdropGroup.Weak<CanvasGroup>();
+    mainPageAnimationMaterial1 = Lights(backdrop).Weak<Graphic>();
+}
+
+void BackgroundView::SetBlurLayer(const BlurLayer& layer)
+{
+    blurSource = layer.blur;
+    shade = layer.shade;
+    animationCanvasGroup = layer.overlay;
+}
 
 Signal<>& BackgroundView::MenuGameplayLook()
 {

@@ -18,6 +18,8 @@ class Blur;
 
 namespace Tamarind {
 
+struct BlurLayer;
+
 class BackgroundView : public UI::PopupView<BackgroundView> {
 public:
     static constexpr float BlurStrength = 42;
@@ -31,6 +33,11 @@ public:
     Engine::Ref<Engine::Blur> blurSource;
     Engine::Ref<Engine::RawImage> shade;
     Engine::Ref<Engine::CanvasGroup> animationCanvasGroup;
+
+    // The three picture layers and the menu's drifting lights, filling content.
+    void Build(Engine::Node& content);
+    // Drives the blur, shade and overlay of this layer from now on.
+    void SetBlurLayer(const BlurLayer& layer);
 
     void OnCreated() override;
 

@@ -1,13 +1,42 @@
 #include "core/toast/ToastMessageGlobal.h"
 
 #include "core/errors/DescriptiveError.h"
+#include "core/ui/Theme.h"
+#include "core/ui/Ui.h"
 #include "engine/Node.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
 namespace Tamarind {
 
 using namespace Engine;
+
+namespace {
+constexpr Vec2 ToastSize{900, 150};
+} // namespace
+
+ToastMessageGlobal& ToastMessageGlobal::Create(Node& parent)
+{
+    auto& node = parent.AddChild("toast");
+    node.Rect().Place({0.5f, 0.5f}, ToastSize);
+    auto& background = node.AddComponent<Image>();
+    background.SetSprite(Ui::SlicedSprite(Theme::PillSprite));
+    background.SetType(ImageType::Sliced);
+    background.SetColor(Theme::ToastBackground);
+    background.SetRaycastTarget(false);
+    auto& textNode = node.AddChild("text");
+    textNode.Rect().Stretch(28);
+    auto& label = textNode.AddComponent<Label>();
+    label.SetFontSize(Theme::BodySize);
+    label.SetColor(Theme::White);
+    label.SetAutoSize(true, Theme::SmallSize * 0.7f, Theme::BodySize);
+    label.SetRaycastTarget(false);
+    auto& toast = node.AddComponent<ToastMessageGlobal>();
+    toast.image = background.Weak<Graphic>();
+    toast.text = label.Weak<Label>();
+    return toast;
+}
 
 void ToastMessageGlobal::Prepare(const std::string& message)
 {

@@ -23,6 +23,9 @@ public:
     Engine::Ref<Engine::Graphic> image;
     Engine::Ref<Engine::Label> text;
 
+    // A toast in the middle of parent: a dark pill with a white message.
+    static ToastMessageGlobal& Create(Engine::Node& parent);
+
     void Message(std::string message, float messageDurationInSeconds, std::function<void()> action);
     static Engine::Color SetAlphaToZero(Engine::Color c) { return c.WithAlpha(0); }
 

@@ -65,8 +65,8 @@ Label& ButtonLabel(Node& button, const std::string& text, Color color)
     return label;
 }
 
-Button& MakeButton(Node& parent, const std::string& name, const std::string& text, Vec2 position, Vec2 size, Color fill,
-                   Color textColor)
+Button& ThemedButton(Node& parent, const std::string& name, const std::string& text, Vec2 position, Vec2 size,
+                     Color fill, Color textColor)
 {
     if (size.x <= 0) size = {Theme::ButtonWidth, Theme::ButtonHeight};
     auto& node = parent.AddChild(name);
@@ -80,6 +80,13 @@ Button& MakeButton(Node& parent, const std::string& name, const std::string& tex
     return button;
 }
 } // namespace
+
+Node& Layer(Node& parent, const std::string& name)
+{
+    auto& node = parent.AddChild(name);
+    node.Rect().Stretch();
+    return node;
+}
 
 Node& Card(Node& parent, Vec2 size, const std::string& name)
 {
@@ -124,12 +131,12 @@ Label& Text(Node& parent, const std::string& name, const std::string& text, floa
 
 Button& PrimaryButton(Node& parent, const std::string& name, const std::string& text, Vec2 position, Vec2 size)
 {
-    return MakeButton(parent, name, text, position, size, Theme::Green, Theme::White);
+    return ThemedButton(parent, name, text, position, size, Theme::Green, Theme::White);
 }
 
 Button& SecondaryButton(Node& parent, const std::string& name, const std::string& text, Vec2 position, Vec2 size)
 {
-    return MakeButton(parent, name, text, position, size, Theme::CreamShade, Theme::Cocoa);
+    return ThemedButton(parent, name, text, position, size, Theme::CreamShade, Theme::Cocoa);
 }
 
 Button& CloseButton(Node& parent, const std::string& name)

@@ -24,6 +24,8 @@ namespace Tamarind::Ui {
 using Engine::Node;
 using Engine::Vec2;
 
+// An empty node over the whole of parent, to group and order what lies in it.
+Node& Layer(Node& parent, const std::string& name);
 // A cream rounded card with a soft shadow, centred in its parent.
 // Its node carries a CanvasGroup so popups can fade it.
 Node& Card(Node& parent, Vec2 size, const std::string& name = "Content");

@@ -57,7 +57,7 @@ Node& Band(Node& parent, const std::string& name, float bottomAnchor, float topA
     return node;
 }
 
-Node& MakeFlyingLetter(Node& parent)
+Node& FlyingLetter(Node& parent)
 {
     auto& node = parent.AddChild("letter_tile_text_template");
     node.Rect().Place({0.5f, 0.5f}, {Theme::LetterTileFace, Theme::LetterTileFace});
@@ -236,7 +236,7 @@ Label& BlocksBoardView::TakeLetter(const LetterTile& from)
     auto* container = animationContainer.Get();
     if (!tileLetterTextPool) {
         auto* poolParent = ObjectPool::CreatePoolContainer(GetNode(), "letter_tile_text_pool_container");
-        tileLetterTextPool = std::make_unique<ObjectPool>(MakeFlyingLetter, FlyingLettersUpFront, *poolParent,
+        tileLetterTextPool = std::make_unique<ObjectPool>(FlyingLetter, FlyingLettersUpFront, *poolParent,
                                                           ObjectPool::PoolBehaviour::SceneObject);
     }
     auto& node = tileLetterTextPool->GetObject(*container);

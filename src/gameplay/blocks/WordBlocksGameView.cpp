@@ -51,22 +51,21 @@ void Play(Audio id)
 }
 } // namespace
 
-void WordBlocksGameView::Build()
+void WordBlocksGameView::Build(Node& content)
 {
-    auto& root = GetNode();
     auto marker = [&](const char* name, float y) -> Node& {
-        auto& node = root.AddChild(name);
+        auto& node = content.AddChild(name);
         node.Rect().Place({0.5f, 1}, {10, 10}, {0, y});
         return node;
     };
     levelNameHiddenPosition = marker("levelNameHiddenPosition", TitleHiddenY).Weak();
     levelNamePosition = marker("levelNamePosition", TitleY).Weak();
 
-    auto& boardView = BlocksBoardView::Create(root);
+    auto& boardView = BlocksBoardView::Create(content);
     board = boardView.Weak<BlocksBoardView>();
 
     // The title sits in the header's middle, above the board.
-    auto& title = Ui::Text(root, "levelNameText", "", Theme::HeaderSize, TitleSize);
+    auto& title = Ui::Text(content, "levelNameText", "", Theme::HeaderSize, TitleSize);
     title.GetNode().Rect().SetAnchors({0.5f, 1}, {0.5f, 1}).SetAnchoredPosition({0, TitleHiddenY});
     title.SetWeight(Theme::TitleWeight);
     title.SetColor(Theme::White);

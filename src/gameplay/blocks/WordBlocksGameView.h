@@ -45,7 +45,7 @@ public:
     static inline Engine::Signal<> ProgressFlushRequested;
 
     // Lays the screen out on its node (which fills the screen).
-    void Build();
+    void Build(Engine::Node& content);
 
     void OnStarted() override;
     void OnViewOpen() override;

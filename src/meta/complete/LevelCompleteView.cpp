@@ -7,9 +7,9 @@
 
 namespace Tamarind::UI {
 
-void LevelCompleteView::Build()
+void LevelCompleteView::Build(Engine::Node& content)
 {
-    singlePlayerCompleteView = SinglePlayerCompleteView::Create(GetNode()).Weak<SinglePlayerCompleteView>();
+    singlePlayerCompleteView = SinglePlayerCompleteView::Create(content).Weak<SinglePlayerCompleteView>();
 }
 
 void LevelCompleteView::OnCreated()

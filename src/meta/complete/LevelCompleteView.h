@@ -31,7 +31,7 @@ public:
     // A mode whose panel is not in the game yet.
     static inline Engine::Signal<GameMode> PanelRequested;
 
-    void Build();
+    void Build(Engine::Node& content);
 
     void OnCreated() override;
     void OnShown() override;

@@ -53,13 +53,6 @@ constexpr float PlayY = 300;                // from the bottom
 constexpr float SideButtonSize = 170;
 constexpr float SideButtonX = 420;
 
-Node& Stretched(Node& parent, const std::string& name)
-{
-    auto& node = parent.AddChild(name);
-    node.Rect().Stretch();
-    return node;
-}
-
 // A part that fades: its own canvas group, starting faded out and switched off.
 CanvasGroup& FadingGroup(Node& node)
 {
@@ -88,14 +81,13 @@ Button& SideButton(Node& parent, const std::string& name, const std::string& ico
 }
 } // namespace
 
-void MainView::Build(Node& canvas)
+void MainView::Build(Node& content)
 {
-    auto& layer = Stretched(canvas, "Menu");
-    auto& menu = layer.AddComponent<MenuView>();
-    auto& actions = layer.AddComponent<MenuActionUtility>();
+    auto& menu = content.AddComponent<MenuView>();
+    auto& actions = content.AddComponent<MenuActionUtility>();
 
     // The logo, with the hidden row of admin buttons over its letters.
-    auto& logo = layer.AddChild("logoVisibility");
+    auto& logo = content.AddChild("logoVisibility");
     logo.Rect().Place({0.5f, 1}, LogoBox, {0, LogoY});
     auto& logoText = Ui::Text(logo, "logoText", LogoText, Theme::LogoSize, LogoBox);
     logoText.SetWeight(Theme::TitleWeight);
@@ -114,11 +106,11 @@ void MainView::Build(Node& canvas)
     menu.logoVisibility = logo.Weak();
 
     // The upper group: the notification area.
-    auto& upper = Stretched(layer, "upperMenuVisibility");
+    auto& upper = Ui::Layer(content, "upperMenuVisibility");
     menu.upperMenuVisibility = FadingGroup(upper).Weak<CanvasGroup>();
     // The sun lives beside the upper group, not in it: it collects a level's
     // brilliance over the board while the upper group stays away.
-    auto& sun = layer.AddChild("sunHolder");
+    auto& sun = content.AddChild("sunHolder");
     sun.Rect().Place({0.5f, 1}, SunPlace, {0, SunY});
     menu.sunVisibility = SunAnimationView::Create(sun).Weak<SunAnimationView>();
     auto& notification = upper.AddChild("notificationVisibility");
@@ -127,7 +119,7 @@ void MainView::Build(Node& canvas)
     menu.notificationVisibility = notification.Weak();
 
     // The menu character: one of two, by the player's test group.
-    auto& character = layer.AddChild("mainCharAnimation");
+    auto& character = content.AddChild("mainCharAnimation");
     character.Rect().Place({0.5f, 0}, {CharacterSize, CharacterSize}, {0, CharacterBottom + CharacterSize / 2});
     auto& characterGroup = character.AddComponent<CanvasGroup>();
     characterGroup.SetBlocksRaycasts(false);
@@ -136,12 +128,12 @@ void MainView::Build(Node& canvas)
     auntAnimation = Character(character, "auntAnimation", Theme::MenuCharacterIcon2).Weak();
     auntAnimation->SetActive(false);
 
-    auto& carousel = layer.AddChild("carouselVisibility");
+    auto& carousel = content.AddChild("carouselVisibility");
     carousel.Rect().Place({0.5f, 0}, CarouselBox, {0, CarouselBottom}, {0.5f, 0});
     menu.carouselVisibility = FadingGroup(carousel).Weak<CanvasGroup>();
 
     // The strip's band across the screen, above the play button.
-    auto& strip = layer.AddChild("progressStrip");
+    auto& strip = content.AddChild("progressStrip");
     strip.Rect()
         .SetAnchors({0, 0}, {1, 0})
         .SetPivot({0.5f, 0})
@@ -156,7 +148,7 @@ void MainView::Build(Node& canvas)
     InGameProgressService::Create(strip);
 
     // The lower group: the play button with the wheel and leaderboard buttons.
-    auto& lower = layer.AddChild("lowerMenuVisibility");
+    auto& lower = content.AddChild("lowerMenuVisibility");
     lower.Rect().SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 0}).SetSizeDelta({0, LowerHeight}).SetAnchoredPosition({});
     menu.lowerMenuVisibility = FadingGroup(lower).Weak<CanvasGroup>();
     auto& play = Ui::PrimaryButton(lower, "playButton", "", {}, PlaySize);
@@ -175,7 +167,7 @@ void MainView::Build(Node& canvas)
     menu.brillienceButtonVisibility = leaderboard.GetNode().Weak();
 
     // Over the whole menu while a match is searched for.
-    auto& shade = Stretched(layer, "shade");
+    auto& shade = Ui::Layer(content, "shade");
     shade.AddComponent<Image>().SetColor(Theme::Shade);
     shade.AddComponent<CanvasGroup>().SetAlpha(0);
     menu.shade = shade.Weak();

@@ -31,9 +31,10 @@ public:
     // wheel offer due, which offers nothing.
     static inline bool isFirstOpen = true;
 
-    // Builds the menu layer in canvas (above the screens, below the header)
-    // with the menu's singletons on it, and keeps the characters.
-    void Build(Engine::Node& canvas);
+    // Builds the menu layer in content, a layer of its own above the screens
+    // and below the header, with the menu's singletons on it, and keeps the
+    // characters.
+    void Build(Engine::Node& content);
 
     void OnViewOpen() override;
     void OnBackClick() override;

@@ -43,11 +43,11 @@ Button& Answer(Node& card, const std::string& name, TextNames key, bool primary,
 }
 } // namespace
 
-void AskRatingView::Build()
+void AskRatingView::Build(Node& content)
 {
     settings.popupSize = PopupSize::Medium;
     settings.maxScale = 1;
-    auto& card = Ui::Card(GetNode(), CardSize);
+    auto& card = Ui::Card(content, CardSize);
     auto& title = Ui::Title(card, "");
     title.GetNode().SetName("titleText");
     LocalisedText::Attach(title, TextNames::RateUs1Text);

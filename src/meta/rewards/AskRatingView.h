@@ -25,7 +25,7 @@ public:
     Engine::Ref<Engine::Button> yesButton;
     Engine::Ref<Engine::Button> noButton;
 
-    void Build();
+    void Build(Engine::Node& content);
     void OnOpenStart() override;
     void OnCloseStart() override;
     void OnCloseEnd() override;

@@ -25,7 +25,7 @@ void BonusWord::Configure(const std::string& word, bool isSecret)
     }
 }
 
-BonusWord& BonusWord::Make(Node& parent)
+BonusWord& BonusWord::Create(Node& parent)
 {
     auto& node = parent.AddChild("bonusWord");
     node.Rect().Place({0.5f, 0.5f}, RowSize);

@@ -23,7 +23,7 @@ public:
     void Configure(const std::string& word, bool isSecret);
 
     // A row as the popup's list shows it, under parent.
-    static BonusWord& Make(Engine::Node& parent);
+    static BonusWord& Create(Engine::Node& parent);
 };
 
 } // namespace Tamarind::UI

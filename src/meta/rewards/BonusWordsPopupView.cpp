@@ -55,7 +55,7 @@ Label& ButtonText(Button& button)
     return *label->GetComponent<Label>();
 }
 
-void BuildJar(BonusWordsPopupView& view, Node& card)
+void Jar(BonusWordsPopupView& view, Node& card)
 {
     auto& jar = card.AddChild("jar");
     jar.Rect().Place({0.5f, 0.5f}, {CardSize.x - 2 * Theme::CardPadding, JarGemSize.y}, {0, JarY});
@@ -79,11 +79,11 @@ void BuildJar(BonusWordsPopupView& view, Node& card)
 }
 } // namespace
 
-void BonusWordsPopupView::Build()
+void BonusWordsPopupView::Build(Node& content)
 {
     settings.popupSize = PopupSize::Large;
     settings.maxScale = 1;
-    auto& card = Ui::Card(GetNode(), CardSize);
+    auto& card = Ui::Card(content, CardSize);
     verticalLayoutGroup = card.Weak();
     auto& title = Ui::Title(card, "");
     title.GetNode().SetName("titleText");
@@ -110,9 +110,9 @@ void BonusWordsPopupView::Build()
     rows.AddComponent<ContentSizeFitter>().SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
     scroll.SetContent(&rows);
     bonusWordsLayout = rows.Weak();
-    bonusWordTemplate = BonusWord::Make;
+    bonusWordTemplate = BonusWord::Create;
 
-    BuildJar(*this, card);
+    Jar(*this, card);
     auto& description = Ui::Text(card, "bonusCacheDescriptionText", "", Theme::BodySize,
                                  {CardSize.x - 2 * Theme::CardPadding, 120}, {0, DescriptionY});
     description.SetColor(Theme::CocoaSoft);

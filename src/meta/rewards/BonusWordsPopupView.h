@@ -46,7 +46,7 @@ public:
     Engine::Ref<Engine::Node> bonusWordsLayout;
     Engine::Ref<ProgressAnimator> progressAnimator;
 
-    void Build();
+    void Build(Engine::Node& content);
     void OnOpenStart() override;
     void OnOpenEnd() override;
     void OnCloseStart() override;

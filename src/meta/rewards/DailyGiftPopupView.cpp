@@ -34,11 +34,11 @@ constexpr float ClaimBottom = 150;
 
 } // namespace
 
-void DailyGiftPopupView::Build()
+void DailyGiftPopupView::Build(Node& content)
 {
     settings.popupSize = PopupSize::Medium;
     settings.maxScale = 1;
-    auto& card = Ui::Card(GetNode(), CardSize);
+    auto& card = Ui::Card(content, CardSize);
     auto& title = Ui::Title(card, "");
     title.GetNode().SetName("titleText");
     LocalisedText::Attach(title, TextNames::BonusText);

@@ -29,7 +29,7 @@ public:
     Engine::Ref<Engine::Label> goldText;
     int gemAmount = GiftGems;
 
-    void Build();
+    void Build(Engine::Node& content);
     void OnCloseStart() override;
     void OnCloseEnd() override;
     void OnOpenStart() override;

@@ -34,11 +34,11 @@ std::pair<std::string, std::string> FeedbackView::SplitTitle(const std::string& 
 
 void FeedbackView::SetText(Label& label, const std::string& text) { label.SetText(text); }
 
-void FeedbackView::Build()
+void FeedbackView::Build(Node& content)
 {
     settings.popupSize = PopupSize::Medium;
     settings.maxScale = 1;
-    auto& card = Ui::Card(GetNode(), CardSize);
+    auto& card = Ui::Card(content, CardSize);
     title = Ui::Title(card, "").Weak<Label>();
     auto& sub = Ui::Text(card, "subtitle", "", Theme::BodySize * 0.9f, SubtitleSize, {0, SubtitleY});
     sub.SetColor(Theme::CocoaSoft);

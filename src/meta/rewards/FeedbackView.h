@@ -26,7 +26,7 @@ public:
     Engine::Ref<Engine::InputField> feedbackTextField;
     Engine::Ref<Engine::Button> sendButton;
 
-    void Build();
+    void Build(Engine::Node& content);
     void OnOpenStart() override;
     void OnCloseEnd() override;
 

@@ -2,12 +2,17 @@
 
 #include "core/audio/AudioService.h"
 #include "core/common/Common.h"
+#include "core/ui/Theme.h"
+#include "core/ui/Ui.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
 #include "meta/rewards/GemToWallet.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <utility>
 
@@ -25,7 +30,49 @@ void PlayClick(int k)
 {
     if (auto id = ParseAudio("GemClick" + std::to_string(k))) Play(*id);
 }
+
+constexpr Vec2 MainGemSize{320, 320};
+constexpr Vec2 MainGemTargetPosition{0, 160};
+constexpr Vec2 SmallGemSize{120, 120};
+constexpr int SmallGems = 10;
+constexpr float RingRadius = 300;
+constexpr float FlightGemDelay = 0.08f;
+
+GemToWallet& Gem(Node& parent, const std::string& name, Vec2 size, Vec2 position)
+{
+    auto& image = Ui::Icon(parent, name, Theme::GemIcon, size, position);
+    return image.GetNode().AddComponent<GemToWallet>();
+}
 } // namespace
+
+GemCollect& GemCollect::Create(Node& parent)
+{
+    auto& node = parent.AddChild("gemCollect");
+    node.SetActive(false);
+    node.Rect().Stretch();
+    auto& flight = node.AddComponent<GemCollect>();
+    auto& target = node.AddChild("mainGemTarget");
+    target.Rect().Place({0.5f, 0.5f}, {10, 10}, MainGemTargetPosition);
+    flight.mainGemTarget = target.Weak();
+    Ref<Node> effects = parent.Weak();
+    for (int i = 0; i < SmallGems; ++i) {
+        float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / SmallGems + 0.3f;
+        float radius = RingRadius * (i % 2 ? 0.78f : 1.0f);
+        Vec2 at = MainGemTargetPosition + Vec2{std::cos(angle) * radius, std::sin(angle) * radius};
+        auto& gem = Gem(node, "gem" + std::to_string(i + 1), SmallGemSize, at);
+        gem.endFxParticle = GemSparkles;
+        gem.effectParent = effects;
+        gem.GetNode().SetActive(false);
+        flight.gems.push_back(gem.Weak<GemToWallet>());
+    }
+    auto& main = Gem(node, "mainGem", MainGemSize, {});
+    main.isMain = true;
+    main.endFxParticle = GemSparkles;
+    main.effectParent = effects;
+    flight.mainGem = main.Weak<GemToWallet>();
+    flight.gemDelay = FlightGemDelay;
+    return flight;
+}
 
 void GemCollect::Configure(int amount, Node* start, float scale, std::function<void()> callback)
 {

@@ -49,6 +49,10 @@ public:
     float startScale = 1;
     std::function<void()> goldArrived;
 
+    // Ten small gems on a ring round the big gem's resting place, a big gem
+    // and the resting place itself, switched off; their sparkles go to parent.
+    static GemCollect& Create(Engine::Node& parent);
+
     void Configure(int amount, Engine::Node* start, float scale, std::function<void()> callback);
 
     void OnShown() override;

@@ -13,83 +13,37 @@
 #include "engine/ui/Label.h"
 #include "meta/menu/MenuActionUtility.h"
 #include "meta/rewards/GemCollect.h"
-#include "meta/rewards/GemToWallet.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 namespace Tamarind::UI {
 
 using namespace Engine;
 
 namespace {
-constexpr Vec2 MainGemSize{320, 320};
-constexpr Vec2 MainGemTargetPosition{0, 160};
-constexpr Vec2 SmallGemSize{120, 120};
-constexpr int SmallGems = 10;
-constexpr float RingRadius = 300;
-constexpr float FlightGemDelay = 0.08f;
 constexpr Vec2 BadgeMargin{200, 150}; // from the top-left corner, clear of the close button
 constexpr float BadgePunch = 0.25f;
 constexpr float BadgePunchSeconds = 0.4f;
-
-GemToWallet& Gem(Node& parent, const std::string& name, Vec2 size, Vec2 position)
-{
-    auto& image = Ui::Icon(parent, name, Theme::GemIcon, size, position);
-    return image.GetNode().AddComponent<GemToWallet>();
-}
-
-// Ten small gems on a ring round the big gem's resting place, a big gem
-// and the resting place itself.
-GemCollect& MakeFlight(Node& parent)
-{
-    auto& node = parent.AddChild("gemCollect");
-    node.SetActive(false);
-    node.Rect().Stretch();
-    auto& flight = node.AddComponent<GemCollect>();
-    auto& target = node.AddChild("mainGemTarget");
-    target.Rect().Place({0.5f, 0.5f}, {10, 10}, MainGemTargetPosition);
-    flight.mainGemTarget = target.Weak();
-    Ref<Node> effects = parent.Weak();
-    for (int i = 0; i < SmallGems; ++i) {
-        float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / SmallGems + 0.3f;
-        float radius = RingRadius * (i % 2 ? 0.78f : 1.0f);
-        Vec2 at = MainGemTargetPosition + Vec2{std::cos(angle) * radius, std::sin(angle) * radius};
-        auto& gem = Gem(node, "gem" + std::to_string(i + 1), SmallGemSize, at);
-        gem.endFxParticle = GemSparkles;
-        gem.effectParent = effects;
-        gem.GetNode().SetActive(false);
-        flight.gems.push_back(gem.Weak<GemToWallet>());
-    }
-    auto& main = Gem(node, "mainGem", MainGemSize, {});
-    main.isMain = true;
-    main.endFxParticle = GemSparkles;
-    main.effectParent = effects;
-    flight.mainGem = main.Weak<GemToWallet>();
-    flight.gemDelay = FlightGemDelay;
-    return flight;
-}
 } // namespace
 
-void GemRewardPopupView::Build()
+void GemRewardPopupView::Build(Node& content)
 {
     settings.popupSize = PopupSize::None;
     settings.disableMoveUpDown = true;
-    auto& content = GetNode().AddChild("Content");
-    content.Rect().Stretch();
-    content.AddComponent<CanvasGroup>();
-    auto& shade = content.AddChild("background");
+    auto& panel = content.AddChild("Content");
+    panel.Rect().Stretch();
+    panel.AddComponent<CanvasGroup>();
+    auto& shade = panel.AddChild("background");
     shade.Rect().Stretch(-40);
     auto& shadeImage = shade.AddComponent<RawImage>();
     shadeImage.SetColor(Color::Rgb(0x000000, 0));
     background = shadeImage.Weak<Graphic>();
 
-    auto& badge = Ui::Badge(content, "goldBadge", Theme::GemIcon, "", {});
+    auto& badge = Ui::Badge(panel, "goldBadge", Theme::GemIcon, "", {});
     badge.Rect().Place({0, 1}, badge.Rect().Size(), {BadgeMargin.x, -BadgeMargin.y});
     goldBadge = badge.Weak();
     if (auto* text = badge.Find("amountText")) goldBadgeText = text->GetComponent<Label>()->Weak<Label>();
-    flightTemplate = MakeFlight;
+    flightTemplate = GemCollect::Create;
 }
 
 void GemRewardPopupView::GiveGemReward(int amount, std::function<void()> callback, float scale, Node* start, bool shade,

@@ -53,7 +53,7 @@ public:
     static void GiveStoredGemReward(int gemAmount, std::function<void()> onComplete, float startScale,
                                     Engine::Node* startObject, bool backgroundOn);
 
-    void Build();
+    void Build(Engine::Node& content);
     void OnBackClick() override;
     void OnCloseEnd() override;
     void OnOpenStart() override;

@@ -41,15 +41,15 @@ Label& MenuCard(Node& popup, const std::string& icon)
 }
 
 template <class View>
-void MenuPopup(View& view, TextNames titleKey, const std::string& icon)
+void MenuPopup(View& view, Node& content, TextNames titleKey, const std::string& icon)
 {
     view.settings.popupSize = PopupSize::Medium;
     view.settings.maxScale = 1;
-    LocalisedText::Attach(MenuCard(view.GetNode(), icon), titleKey);
+    LocalisedText::Attach(MenuCard(content, icon), titleKey);
 }
-} // namespace
 
-void BuildOfferCard(Node& popup, TextNames titleKey, const std::string& picture)
+// A reward offer's card: the title, the offer's picture and a close button.
+void OfferCard(Node& popup, TextNames titleKey, const std::string& picture)
 {
     auto& card = Ui::Card(popup, OfferCardSize);
     auto& title = Ui::Title(card, "");
@@ -58,12 +58,13 @@ void BuildOfferCard(Node& popup, TextNames titleKey, const std::string& picture)
     Ui::Icon(card, "picture", picture, OfferPictureSize, {0, 40});
     CloseWith(Ui::CloseButton(card), popup);
 }
+} // namespace
 
-void LuckyWheelPopupView::Build()
+void LuckyWheelPopupView::Build(Node& content)
 {
     settings.popupSize = PopupSize::Medium;
     settings.maxScale = 1;
-    BuildOfferCard(GetNode(), TextNames::SpinnerRibbonText, "UI/Icons/star");
+    OfferCard(content, TextNames::SpinnerRibbonText, "UI/Icons/star");
 }
 
 void LuckyWheelPopupView::OnViewClose()
@@ -72,28 +73,31 @@ void LuckyWheelPopupView::OnViewClose()
     GamePopupView<LuckyWheelPopupView>::OnViewClose();
 }
 
-void HundoRewardedPopupView::Build()
+void HundoRewardedPopupView::Build(Node& content)
 {
     settings.popupSize = PopupSize::Medium;
     settings.maxScale = 1;
-    BuildOfferCard(GetNode(), TextNames::FreeCoinText, Theme::GemIcon);
+    OfferCard(content, TextNames::FreeCoinText, Theme::GemIcon);
 }
 
 } // namespace Tamarind::UI
 
 namespace Tamarind::UI {
 
-void ProgressPopupView::Build() { MenuPopup(*this, TextNames::ingame513, Theme::ProgressIcon); }
+void ProgressPopupView::Build(Node& content) { MenuPopup(*this, content, TextNames::ingame513, Theme::ProgressIcon); }
 
-void RegisterPopupView::Build() { MenuPopup(*this, TextNames::ingame189, Theme::SignInIcon); }
+void RegisterPopupView::Build(Node& content) { MenuPopup(*this, content, TextNames::ingame189, Theme::SignInIcon); }
 
-void SettingsPopupView::Build() { MenuPopup(*this, TextNames::SettingsText, Theme::SettingsIcon); }
+void SettingsPopupView::Build(Node& content)
+{
+    MenuPopup(*this, content, TextNames::SettingsText, Theme::SettingsIcon);
+}
 
-void AdminPopupView::Build()
+void AdminPopupView::Build(Node& content)
 {
     settings.popupSize = PopupSize::Medium;
     settings.maxScale = 1;
-    MenuCard(GetNode(), Theme::SettingsIcon).SetText(AdminTitle);
+    MenuCard(content, Theme::SettingsIcon).SetText(AdminTitle);
 }
 
 } // namespace Tamarind::UI

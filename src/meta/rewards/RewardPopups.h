@@ -9,44 +9,40 @@
 
 namespace Tamarind::UI {
 
-// Builds a card with a title (in the game's language), a centred picture
-// and a close button.
-void BuildOfferCard(Engine::Node& popup, TextNames titleKey, const std::string& picture);
-
 class LuckyWheelPopupView : public GamePopupView<LuckyWheelPopupView> {
 public:
     // The control the wheel grows out of; set by whoever opens the wheel.
     static inline Engine::Ref<Engine::Node> Button;
-    void Build();
+    void Build(Engine::Node& content);
     void OnViewClose() override;
 };
 
 class HundoRewardedPopupView : public GamePopupView<HundoRewardedPopupView> {
 public:
-    void Build();
+    void Build(Engine::Node& content);
 };
 
 // The menu's popups, each a card with its title, its icon and a close button.
 class ProgressPopupView : public GamePopupView<ProgressPopupView> {
 public:
-    void Build();
+    void Build(Engine::Node& content);
 };
 
 class RegisterPopupView : public GamePopupView<RegisterPopupView> {
 public:
-    void Build();
+    void Build(Engine::Node& content);
 };
 
 class SettingsPopupView : public GamePopupView<SettingsPopupView> {
 public:
-    void Build();
+    void Build(Engine::Node& content);
 };
 
 // The developers' panel, behind the menu's hidden tap sequence; for
 // developers only, so its title is not translated.
 class AdminPopupView : public GamePopupView<AdminPopupView> {
 public:
-    void Build();
+    void Build(Engine::Node& content);
 };
 
 } // namespace Tamarind::UI

@@ -1,6 +1,8 @@
 #include "meta/settings/LanguageButtonView.h"
 
 #include "core/language/LanguageUtil.h"
+#include "core/ui/Theme.h"
+#include "core/ui/Ui.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -11,6 +13,16 @@
 namespace Tamarind::UI {
 
 using namespace Engine;
+
+LanguageButtonView& LanguageButtonView::Create(Node& parent)
+{
+    auto& toggle = Ui::ChoiceToggle(parent, "languageButton", "", Theme::CircleSprite, Size, {});
+    auto& view = toggle.GetNode().AddComponent<LanguageButtonView>();
+    view.selectButton = toggle.Weak<Toggle>();
+    if (auto* flag = toggle.GetNode().Find("flag")) view.flag = flag->GetComponent<Image>()->Weak<Image>();
+    view.textInitialColor = Theme::Cocoa;
+    return view;
+}
 
 std::string LanguageButtonView::FlagPath(Language language)
 {

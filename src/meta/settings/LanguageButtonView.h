@@ -18,12 +18,17 @@ namespace Tamarind::UI {
 
 class LanguageButtonView : public Engine::Component {
 public:
+    static constexpr Engine::Vec2 Size{430, 104};
+
     // Scene settings.
     Engine::Ref<Engine::Toggle> selectButton;
     Engine::Ref<Engine::Image> flag;
     Engine::Color textInitialColor;
 
     Engine::Signal<Language> LanguageChanged;
+
+    // A choice row in parent with a flag and the language's name, unbound.
+    static LanguageButtonView& Create(Engine::Node& parent);
 
     // Binds the button to a language: its own name and its flag.
     void SetLanguage(Language language);

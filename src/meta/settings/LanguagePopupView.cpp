@@ -25,21 +25,11 @@ using namespace Engine;
 
 namespace {
 constexpr Vec2 CardSize{1000, 2150};
-constexpr Vec2 ButtonSize{430, 104};
 constexpr Vec2 ButtonGap{14, 14};
 constexpr int Columns = 2;
 constexpr float LayoutTop = 200;   // below the title, from the card's top
 constexpr float ConfirmBottom = 135; // the confirm button's middle, from the card's bottom
 
-LanguageButtonView& MakeLanguageButton(Node& parent)
-{
-    auto& toggle = Ui::ChoiceToggle(parent, "languageButton", "", Theme::CircleSprite, ButtonSize, {});
-    auto& view = toggle.GetNode().AddComponent<LanguageButtonView>();
-    view.selectButton = toggle.Weak<Toggle>();
-    if (auto* flag = toggle.GetNode().Find("flag")) view.flag = flag->GetComponent<Image>()->Weak<Image>();
-    view.textInitialColor = Theme::Cocoa;
-    return view;
-}
 } // namespace
 
 std::vector<Language> LanguagePopupView::OfferedLanguages()
@@ -50,11 +40,11 @@ std::vector<Language> LanguagePopupView::OfferedLanguages()
     return offered;
 }
 
-void LanguagePopupView::Build()
+void LanguagePopupView::Build(Node& content)
 {
     settings.popupSize = PopupSize::Large;
     settings.maxScale = 1;
-    auto& card = Ui::Card(GetNode(), CardSize);
+    auto& card = Ui::Card(content, CardSize);
     title = Ui::Title(card, "").Weak<Label>(); // its text comes with each opening
     title->GetNode().SetName("title");
     auto& close = Ui::CloseButton(card, "closeButton");
@@ -67,13 +57,13 @@ void LanguagePopupView::Build()
     auto& layout = card.AddChild("languageLayout");
     layout.Rect().Stretch();
     auto& grid = layout.AddComponent<GridLayoutGroup>();
-    grid.SetCellSize(ButtonSize);
+    grid.SetCellSize(LanguageButtonView::Size);
     grid.SetSpacing(ButtonGap);
     grid.SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount, Columns);
     grid.SetChildAlignment(Alignment::UpperCenter);
     grid.SetPadding({.top = LayoutTop, .bottom = ConfirmBottom * 2});
     languageLayout = layout.Weak();
-    languageTemplate = MakeLanguageButton;
+    languageTemplate = LanguageButtonView::Create;
 
     auto& confirm = Ui::PrimaryButton(card, "confirmButton", "", {0, -CardSize.y / 2 + ConfirmBottom});
     confirmButton = confirm.Weak<Button>();

@@ -45,7 +45,7 @@ public:
     static std::vector<Language> OfferedLanguages();
 
     // Builds the popup's look under its node (called once by the scene).
-    void Build();
+    void Build(Engine::Node& content);
 
     void OnCreated() override;
     void OnOpenStart() override;

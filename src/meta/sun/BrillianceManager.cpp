@@ -13,20 +13,27 @@ namespace Tamarind::UI {
 
 using namespace Engine;
 
+namespace {
+TinyBrillianceObj& Tiny(Node& parent, Vec2 canvasPosition)
+{
+    auto& tiny = TinyBrillianceObj::Create(parent);
+    tiny.GetNode().Rect().SetPosition(canvasPosition);
+    return tiny;
+}
+} // namespace
+
 BrillianceManager& BrillianceManager::Create(Node& parent)
 {
     auto& node = parent.AddChild("BrillianceManager");
     node.Rect().Stretch();
     node.SetActive(false);
     auto& manager = node.AddComponent<BrillianceManager>();
-    manager.tinyBrillianceTemplate = [](Node& under, Vec2 at) -> TinyBrillianceObj& {
-        return TinyBrillianceObj::Build(under, at);
-    };
-    manager.mainBrillianceTemplate = [](Node& under) -> Node& { return BuildMainBrilliance(under); };
+    manager.tinyBrillianceTemplate = [](Node& under, Vec2 at) -> TinyBrillianceObj& { return Tiny(under, at); };
+    manager.mainBrillianceTemplate = [](Node& under) -> Node& { return CreateMainBrilliance(under); };
     return manager;
 }
 
-Node& BrillianceManager::BuildMainBrilliance(Node& parent)
+Node& BrillianceManager::CreateMainBrilliance(Node& parent)
 {
     auto& image = Ui::Icon(parent, "MainBrilliance", Theme::SparkleIcon, {MainBrillianceSize, MainBrillianceSize});
     auto& node = image.GetNode();
@@ -57,7 +64,7 @@ Routine BrillianceManager::SpawnTinyBrilliances()
 {
     for (auto at : tinyBrilliancePositions) {
         if (tinyBrillianceTemplate) tinyBrillianceTemplate(GetNode(), at);
-        else TinyBrillianceObj::Build(GetNode(), at);
+        else Tiny(GetNode(), at);
     }
     co_await Seconds{MainBrillianceDelay};
     SpawnBrilliance();
@@ -65,7 +72,7 @@ Routine BrillianceManager::SpawnTinyBrilliances()
 
 Node& BrillianceManager::SpawnBrilliance()
 {
-    return mainBrillianceTemplate ? mainBrillianceTemplate(GetNode()) : BuildMainBrilliance(GetNode());
+    return mainBrillianceTemplate ? mainBrillianceTemplate(GetNode()) : CreateMainBrilliance(GetNode());
 }
 
 } // namespace Tamarind::UI

@@ -31,7 +31,7 @@ public:
     // A hidden manager filling parent, with the game's templates.
     static BrillianceManager& Create(Engine::Node& parent);
     // The main burst: a large sparkle that swells and fades out.
-    static Engine::Node& BuildMainBrilliance(Engine::Node& parent);
+    static Engine::Node& CreateMainBrilliance(Engine::Node& parent);
 
     Engine::Node& SpawnBrilliance();
     Routine SpawnTinyBrilliances();

@@ -35,7 +35,7 @@ std::string Caption()
 }
 } // namespace
 
-Sun& Sun::Build(Node& parent)
+Sun& Sun::Create(Node& parent)
 {
     auto& node = parent.AddChild("Sun");
     node.Rect().Place({0.5f, 0.5f}, {PictureSize, PictureSize});

@@ -23,7 +23,7 @@ public:
     Engine::Ref<Engine::Label> text;
 
     // A sun in parent, at its centre: the picture and the label.
-    static Sun& Build(Engine::Node& parent);
+    static Sun& Create(Engine::Node& parent);
 
     void SetPosition(Engine::Vec2 canvasPosition);
     // Shows b under the caption (upper-cased in the game's language) and

@@ -22,7 +22,7 @@ SunAnimationView& SunAnimationView::Create(Node& parent)
     holder.Rect().Place({0.5f, 0.5f}, {Sun::PictureSize, Sun::PictureSize});
     holder.SetActive(false);
     auto& view = holder.AddComponent<SunAnimationView>();
-    view.sunTemplate = [](Node& under) -> Sun& { return Sun::Build(under); };
+    view.sunTemplate = [](Node& under) -> Sun& { return Sun::Create(under); };
     return view;
 }
 
@@ -32,7 +32,7 @@ Sun* SunAnimationView::CurrentSun() const { return sun.Get(); }
 bool SunAnimationView::Create(float scale)
 {
     if (current) return false;
-    auto& made = sunTemplate ? sunTemplate(GetNode()) : Sun::Build(GetNode());
+    auto& made = sunTemplate ? sunTemplate(GetNode()) : Sun::Create(GetNode());
     current = made.GetNode().Weak();
     sun = made.Weak<Sun>();
     GetNode().Rect().SetLocalScale(targetScale * scale);

@@ -12,11 +12,10 @@ namespace Tamarind::UI {
 
 using namespace Engine;
 
-TinyBrillianceObj& TinyBrillianceObj::Build(Node& parent, Vec2 canvasPosition)
+TinyBrillianceObj& TinyBrillianceObj::Create(Node& parent)
 {
     auto& node = parent.AddChild("TinyBrilliance");
     node.Rect().Place({0.5f, 0.5f}, {Size, Size});
-    node.Rect().SetPosition(canvasPosition);
     Ui::Icon(node, "sparkle", Theme::SparkleIcon, {Size, Size});
     return node.AddComponent<TinyBrillianceObj>();
 }

@@ -19,8 +19,8 @@ public:
     static constexpr float MaxFlightSeconds = 1.0f;
     static constexpr float ShrinkSeconds = 0.2f;
 
-    // The particle's template: a sparkle in parent at a canvas position.
-    static TinyBrillianceObj& Build(Engine::Node& parent, Engine::Vec2 canvasPosition);
+    // The particle's template: a sparkle in the middle of parent.
+    static TinyBrillianceObj& Create(Engine::Node& parent);
 
     // One frame from now: to the sun when there is one; else it stays put.
     void AbsorbedBySun();

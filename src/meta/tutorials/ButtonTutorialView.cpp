@@ -28,31 +28,29 @@ Label& LocalisedLabel(Label& label, TextNames key)
 }
 } // namespace
 
-TutorialCard TutorialCard::Build(Node& popup, TextNames title, TextNames body, const std::string& iconPath)
+TutorialCard::TutorialCard(Node& content, TextNames title, TextNames body, const std::string& iconPath)
 {
-    TutorialCard built;
-    auto& card = Ui::Card(popup, Size);
-    built.card = &card;
-    auto& titleLabel = Ui::Title(card, "");
+    auto& box = Ui::Card(content, Size);
+    card = &box;
+    auto& titleLabel = Ui::Title(box, "");
     titleLabel.GetNode().SetName("titleText");
     LocalisedLabel(titleLabel, title);
 
     // A warm glow behind the power-up's icon; the icon is the one that flies.
-    auto& glow = Ui::Icon(card, "glow", Theme::CircleSprite, IconSize * 1.35f, IconPosition);
+    auto& glow = Ui::Icon(box, "glow", Theme::CircleSprite, IconSize * 1.35f, IconPosition);
     glow.SetColor(Theme::Orange.WithAlpha(0.25f));
     glow.SetRaycastTarget(false);
-    auto& item = TutorialIconAnimation::Create(card, "animationItem", iconPath, IconSize, IconPosition);
-    built.animationItem = item.Weak<TutorialIconAnimation>();
+    auto& item = TutorialIconAnimation::Create(box, "animationItem", iconPath, IconSize, IconPosition);
+    animationItem = item.Weak<TutorialIconAnimation>();
 
-    auto& text = Ui::Text(card, "bodyText", "", Theme::BodySize, BodySize, {0, BodyY});
+    auto& text = Ui::Text(box, "bodyText", "", Theme::BodySize, BodySize, {0, BodyY});
     text.SetColor(Theme::CocoaSoft);
     text.SetAutoSize(true, Theme::SmallSize * 0.7f, Theme::BodySize);
     LocalisedLabel(text, body);
 
-    auto& gotIt = Ui::PrimaryButton(card, "gotItButton", "", {0, -Size.y / 2 + GotItBottom});
+    auto& gotIt = Ui::PrimaryButton(box, "gotItButton", "", {0, -Size.y / 2 + GotItBottom});
     LocalisedLabel(*gotIt.GetNode().Find("label")->GetComponent<Label>(), TextNames::GotItText);
-    built.gotItButton = gotIt.Weak<Button>();
-    return built;
+    gotItButton = gotIt.Weak<Button>();
 }
 
 std::vector<Ref<Label>> TutorialCard::LetterRow(Node& parent, const std::string& name, int count, float y, int litIndex)

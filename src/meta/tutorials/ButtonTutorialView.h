@@ -45,8 +45,9 @@ struct TutorialCard {
     Engine::Ref<Engine::Button> gotItButton;
     Engine::Ref<TutorialIconAnimation> animationItem;
 
-    // A card with a title, the power-up's icon, a body text and the got-it button.
-    static TutorialCard Build(Engine::Node& popup, TextNames title, TextNames body, const std::string& iconPath);
+    // Builds a card in content with a title, the power-up's icon, a body text
+    // and the got-it button.
+    TutorialCard(Engine::Node& content, TextNames title, TextNames body, const std::string& iconPath);
     // A row of letter tiles centred at y; the labels in order. A lit tile
     // wears the hint colours.
     static std::vector<Engine::Ref<Engine::Label>> LetterRow(Engine::Node& parent, const std::string& name, int count,

@@ -48,9 +48,9 @@ std::string Hex(Color c)
 bool LooksLikeMarkup(std::string_view text) { return text.find_first_of("<>{}") != std::string_view::npos; }
 } // namespace
 
-void GameplayTutorialView2::Build()
+void GameplayTutorialView2::Build(Node& content)
 {
-    auto& box = Ui::Card(GetNode(), BubbleSize, "boxTransform");
+    auto& box = Ui::Card(content, BubbleSize, "boxTransform");
     // The bubble's tail points down at the word.
     auto& tail = box.AddChild("tail");
     tail.Rect().Place({0.5f, 0}, {BubbleTail, BubbleTail});
@@ -72,7 +72,7 @@ void GameplayTutorialView2::Build()
     label.SetRaycastTarget(false);
     text = label.Weak<Label>();
 
-    auto& hand = GetNode().AddChild("handTransform");
+    auto& hand = content.AddChild("handTransform");
     hand.Rect().Place({0.5f, 0.5f}, HandSize, {}, HandTip);
     auto& image = hand.AddComponent<Image>();
     image.SetSprite(std::string(HandIcon));

@@ -53,7 +53,7 @@ public:
     Engine::Ref<Engine::Node> boxTransform;
     Engine::Ref<Engine::Label> text;
 
-    void Build();
+    void Build(Engine::Node& content);
     void OnShown() override;
     void OnHidden() override;
 

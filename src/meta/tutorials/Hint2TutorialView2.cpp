@@ -16,11 +16,11 @@ constexpr float MarkSize = 90;
 constexpr Vec2 MarkOffset{70, 80};
 } // namespace
 
-void Hint2TutorialView2::Build()
+void Hint2TutorialView2::Build(Node& content)
 {
     settings.popupSize = UI::PopupSize::Medium;
     settings.maxScale = 1;
-    auto card = TutorialCard::Build(GetNode(), TextNames::targetedTitle, TextNames::ingametext28, IconPath);
+    TutorialCard card(content, TextNames::targetedTitle, TextNames::ingametext28, IconPath);
     gotItButton = card.gotItButton;
     animationItem = card.animationItem;
     letterFields = TutorialCard::LetterRow(*card.card, "letterFields", LetterCount, TutorialCard::ShowcaseY, LitTile);

@@ -18,7 +18,7 @@ public:
     std::vector<Engine::Ref<Engine::Node>> objects;
     std::vector<Engine::Ref<Engine::Label>> letterFields;
 
-    void Build();
+    void Build(Engine::Node& content);
 
 protected:
     Milestone SeenMilestone() const override { return Milestone::Hint2TutorialCompleted; }

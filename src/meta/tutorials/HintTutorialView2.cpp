@@ -17,11 +17,11 @@ constexpr float QuestionY = 200;
 constexpr float SlotsY = 30;
 } // namespace
 
-void HintTutorialView2::Build()
+void HintTutorialView2::Build(Node& content)
 {
     settings.popupSize = UI::PopupSize::Medium;
     settings.maxScale = 1;
-    auto card = TutorialCard::Build(GetNode(), TextNames::ingametext3, TextNames::swt_hint_text, IconPath);
+    TutorialCard card(content, TextNames::ingametext3, TextNames::swt_hint_text, IconPath);
     gotItButton = card.gotItButton;
     animationItem = card.animationItem;
 

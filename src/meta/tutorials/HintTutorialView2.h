@@ -18,7 +18,7 @@ public:
     Engine::Ref<Engine::Node> questionHolder;
     Engine::Ref<Engine::Label> questionText;
 
-    void Build();
+    void Build(Engine::Node& content);
 
 protected:
     Milestone SeenMilestone() const override { return Milestone::HintTutorialCompleted; }

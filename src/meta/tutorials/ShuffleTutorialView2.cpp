@@ -4,11 +4,11 @@
 
 namespace Tamarind::Gameplay {
 
-void ShuffleTutorialView2::Build()
+void ShuffleTutorialView2::Build(Engine::Node& content)
 {
     settings.popupSize = UI::PopupSize::Medium;
     settings.maxScale = 1;
-    auto card = TutorialCard::Build(GetNode(), TextNames::shuffleTitle, TextNames::charnotif9, IconPath);
+    TutorialCard card(content, TextNames::shuffleTitle, TextNames::charnotif9, IconPath);
     gotItButton = card.gotItButton;
     animationItem = card.animationItem;
     letterFields = TutorialCard::LetterRow(*card.card, "letterFields", LetterCount, TutorialCard::ShowcaseY);

@@ -16,7 +16,7 @@ public:
     // Scene part: the letter tiles, filled with distinct random letters on every opening.
     std::vector<Engine::Ref<Engine::Label>> letterFields;
 
-    void Build();
+    void Build(Engine::Node& content);
 
 protected:
     Milestone SeenMilestone() const override { return Milestone::ShuffleTutorialCompleted; }

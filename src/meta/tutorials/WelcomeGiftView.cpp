@@ -45,11 +45,11 @@ void PowerUp(Node& card, const std::string& name, const std::string& icon, float
 }
 } // namespace
 
-void WelcomeGiftView::Build()
+void WelcomeGiftView::Build(Node& content)
 {
     settings.popupSize = UI::PopupSize::Medium;
     settings.maxScale = 1;
-    auto& card = Ui::Card(GetNode(), CardSize);
+    auto& card = Ui::Card(content, CardSize);
     auto& title = Ui::Title(card, "");
     title.GetNode().SetName("titleText");
     LocalisedText::Attach(title, TextNames::gift_title);

@@ -26,7 +26,7 @@ public:
     Engine::Ref<Engine::Node> gem;
     Engine::Ref<Engine::Label> goldAmountText;
 
-    void Build();
+    void Build(Engine::Node& content);
     void OnOpenStart() override;
     void OnBackClick() override;
 

@@ -50,11 +50,11 @@ std::string Trimmed(const std::string& text)
 
 } // namespace
 
-void AccountChooserView::Build()
+void AccountChooserView::Build(Node& content)
 {
     settings.popupSize = PopupSize::Medium;
     settings.maxScale = 1;
-    auto& card = Ui::Card(GetNode(), CardSize);
+    auto& card = Ui::Card(content, CardSize);
     auto& title = Ui::Title(card, "", TitleTop);
     title.GetNode().SetName("titleText");
     titleText = title.Weak<Label>();

@@ -46,7 +46,7 @@ public:
     static constexpr int MinPasswordLetters = 6;
     static constexpr int MaxPasswordLetters = 64;
 
-    void Build();
+    void Build(Engine::Node& content);
     // Opens the chooser for these accounts. A chooser still waiting for an
     // answer is answered as cancelled first.
     Engine::Task<AccountChoice> Ask(Platform::AuthProvider provider, std::vector<Services::ProviderAccount> accounts);

@@ -37,14 +37,13 @@ Image& Fill(Node& node, const char* sprite, Color color)
 }
 } // namespace
 
-void RewardedVideoView::Build()
+void RewardedVideoView::Build(Node& content)
 {
-    auto& root = GetNode();
-    root.Rect().Stretch();
-    auto& backdrop = root.AddComponent<RawImage>();
+    content.Rect().Stretch();
+    auto& backdrop = content.AddComponent<RawImage>();
     backdrop.SetColor(VideoBackdrop); // also keeps taps from the game below
 
-    auto& stage = root.AddChild("video");
+    auto& stage = content.AddChild("video");
     stage.Rect().Stretch();
     for (std::size_t i = 0; i < balls.size(); ++i) {
         auto& ball = stage.AddChild("ball" + std::to_string(i));
@@ -59,7 +58,7 @@ void RewardedVideoView::Build()
     gemImage.SetRaycastTarget(false);
     gem = gemImage.GetNode().Weak();
 
-    auto& countdown = root.AddChild("countdown");
+    auto& countdown = content.AddChild("countdown");
     countdown.Rect().Place({0, 1}, CountdownSize, {CountdownMargin, -CountdownMargin}, {0, 1});
     Fill(countdown, Theme::PillSprite, Theme::NavyPill).SetRaycastTarget(false);
     auto& text = Ui::Text(countdown, "countdownText", "", Theme::HeaderSize, CountdownSize);
@@ -70,13 +69,13 @@ void RewardedVideoView::Build()
     check.SetRaycastTarget(false);
     countdownCheck = check.GetNode().Weak();
 
-    auto& closeHolder = root.AddChild("closeHolder");
+    auto& closeHolder = content.AddChild("closeHolder");
     closeHolder.Rect().Stretch(CountdownMargin * 0.4f);
     auto& close = Ui::CloseButton(closeHolder, "closeVideoButton");
     close.OnClick.Connect([this] { CloseRequested.Emit(); });
     closeButton = close.Weak<Button>();
 
-    auto& track = root.AddChild("progress");
+    auto& track = content.AddChild("progress");
     track.Rect()
         .SetAnchors({0, 0}, {1, 0})
         .SetSizeDelta({-2 * ProgressInset, ProgressHeight})
@@ -87,7 +86,7 @@ void RewardedVideoView::Build()
     Fill(fill, Theme::SliderTrackSprite, Theme::Orange).SetRaycastTarget(false);
     progressFill = fill.Weak();
 
-    root.SetActive(false);
+    content.SetActive(false);
 }
 
 void RewardedVideoView::Play(float seconds)

@@ -24,7 +24,7 @@ public:
     static constexpr float OrbitRadius = 280;
 
     // Lays the overlay out under its own node, which stays hidden until Play().
-    void Build();
+    void Build(Engine::Node& content);
     void Play(float seconds);
     void Stop();
     bool IsPlaying() const { return playing; }

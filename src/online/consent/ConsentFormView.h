@@ -18,7 +18,7 @@ class ConsentFormView : public GamePopupView<ConsentFormView> {
 public:
     static constexpr Engine::Vec2 CardSize{960, 1180};
 
-    void Build();
+    void Build(Engine::Node& content);
     void OnOpenStart() override;
     void OnCloseEnd() override;
     // Only the two buttons answer.

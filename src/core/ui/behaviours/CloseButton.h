@@ -18,6 +18,10 @@ public:
     // Scene setting: the button it wires.
     Engine::Ref<Engine::Button> button;
 
+    // The general close button at the top-right corner of parent, switched
+    // off until navigation shows it.
+    static CloseButton& Create(Engine::Node& parent);
+
     void OnShown() override;
     void OnHidden() override;
     // The navigation's back action.

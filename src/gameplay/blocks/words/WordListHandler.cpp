@@ -38,14 +38,14 @@ WordListHandler& WordListHandler::Create(Node& parent)
     return handler;
 }
 
-Node& WordListHandler::MakePlacement(Node& parent)
+Node& WordListHandler::AddPlacement(Node& parent)
 {
     auto& node = parent.AddChild("tile_placement");
     node.Rect().SetSizeDelta({tileSize, tileSize});
     return node;
 }
 
-Node& WordListHandler::MakeRow(Node& parent)
+Node& WordListHandler::AddRow(Node& parent)
 {
     auto& node = parent.AddChild("tile_row");
     auto& row = node.AddComponent<HorizontalLayoutGroup>();
@@ -56,7 +56,7 @@ Node& WordListHandler::MakeRow(Node& parent)
     return node;
 }
 
-Node& WordListHandler::MakeSpacer(Node& parent)
+Node& WordListHandler::AddSpacer(Node& parent)
 {
     auto& node = parent.AddChild("word_space");
     node.Rect().SetSizeDelta({spaceBetweenWords, 0});
@@ -86,13 +86,13 @@ void WordListHandler::Initialize()
     rows->SetChildControlSize(true, true);
     rows->SetChildForceExpand(true, false);
 
-    tilePlacementPool = std::make_unique<ObjectPool>([this](Node& parent) -> Node& { return MakePlacement(parent); }, 1,
+    tilePlacementPool = std::make_unique<ObjectPool>([this](Node& parent) -> Node& { return AddPlacement(parent); }, 1,
                                                      *ObjectPool::CreatePoolContainer(node, "tile_placement_pool"),
                                                      Behaviour::SceneObject);
     tileRowPool =
-        std::make_unique<ObjectPool>([this](Node& parent) -> Node& { return MakeRow(parent); }, 1,
+        std::make_unique<ObjectPool>([this](Node& parent) -> Node& { return AddRow(parent); }, 1,
                                      *ObjectPool::CreatePoolContainer(node, "tile_row_pool"), Behaviour::SceneObject);
-    tileSpacerPool = std::make_unique<ObjectPool>([this](Node& parent) -> Node& { return MakeSpacer(parent); }, 1,
+    tileSpacerPool = std::make_unique<ObjectPool>([this](Node& parent) -> Node& { return AddSpacer(parent); }, 1,
                                                   *ObjectPool::CreatePoolContainer(node, "tile_spacer_pool"),
                                                   Behaviour::SceneObject);
 }

@@ -74,9 +74,9 @@ public:
     float TileSize() const { return tileSize; }
 
 private:
-    Engine::Node& MakePlacement(Engine::Node& parent);
-    Engine::Node& MakeRow(Engine::Node& parent);
-    Engine::Node& MakeSpacer(Engine::Node& parent);
+    Engine::Node& AddPlacement(Engine::Node& parent);
+    Engine::Node& AddRow(Engine::Node& parent);
+    Engine::Node& AddSpacer(Engine::Node& parent);
     const std::vector<LetterCell>* Cells(const std::string& word, const char* caller) const;
 
     std::unique_ptr<ObjectPool> letterTilePool, tilePlacementPool, tileRowPool, tileSpacerPool;
