@@ -267,7 +267,11 @@ TEST(SignInScenario, ASecondInstallReachesTheAccountByNameAndPassword)
     auto* row = Harness::Find(look, "account0");
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(ShownText(*row), "Robin");
-    tablet.Tap("cancelButton");
-    tablet.Wait(1.5);
-    server.Stop();
+    // The game quits while the chooser waits for another try: nothing it
+    // holds keeps the cloud from closing.
+    Type(tablet, "nameField", "Robin");
+    Type(tablet, "passwordField", "wrong-again");
+    tablet.Tap("passwordSignInButton");
+    tablet.Wait(2.5);
+    EXPECT_EQ(ErrorShown(tablet), "Wrong name or password.");
 }

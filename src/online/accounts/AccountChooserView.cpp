@@ -31,6 +31,10 @@ constexpr Vec2 CreatePosition{195, -480};
 constexpr Vec2 HalfRowSize{370, 120};
 constexpr Vec2 CancelPosition{0, -640};
 constexpr Vec2 CancelSize{760, 120};
+// The card is as tall as the rows it shows: without accounts it is this much
+// lower, else a row step lower for each row it does not need; the list and the
+// form close up by half of that each, so no empty space stands between them.
+constexpr float AccountsHeight = 530;
 
 std::string Text(TextNames name) { return TextLocalisation::Text(name); }
 
@@ -58,36 +62,43 @@ void AccountChooserView::Build(Node& content)
     auto& title = Ui::Title(card, "", TitleTop);
     title.GetNode().SetName("titleText");
     titleText = title.Weak<Label>();
-    auto& prompt = Ui::Text(card, "promptText", "", Theme::BodySize, LineSize, PromptPosition);
+    auto& list = card.AddChild("list");
+    list.Rect().Place({0.5f, 0.5f}, {0, 0});
+    listNode = list.Weak();
+    auto& prompt = Ui::Text(list, "promptText", "", Theme::BodySize, LineSize, PromptPosition);
     prompt.SetColor(Theme::CocoaSoft);
     promptText = prompt.Weak<Label>();
     for (int i = 0; i < ShownAccounts; ++i) {
-        auto& row = Ui::SecondaryButton(card, fmt::format("account{}", i), "", {0, FirstRowY - i * RowStep}, RowSize);
+        auto& row = Ui::SecondaryButton(list, fmt::format("account{}", i), "", {0, FirstRowY - i * RowStep}, RowSize);
         row.OnClick.Connect([this, i] { Pick(i); });
         // Account names come from the provider: shown as they are, never as markup.
         if (auto* label = row.GetNode().GetComponentInChildren<Label>(true)) label->SetRichText(false);
         accountButtons[i] = row.Weak<Button>();
     }
-    auto& another = Ui::Text(card, "anotherText", "", Theme::BodySize, LineSize, AnotherPosition);
+    auto& form = card.AddChild("form");
+    form.Rect().Place({0.5f, 0.5f}, {0, 0});
+    formNode = form.Weak();
+    cardNode = card.Weak();
+    auto& another = Ui::Text(form, "anotherText", "", Theme::BodySize, LineSize, AnotherPosition);
     another.SetColor(Theme::CocoaSoft);
     anotherText = another.Weak<Label>();
-    auto& name = Ui::TextField(card, "nameField", "", FieldSize, NamePosition);
+    auto& name = Ui::TextField(form, "nameField", "", FieldSize, NamePosition);
     name.SetMaxLength(MaxNameLetters);
     nameField = name.Weak<InputField>();
-    auto& password = Ui::TextField(card, "passwordField", "", FieldSize, PasswordPosition);
+    auto& password = Ui::TextField(form, "passwordField", "", FieldSize, PasswordPosition);
     password.SetMaxLength(MaxPasswordLetters);
     password.SetMasked(true);
     passwordField = password.Weak<InputField>();
-    auto& error = Ui::Text(card, "errorText", "", Theme::SmallSize, LineSize, ErrorPosition);
+    auto& error = Ui::Text(form, "errorText", "", Theme::SmallSize, LineSize, ErrorPosition);
     error.SetColor(Theme::OrangeDeep);
     errorText = error.Weak<Label>();
-    auto& passwordSignIn = Ui::PrimaryButton(card, "passwordSignInButton", "", SignInPosition, HalfRowSize);
+    auto& passwordSignIn = Ui::PrimaryButton(form, "passwordSignInButton", "", SignInPosition, HalfRowSize);
     passwordSignIn.OnClick.Connect([this] { Submit(AccountChoice::Action::SignIn); });
     passwordSignInButton = passwordSignIn.Weak<Button>();
-    auto& create = Ui::SecondaryButton(card, "newAccountButton", "", CreatePosition, HalfRowSize);
+    auto& create = Ui::SecondaryButton(form, "newAccountButton", "", CreatePosition, HalfRowSize);
     create.OnClick.Connect([this] { Submit(AccountChoice::Action::Create); });
     createButton = create.Weak<Button>();
-    auto& cancel = Ui::SecondaryButton(card, "cancelButton", "", CancelPosition, CancelSize);
+    auto& cancel = Ui::SecondaryButton(form, "cancelButton", "", CancelPosition, CancelSize);
     cancel.OnClick.Connect([this] { OnBackClick(); });
     cancelButton = cancel.Weak<Button>();
 }
@@ -149,6 +160,11 @@ void AccountChooserView::OnOpenStart()
     };
     placeholder(nameField.Get(), TextNames::ingame171);
     placeholder(passwordField.Get(), TextNames::PasswordText);
+    const auto rows = static_cast<int>(shown.size());
+    const float lift = rows == 0 ? AccountsHeight : static_cast<float>(ShownAccounts - rows) * RowStep;
+    if (auto* card = cardNode.Get()) card->Rect().SetSizeDelta({CardSize.x, CardSize.y - lift});
+    if (auto* list = listNode.Get()) list->Rect().SetAnchoredPosition({0, -lift / 2});
+    if (auto* form = formNode.Get()) form->Rect().SetAnchoredPosition({0, lift / 2});
     for (int i = 0; i < ShownAccounts; ++i) {
         auto* row = accountButtons[i].Get();
         if (!row) continue;

@@ -68,6 +68,9 @@ private:
     void ShowError(TextNames reason);
     void ClearError();
 
+    Engine::Ref<Engine::Node> cardNode;
+    Engine::Ref<Engine::Node> listNode;
+    Engine::Ref<Engine::Node> formNode;
     Engine::Ref<Engine::Label> titleText;
     Engine::Ref<Engine::Label> promptText;
     Engine::Ref<Engine::Label> anotherText;

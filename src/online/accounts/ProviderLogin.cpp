@@ -77,12 +77,13 @@ Engine::Task<std::optional<ProviderLogin::Login>> ProviderLogin::Interactive(Aut
     // Until a choice works or the player gives up: a wrong password or a
     // taken name is said in the chooser, which waits for the next try.
     while (!choice.Cancelled()) {
-        // Taken again for each try, not held while the player decides: a
-        // chooser that never answers (the game quits) must not keep the cloud.
-        auto directory = Directory();
         std::optional<Login> login;
         std::optional<CloudErrorCode> refused;
         try {
+            // Taken for each try and let go before the next wait for the
+            // player: a chooser that never answers (the game quits) must not
+            // keep the cloud.
+            auto directory = Directory();
             switch (choice.What) {
             case UI::AccountChoice::Action::Pick: {
                 login.emplace();
