@@ -36,6 +36,8 @@ class PlayView : public GameView<PlayView> {};
 template <class T>
 class TestPopup : public GamePopupView<T> {
 public:
+    // Drawn at the size built, so the motion reads in the content's own units.
+    TestPopup() { this->settings.popupSize = PopupSize::None; }
     void OnOpenEnd() override { NavTrace::events.push_back(this->ViewId() + ":opened"); }
     void OnCloseEnd() override { NavTrace::events.push_back(this->ViewId() + ":closed"); }
 };
@@ -239,14 +241,21 @@ TEST_F(NavigationTest, PopupScaleFollowsSizeClassAndCap)
 {
     nav->OpenPopup<PopupA>();
     auto* a = nav->GetPopup<PopupA>();
-    a->settings.popupSize = PopupSize::Medium;
+    // By default a popup is a medium card, never drawn larger than built.
+    a->settings = {};
     scene.SetCanvasSize({1125, 2436});
     a->UpdateScale();
     EXPECT_FLOAT_EQ(a->TargetScale(), 0.9f);
     scene.SetCanvasSize({1500, 2436});
     a->UpdateScale();
+    EXPECT_FLOAT_EQ(a->TargetScale(), 1.0f);
+    a->settings.maxScale = 0;
+    a->UpdateScale();
     EXPECT_FLOAT_EQ(a->TargetScale(), 1.2f);
-    a->settings.maxScale = 1;
+    a->settings.popupSize = PopupSize::Large;
+    a->UpdateScale();
+    EXPECT_FLOAT_EQ(a->TargetScale(), 1500 / 1125.0f);
+    a->settings.popupSize = PopupSize::None;
     a->UpdateScale();
     EXPECT_FLOAT_EQ(a->TargetScale(), 1.0f);
 }

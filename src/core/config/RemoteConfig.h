@@ -9,7 +9,8 @@
 // are converted to the default's type in the invariant locale: a decimal
 // point is always ".", whatever the device's settings. Each installed section
 // is also written to "<section>-config.json" in the data folder for the
-// developers; nothing reads those files back.
+// developers; nothing reads those files back, so a file that cannot be
+// written is logged and the section stays in use.
 //
 // The cloud is reached through a Source that app/ connects (the online
 // room's repository sits above this one). Main thread only.

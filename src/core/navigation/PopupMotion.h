@@ -20,9 +20,11 @@ namespace Tamarind::UI {
 
 class PopupMotion {
 public:
+    // A popup is a card of the medium size class, never drawn larger than
+    // built; a popup that is not a card says so.
     struct Settings {
-        PopupSize popupSize = PopupSize::None;
-        float maxScale = 0;          // 0 or less: no cap
+        PopupSize popupSize = PopupSize::Medium;
+        float maxScale = 1;          // 0 or less: no cap
         bool disableFadeInOut = false;
         bool disableMoveUpDown = false;
         float openCloseDuration = 0; // seconds

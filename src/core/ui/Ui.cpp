@@ -1,5 +1,6 @@
 #include "core/ui/Ui.h"
 
+#include "core/localisation/LocalisedText.h"
 #include "core/ui/Theme.h"
 #include "engine/Node.h"
 #include "engine/ui/Graphic.h"
@@ -50,12 +51,12 @@ Node& Shadow(Node& parent, const char* sprite)
     return shadow;
 }
 
-Label& ButtonLabel(Node& button, const std::string& text, Color color)
+Label& AddButtonLabel(Node& button, Color color)
 {
     auto& node = button.AddChild("label");
     node.Rect().Stretch(24);
     auto& label = node.AddComponent<Label>();
-    label.SetText(text);
+    label.SetText("");
     label.SetFontSize(Theme::ButtonTextSize);
     label.SetWeight(Theme::TitleWeight);
     label.SetColor(color);
@@ -65,8 +66,7 @@ Label& ButtonLabel(Node& button, const std::string& text, Color color)
     return label;
 }
 
-Button& ThemedButton(Node& parent, const std::string& name, const std::string& text, Vec2 position, Vec2 size,
-                     Color fill, Color textColor)
+Button& ThemedButton(Node& parent, const std::string& name, Vec2 position, Vec2 size, Color fill, Color textColor)
 {
     if (size.x <= 0) size = {Theme::ButtonWidth, Theme::ButtonHeight};
     auto& node = parent.AddChild(name);
@@ -76,7 +76,7 @@ Button& ThemedButton(Node& parent, const std::string& name, const std::string& t
     face.Rect().Stretch();
     SlicedImage(face, Theme::ButtonSprite, fill);
     auto& button = node.AddComponent<Button>();
-    ButtonLabel(node, text, textColor);
+    AddButtonLabel(node, textColor);
     return button;
 }
 } // namespace
@@ -100,19 +100,26 @@ Node& Card(Node& parent, Vec2 size, const std::string& name)
     return card;
 }
 
-Label& Title(Node& parent, const std::string& text, float topOffset)
+Label& Title(Node& parent, const std::string& name, float topOffset)
 {
-    auto& node = parent.AddChild("title");
+    auto& node = parent.AddChild(name);
     node.Rect().SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({-2 * Theme::CardPadding, 110});
     node.Rect().SetAnchoredPosition({0, -topOffset + 55});
     auto& label = node.AddComponent<Label>();
-    label.SetText(text);
+    label.SetText("");
     label.SetFontSize(Theme::TitleSize);
     label.SetWeight(Theme::TitleWeight);
     label.SetColor(Theme::Cocoa);
     label.SetAutoSize(true, Theme::BodySize * 0.8f, Theme::TitleSize);
     label.SetWrap(false);
     label.SetRaycastTarget(false);
+    return label;
+}
+
+Label& Title(Node& parent, TextNames text, float topOffset)
+{
+    auto& label = Title(parent, "titleText", topOffset);
+    LocalisedText::Attach(label, text);
     return label;
 }
 
@@ -129,15 +136,38 @@ Label& Text(Node& parent, const std::string& name, const std::string& text, floa
     return label;
 }
 
-Button& PrimaryButton(Node& parent, const std::string& name, const std::string& text, Vec2 position, Vec2 size)
+Label& Text(Node& parent, const std::string& name, TextNames text, float size, Vec2 boxSize, Vec2 position)
 {
-    return ThemedButton(parent, name, text, position, size, Theme::Green, Theme::White);
+    auto& label = Text(parent, name, "", size, boxSize, position);
+    LocalisedText::Attach(label, text);
+    return label;
 }
 
-Button& SecondaryButton(Node& parent, const std::string& name, const std::string& text, Vec2 position, Vec2 size)
+Button& PrimaryButton(Node& parent, const std::string& name, Vec2 position, Vec2 size)
 {
-    return ThemedButton(parent, name, text, position, size, Theme::CreamShade, Theme::Cocoa);
+    return ThemedButton(parent, name, position, size, Theme::Green, Theme::White);
 }
+
+Button& SecondaryButton(Node& parent, const std::string& name, Vec2 position, Vec2 size)
+{
+    return ThemedButton(parent, name, position, size, Theme::CreamShade, Theme::Cocoa);
+}
+
+Button& PrimaryButton(Node& parent, const std::string& name, TextNames text, Vec2 position, Vec2 size)
+{
+    auto& button = PrimaryButton(parent, name, position, size);
+    LocalisedText::Attach(ButtonLabel(button), text);
+    return button;
+}
+
+Button& SecondaryButton(Node& parent, const std::string& name, TextNames text, Vec2 position, Vec2 size)
+{
+    auto& button = SecondaryButton(parent, name, position, size);
+    LocalisedText::Attach(ButtonLabel(button), text);
+    return button;
+}
+
+Label& ButtonLabel(Button& button) { return *button.GetNode().GetComponentInChildren<Label>(true); }
 
 Button& CloseButton(Node& parent, const std::string& name)
 {
@@ -202,6 +232,13 @@ InputField& TextField(Node& parent, const std::string& name, const std::string& 
     field.SetTextComponent(text);
     field.SetPlaceholder(&hint.GetNode());
     field.SetCaret(&caret);
+    return field;
+}
+
+InputField& TextField(Node& parent, const std::string& name, TextNames placeholder, Vec2 size, Vec2 position)
+{
+    auto& field = TextField(parent, name, "", size, position);
+    LocalisedText::Attach(*field.GetNode().Find("placeholder")->GetComponent<Label>(), placeholder);
     return field;
 }
 

@@ -73,9 +73,9 @@ Node& FlyingLetter(Node& parent)
 BlocksBoardView::BlocksBoardView() = default;
 BlocksBoardView::~BlocksBoardView() = default;
 
-BlocksBoardView& BlocksBoardView::Create(Node& screen)
+BlocksBoardView& BlocksBoardView::Create(Node& parent)
 {
-    auto& node = screen.AddChild("Board");
+    auto& node = parent.AddChild("Board");
     node.Rect().Stretch();
     auto& view = node.AddComponent<BlocksBoardView>();
     view.boardContainer = node.Weak();

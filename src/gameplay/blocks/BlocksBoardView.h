@@ -51,8 +51,8 @@ public:
     float letterAnimDuration = 0.6f;
     float delayBetweenLetters = 0.05f;
 
-    // Lays the board out on the screen's node (which fills the screen).
-    static BlocksBoardView& Create(Engine::Node& screen);
+    // Lays the board out in parent, the screen's node (which fills the screen).
+    static BlocksBoardView& Create(Engine::Node& parent);
 
     BlocksBoardView();
     ~BlocksBoardView() override;

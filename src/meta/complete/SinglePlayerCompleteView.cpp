@@ -4,7 +4,6 @@
 #include "core/audio/AudioService.h"
 #include "core/common/Common.h"
 #include "core/errors/DescriptiveError.h"
-#include "core/localisation/LocalisedText.h"
 #include "core/localisation/TextLocalisation.h"
 #include "core/navigation/UINavigation.h"
 #include "core/state/Bootstrap.h"
@@ -76,12 +75,12 @@ SinglePlayerCompleteView& SinglePlayerCompleteView::Create(Node& parent)
     ribbon.SetColor(Theme::Cream.WithAlpha(0.94f));
     ribbon.SetRaycastTarget(false);
     Ui::Icon(content, "trophy", Theme::TrophyIcon, TrophySize, {TrophyX, 0});
-    auto& title = Ui::Text(content, "titleText", "", Theme::TitleSize, TextSize, {TrophySize.x / 2, TitleY});
+    auto& title =
+        Ui::Text(content, "titleText", TextNames::ingametext17, Theme::TitleSize, TextSize, {TrophySize.x / 2, TitleY});
     title.SetWeight(Theme::TitleWeight);
     title.SetColor(Theme::Cocoa);
     title.SetWrap(false);
     title.SetAutoSize(true, Theme::BodySize, Theme::TitleSize);
-    LocalisedText::Attach(title, TextNames::ingametext17);
     view.titleText = title.Weak<Label>();
     auto& cheer = Ui::Text(content, "ribbonText", "", Theme::HeaderSize, TextSize, {TrophySize.x / 2, RibbonTextY});
     cheer.SetWeight(Theme::TitleWeight);

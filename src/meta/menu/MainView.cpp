@@ -151,9 +151,9 @@ void MainView::Build(Node& content)
     auto& lower = content.AddChild("lowerMenuVisibility");
     lower.Rect().SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 0}).SetSizeDelta({0, LowerHeight}).SetAnchoredPosition({});
     menu.lowerMenuVisibility = FadingGroup(lower).Weak<CanvasGroup>();
-    auto& play = Ui::PrimaryButton(lower, "playButton", "", {}, PlaySize);
+    auto& play = Ui::PrimaryButton(lower, "playButton", Vec2{}, PlaySize);
     play.GetNode().Rect().SetAnchors({0.5f, 0}, {0.5f, 0}).SetAnchoredPosition({0, PlayY});
-    auto& playLabel = *play.GetNode().GetComponentInChildren<Label>(true);
+    auto& playLabel = Ui::ButtonLabel(play);
     playLabel.SetFontSize(Theme::PlayTextSize);
     playLabel.SetWrap(false);
     playLabel.SetAutoSize(true, Theme::SmallSize, Theme::PlayTextSize);

@@ -1,6 +1,6 @@
 #include "meta/rewards/AskRatingView.h"
 
-#include "core/localisation/LocalisedText.h"
+#include "core/localisation/TextNames.h"
 #include "core/state/Bootstrap.h"
 #include "core/storage/LS.h"
 #include "core/ui/Theme.h"
@@ -36,31 +36,24 @@ constexpr const char* StarIcon = "UI/Icons/star";
 
 Button& Answer(Node& card, const std::string& name, TextNames key, bool primary, float x)
 {
-    auto& button = primary ? Ui::PrimaryButton(card, name, "", {x, ButtonsY}, AnswerSize)
-                           : Ui::SecondaryButton(card, name, "", {x, ButtonsY}, AnswerSize);
-    LocalisedText::Attach(*button.GetNode().Find("label")->GetComponent<Label>(), key);
-    return button;
+    return primary ? Ui::PrimaryButton(card, name, key, {x, ButtonsY}, AnswerSize)
+                   : Ui::SecondaryButton(card, name, key, {x, ButtonsY}, AnswerSize);
 }
 } // namespace
 
 void AskRatingView::Build(Node& content)
 {
-    settings.popupSize = PopupSize::Medium;
-    settings.maxScale = 1;
     auto& card = Ui::Card(content, CardSize);
-    auto& title = Ui::Title(card, "");
-    title.GetNode().SetName("titleText");
-    LocalisedText::Attach(title, TextNames::RateUs1Text);
+    Ui::Title(card, TextNames::RateUs1Text);
     auto& stars = card.AddChild("stars");
     stars.Rect().Place({0.5f, 0.5f}, {Stars * (StarSize + StarGap), StarSize}, {0, StarsY});
     for (int i = 0; i < Stars; ++i) {
         float x = (static_cast<float>(i) - (Stars - 1) / 2.0f) * (StarSize + StarGap);
         Ui::Icon(stars, "star" + std::to_string(i + 1), StarIcon, {StarSize, StarSize}, {x, 0});
     }
-    auto& body = Ui::Text(card, "bodyText", "", Theme::BodySize, BodySize, {0, BodyY});
+    auto& body = Ui::Text(card, "bodyText", TextNames::RateUs2Text, Theme::BodySize, BodySize, {0, BodyY});
     body.SetColor(Theme::CocoaSoft);
     body.SetAutoSize(true, Theme::SmallSize * 0.7f, Theme::BodySize);
-    LocalisedText::Attach(body, TextNames::RateUs2Text);
     noButton = Answer(card, "noButton", TextNames::NoText, false, -AnswerSize.x / 2 - 24).Weak<Button>();
     yesButton = Answer(card, "yesButton", TextNames::YesText, true, AnswerSize.x / 2 + 24).Weak<Button>();
 }

@@ -2,7 +2,6 @@
 
 #include "core/background/BackgroundView.h"
 #include "core/economy/BonusCacheService.h"
-#include "core/localisation/LocalisedText.h"
 #include "core/localisation/TextLocalisation.h"
 #include "core/state/Bootstrap.h"
 #include "core/ui/ProgressAnimator.h"
@@ -50,9 +49,9 @@ BonusCacheService* Cache() { return BonusCacheService::Exists() ? BonusCacheServ
 
 Label& ButtonText(Button& button)
 {
-    auto* label = button.GetNode().Find("label");
-    label->SetName("text");
-    return *label->GetComponent<Label>();
+    auto& label = Ui::ButtonLabel(button);
+    label.GetNode().SetName("text");
+    return label;
 }
 
 void Jar(BonusWordsPopupView& view, Node& card)
@@ -82,12 +81,9 @@ void Jar(BonusWordsPopupView& view, Node& card)
 void BonusWordsPopupView::Build(Node& content)
 {
     settings.popupSize = PopupSize::Large;
-    settings.maxScale = 1;
     auto& card = Ui::Card(content, CardSize);
     verticalLayoutGroup = card.Weak();
-    auto& title = Ui::Title(card, "");
-    title.GetNode().SetName("titleText");
-    LocalisedText::Attach(title, TextNames::ingame272);
+    Ui::Title(card, TextNames::ingame272);
 
     // The words, three to a line, scrolling when there are many.
     auto& list = card.AddChild("bonusWordsView");
@@ -122,10 +118,10 @@ void BonusWordsPopupView::Build(Node& content)
     auto& buttons = card.AddChild("collectButtons");
     buttons.Rect().Place({0.5f, 0.5f}, {CardSize.x, CollectSize.y}, {0, ButtonsY});
     collectButtons = buttons.Weak();
-    auto& collect = Ui::SecondaryButton(buttons, "collectButton", "", {-CollectSize.x / 2 - 20, 0}, CollectSize);
+    auto& collect = Ui::SecondaryButton(buttons, "collectButton", {-CollectSize.x / 2 - 20, 0}, CollectSize);
     collectButton = collect.Weak<Button>();
     collectText = ButtonText(collect).Weak<Label>();
-    auto& twice = Ui::PrimaryButton(buttons, "collectX2Button", "", {CollectSize.x / 2 + 20, 0}, CollectSize);
+    auto& twice = Ui::PrimaryButton(buttons, "collectX2Button", {CollectSize.x / 2 + 20, 0}, CollectSize);
     collectX2Button = twice.Weak<Button>();
     x2collectText = ButtonText(twice).Weak<Label>();
     auto& buffer = card.AddChild("notFullBuffer");

@@ -1,7 +1,6 @@
 #include "meta/rewards/DailyGiftPopupView.h"
 
 #include "core/background/BackgroundView.h"
-#include "core/localisation/LocalisedText.h"
 #include "core/localisation/TextLocalisation.h"
 #include "core/state/AppState.h"
 #include "core/state/Bootstrap.h"
@@ -36,12 +35,8 @@ constexpr float ClaimBottom = 150;
 
 void DailyGiftPopupView::Build(Node& content)
 {
-    settings.popupSize = PopupSize::Medium;
-    settings.maxScale = 1;
     auto& card = Ui::Card(content, CardSize);
-    auto& title = Ui::Title(card, "");
-    title.GetNode().SetName("titleText");
-    LocalisedText::Attach(title, TextNames::BonusText);
+    Ui::Title(card, TextNames::BonusText);
 
     // A warm glow behind the gem.
     auto& glow = Ui::Icon(card, "glow", Theme::CircleSprite, GlowSize, GemPosition);
@@ -57,9 +52,8 @@ void DailyGiftPopupView::Build(Node& content)
     gold.SetAutoSize(true, Theme::BodySize * 0.8f, Theme::TitleSize);
     goldText = gold.Weak<Label>();
 
-    auto& claim = Ui::PrimaryButton(card, "claimButton", "", {0, -CardSize.y / 2 + ClaimBottom});
-    LocalisedText::Attach(*claim.GetNode().Find("label")->GetComponent<Label>(), TextNames::ClaimText);
-    claimButton = claim.Weak<Button>();
+    claimButton =
+        Ui::PrimaryButton(card, "claimButton", TextNames::ClaimText, {0, -CardSize.y / 2 + ClaimBottom}).Weak<Button>();
 }
 
 void DailyGiftPopupView::OnOpenStart()

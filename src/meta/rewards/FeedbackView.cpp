@@ -1,6 +1,5 @@
 #include "meta/rewards/FeedbackView.h"
 
-#include "core/localisation/LocalisedText.h"
 #include "core/localisation/TextLocalisation.h"
 #include "core/state/Bootstrap.h"
 #include "core/storage/LS.h"
@@ -36,25 +35,18 @@ void FeedbackView::SetText(Label& label, const std::string& text) { label.SetTex
 
 void FeedbackView::Build(Node& content)
 {
-    settings.popupSize = PopupSize::Medium;
-    settings.maxScale = 1;
     auto& card = Ui::Card(content, CardSize);
-    title = Ui::Title(card, "").Weak<Label>();
+    title = Ui::Title(card, "title").Weak<Label>();
     auto& sub = Ui::Text(card, "subtitle", "", Theme::BodySize * 0.9f, SubtitleSize, {0, SubtitleY});
     sub.SetColor(Theme::CocoaSoft);
     sub.SetAutoSize(true, Theme::SmallSize * 0.7f, Theme::BodySize * 0.9f);
     subtitle = sub.Weak<Label>();
-    auto& field = Ui::TextField(card, "feedbackTextField", "", FieldSize, {0, FieldY});
+    auto& field = Ui::TextField(card, "feedbackTextField", TextNames::RateNegative2Text, FieldSize, {0, FieldY});
     field.SetMaxLength(MaxFeedbackLength);
-    if (auto* hint = field.GetNode().Find("placeholder")) {
-        auto& label = *hint->GetComponent<Label>();
-        label.SetAutoSize(true, Theme::SmallSize * 0.7f, Theme::BodySize);
-        LocalisedText::Attach(label, TextNames::RateNegative2Text);
-    }
+    if (auto* hint = field.GetNode().Find("placeholder"))
+        hint->GetComponent<Label>()->SetAutoSize(true, Theme::SmallSize * 0.7f, Theme::BodySize);
     feedbackTextField = field.Weak<InputField>();
-    auto& send = Ui::PrimaryButton(card, "sendButton", "", {0, SendY});
-    LocalisedText::Attach(*send.GetNode().Find("label")->GetComponent<Label>(), TextNames::SendText);
-    sendButton = send.Weak<Button>();
+    sendButton = Ui::PrimaryButton(card, "sendButton", TextNames::SendText, {0, SendY}).Weak<Button>();
 }
 
 void FeedbackView::OnOpenStart()

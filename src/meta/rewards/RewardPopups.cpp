@@ -1,6 +1,6 @@
 #include "meta/rewards/RewardPopups.h"
 
-#include "core/localisation/LocalisedText.h"
+#include "core/localisation/TextNames.h"
 #include "core/ui/Theme.h"
 #include "core/ui/Ui.h"
 #include "engine/Node.h"
@@ -28,44 +28,31 @@ void CloseWith(Button& close, Node& popup)
     });
 }
 
-// A menu popup's card: the title (translated when a key is given), the
-// button's icon in orange and a close button.
-Label& MenuCard(Node& popup, const std::string& icon)
+// Below a menu popup's title: the button's icon in orange and a close button.
+void MenuCardIcon(Node& card, Node& popup, const std::string& icon)
 {
-    auto& card = Ui::Card(popup, MenuCardSize);
-    auto& title = Ui::Title(card, "");
-    title.GetNode().SetName("titleText");
     Ui::Icon(card, "picture", icon, MenuIconSize, {0, -20}).SetColor(Theme::OrangeDeep);
     CloseWith(Ui::CloseButton(card), popup);
-    return title;
 }
 
-template <class View>
-void MenuPopup(View& view, Node& content, TextNames titleKey, const std::string& icon)
+void MenuCard(Node& popup, TextNames title, const std::string& icon)
 {
-    view.settings.popupSize = PopupSize::Medium;
-    view.settings.maxScale = 1;
-    LocalisedText::Attach(MenuCard(content, icon), titleKey);
+    auto& card = Ui::Card(popup, MenuCardSize);
+    Ui::Title(card, title);
+    MenuCardIcon(card, popup, icon);
 }
 
 // A reward offer's card: the title, the offer's picture and a close button.
-void OfferCard(Node& popup, TextNames titleKey, const std::string& picture)
+void OfferCard(Node& popup, TextNames title, const std::string& picture)
 {
     auto& card = Ui::Card(popup, OfferCardSize);
-    auto& title = Ui::Title(card, "");
-    title.GetNode().SetName("titleText");
-    LocalisedText::Attach(title, titleKey);
+    Ui::Title(card, title);
     Ui::Icon(card, "picture", picture, OfferPictureSize, {0, 40});
     CloseWith(Ui::CloseButton(card), popup);
 }
 } // namespace
 
-void LuckyWheelPopupView::Build(Node& content)
-{
-    settings.popupSize = PopupSize::Medium;
-    settings.maxScale = 1;
-    OfferCard(content, TextNames::SpinnerRibbonText, "UI/Icons/star");
-}
+void LuckyWheelPopupView::Build(Node& content) { OfferCard(content, TextNames::SpinnerRibbonText, "UI/Icons/star"); }
 
 void LuckyWheelPopupView::OnViewClose()
 {
@@ -73,31 +60,23 @@ void LuckyWheelPopupView::OnViewClose()
     GamePopupView<LuckyWheelPopupView>::OnViewClose();
 }
 
-void HundoRewardedPopupView::Build(Node& content)
-{
-    settings.popupSize = PopupSize::Medium;
-    settings.maxScale = 1;
-    OfferCard(content, TextNames::FreeCoinText, Theme::GemIcon);
-}
+void HundoRewardedPopupView::Build(Node& content) { OfferCard(content, TextNames::FreeCoinText, Theme::GemIcon); }
 
 } // namespace Tamarind::UI
 
 namespace Tamarind::UI {
 
-void ProgressPopupView::Build(Node& content) { MenuPopup(*this, content, TextNames::ingame513, Theme::ProgressIcon); }
+void ProgressPopupView::Build(Node& content) { MenuCard(content, TextNames::ingame513, Theme::ProgressIcon); }
 
-void RegisterPopupView::Build(Node& content) { MenuPopup(*this, content, TextNames::ingame189, Theme::SignInIcon); }
+void RegisterPopupView::Build(Node& content) { MenuCard(content, TextNames::ingame189, Theme::SignInIcon); }
 
-void SettingsPopupView::Build(Node& content)
-{
-    MenuPopup(*this, content, TextNames::SettingsText, Theme::SettingsIcon);
-}
+void SettingsPopupView::Build(Node& content) { MenuCard(content, TextNames::SettingsText, Theme::SettingsIcon); }
 
 void AdminPopupView::Build(Node& content)
 {
-    settings.popupSize = PopupSize::Medium;
-    settings.maxScale = 1;
-    MenuCard(content, Theme::SettingsIcon).SetText(AdminTitle);
+    auto& card = Ui::Card(content, MenuCardSize);
+    Ui::Title(card, "titleText").SetText(AdminTitle);
+    MenuCardIcon(card, content, Theme::SettingsIcon);
 }
 
 } // namespace Tamarind::UI

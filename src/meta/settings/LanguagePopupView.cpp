@@ -43,10 +43,8 @@ std::vector<Language> LanguagePopupView::OfferedLanguages()
 void LanguagePopupView::Build(Node& content)
 {
     settings.popupSize = PopupSize::Large;
-    settings.maxScale = 1;
     auto& card = Ui::Card(content, CardSize);
-    title = Ui::Title(card, "").Weak<Label>(); // its text comes with each opening
-    title->GetNode().SetName("title");
+    title = Ui::Title(card, "title").Weak<Label>(); // its text comes with each opening
     auto& close = Ui::CloseButton(card, "closeButton");
     closeButton = close.Weak<Button>();
     BackKey::Register(close);
@@ -65,12 +63,11 @@ void LanguagePopupView::Build(Node& content)
     languageLayout = layout.Weak();
     languageTemplate = LanguageButtonView::Create;
 
-    auto& confirm = Ui::PrimaryButton(card, "confirmButton", "", {0, -CardSize.y / 2 + ConfirmBottom});
+    auto& confirm = Ui::PrimaryButton(card, "confirmButton", {0, -CardSize.y / 2 + ConfirmBottom});
     confirmButton = confirm.Weak<Button>();
-    if (auto* label = confirm.GetNode().Find("label")) {
-        confirmButtonText = label->GetComponent<Label>()->Weak<Label>();
-        label->SetName("confirmButtonText");
-    }
+    auto& confirmLabel = Ui::ButtonLabel(confirm);
+    confirmLabel.GetNode().SetName("confirmButtonText");
+    confirmButtonText = confirmLabel.Weak<Label>();
 }
 
 void LanguagePopupView::OnCreated()

@@ -2,7 +2,7 @@
 
 #include "content/levels/CharsLookup.h"
 #include "core/common/Common.h"
-#include "core/localisation/LocalisedText.h"
+#include "core/localisation/TextNames.h"
 #include "core/state/AppState.h"
 #include "core/ui/Theme.h"
 #include "core/ui/Ui.h"
@@ -21,20 +21,13 @@ constexpr float TileSize = 150;
 constexpr float TileGap = 14;
 constexpr Vec2 BodySize{760, 230};
 
-Label& LocalisedLabel(Label& label, TextNames key)
-{
-    LocalisedText::Attach(label, key);
-    return label;
-}
 } // namespace
 
 TutorialCard::TutorialCard(Node& content, TextNames title, TextNames body, const std::string& iconPath)
 {
     auto& box = Ui::Card(content, Size);
     card = &box;
-    auto& titleLabel = Ui::Title(box, "");
-    titleLabel.GetNode().SetName("titleText");
-    LocalisedLabel(titleLabel, title);
+    Ui::Title(box, title);
 
     // A warm glow behind the power-up's icon; the icon is the one that flies.
     auto& glow = Ui::Icon(box, "glow", Theme::CircleSprite, IconSize * 1.35f, IconPosition);
@@ -43,14 +36,12 @@ TutorialCard::TutorialCard(Node& content, TextNames title, TextNames body, const
     auto& item = TutorialIconAnimation::Create(box, "animationItem", iconPath, IconSize, IconPosition);
     animationItem = item.Weak<TutorialIconAnimation>();
 
-    auto& text = Ui::Text(box, "bodyText", "", Theme::BodySize, BodySize, {0, BodyY});
+    auto& text = Ui::Text(box, "bodyText", body, Theme::BodySize, BodySize, {0, BodyY});
     text.SetColor(Theme::CocoaSoft);
     text.SetAutoSize(true, Theme::SmallSize * 0.7f, Theme::BodySize);
-    LocalisedLabel(text, body);
 
-    auto& gotIt = Ui::PrimaryButton(box, "gotItButton", "", {0, -Size.y / 2 + GotItBottom});
-    LocalisedLabel(*gotIt.GetNode().Find("label")->GetComponent<Label>(), TextNames::GotItText);
-    gotItButton = gotIt.Weak<Button>();
+    gotItButton =
+        Ui::PrimaryButton(box, "gotItButton", TextNames::GotItText, {0, -Size.y / 2 + GotItBottom}).Weak<Button>();
 }
 
 std::vector<Ref<Label>> TutorialCard::LetterRow(Node& parent, const std::string& name, int count, float y, int litIndex)

@@ -18,8 +18,6 @@ constexpr Vec2 MarkOffset{70, 80};
 
 void Hint2TutorialView2::Build(Node& content)
 {
-    settings.popupSize = UI::PopupSize::Medium;
-    settings.maxScale = 1;
     TutorialCard card(content, TextNames::targetedTitle, TextNames::ingametext28, IconPath);
     gotItButton = card.gotItButton;
     animationItem = card.animationItem;

@@ -19,8 +19,6 @@ constexpr float SlotsY = 30;
 
 void HintTutorialView2::Build(Node& content)
 {
-    settings.popupSize = UI::PopupSize::Medium;
-    settings.maxScale = 1;
     TutorialCard card(content, TextNames::ingametext3, TextNames::swt_hint_text, IconPath);
     gotItButton = card.gotItButton;
     animationItem = card.animationItem;

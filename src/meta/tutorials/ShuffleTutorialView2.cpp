@@ -6,8 +6,6 @@ namespace Tamarind::Gameplay {
 
 void ShuffleTutorialView2::Build(Engine::Node& content)
 {
-    settings.popupSize = UI::PopupSize::Medium;
-    settings.maxScale = 1;
     TutorialCard card(content, TextNames::shuffleTitle, TextNames::charnotif9, IconPath);
     gotItButton = card.gotItButton;
     animationItem = card.animationItem;

@@ -3,7 +3,7 @@
 #include "core/background/BackgroundView.h"
 #include "core/config/Config.h"
 #include "core/economy/Wallet.h"
-#include "core/localisation/LocalisedText.h"
+#include "core/localisation/TextNames.h"
 #include "core/state/Bootstrap.h"
 #include "core/storage/LS.h"
 #include "core/ui/Theme.h"
@@ -47,16 +47,11 @@ void PowerUp(Node& card, const std::string& name, const std::string& icon, float
 
 void WelcomeGiftView::Build(Node& content)
 {
-    settings.popupSize = UI::PopupSize::Medium;
-    settings.maxScale = 1;
     auto& card = Ui::Card(content, CardSize);
-    auto& title = Ui::Title(card, "");
-    title.GetNode().SetName("titleText");
-    LocalisedText::Attach(title, TextNames::gift_title);
-    auto& subtext = Ui::Text(card, "subtext", "", Theme::SmallSize, SubtextSize, {0, SubtextY});
+    Ui::Title(card, TextNames::gift_title);
+    auto& subtext = Ui::Text(card, "subtext", TextNames::gift_subtext, Theme::SmallSize, SubtextSize, {0, SubtextY});
     subtext.SetColor(Theme::CocoaSoft);
     subtext.SetAutoSize(true, Theme::SmallSize * 0.7f, Theme::SmallSize);
-    LocalisedText::Attach(subtext, TextNames::gift_subtext);
 
     auto& glow = Ui::Icon(card, "glow", Theme::CircleSprite, GlowSize, GemPosition);
     glow.SetColor(Theme::Orange.WithAlpha(0.28f));
@@ -74,9 +69,8 @@ void WelcomeGiftView::Build(Node& content)
     PowerUp(card, "hint", "UI/Icons/hint", -PowerUpGap / 2);
     PowerUp(card, "targetedHint", "UI/Icons/tile-hint", PowerUpGap / 2);
 
-    auto& claim = Ui::PrimaryButton(card, "claimButton", "", {0, -CardSize.y / 2 + ClaimBottom});
-    LocalisedText::Attach(*claim.GetNode().Find("label")->GetComponent<Label>(), TextNames::ClaimText);
-    claimButton = claim.Weak<Button>();
+    claimButton =
+        Ui::PrimaryButton(card, "claimButton", TextNames::ClaimText, {0, -CardSize.y / 2 + ClaimBottom}).Weak<Button>();
 }
 
 void WelcomeGiftView::OnOpenStart()

@@ -56,51 +56,47 @@ std::string Trimmed(const std::string& text)
 
 void AccountChooserView::Build(Node& content)
 {
-    settings.popupSize = PopupSize::Medium;
-    settings.maxScale = 1;
     auto& card = Ui::Card(content, CardSize);
-    auto& title = Ui::Title(card, "", TitleTop);
-    title.GetNode().SetName("titleText");
-    titleText = title.Weak<Label>();
+    titleText = Ui::Title(card, "titleText", TitleTop).Weak<Label>();
     auto& list = card.AddChild("list");
     list.Rect().Place({0.5f, 0.5f}, {0, 0});
     listNode = list.Weak();
-    auto& prompt = Ui::Text(list, "promptText", "", Theme::BodySize, LineSize, PromptPosition);
+    auto& prompt =
+        Ui::Text(list, "promptText", TextNames::ChooseAccountText, Theme::BodySize, LineSize, PromptPosition);
     prompt.SetColor(Theme::CocoaSoft);
     promptText = prompt.Weak<Label>();
     for (int i = 0; i < ShownAccounts; ++i) {
-        auto& row = Ui::SecondaryButton(list, fmt::format("account{}", i), "", {0, FirstRowY - i * RowStep}, RowSize);
+        auto& row = Ui::SecondaryButton(list, fmt::format("account{}", i), {0, FirstRowY - i * RowStep}, RowSize);
         row.OnClick.Connect([this, i] { Pick(i); });
         // Account names come from the provider: shown as they are, never as markup.
-        if (auto* label = row.GetNode().GetComponentInChildren<Label>(true)) label->SetRichText(false);
+        Ui::ButtonLabel(row).SetRichText(false);
         accountButtons[i] = row.Weak<Button>();
     }
     auto& form = card.AddChild("form");
     form.Rect().Place({0.5f, 0.5f}, {0, 0});
     formNode = form.Weak();
     cardNode = card.Weak();
-    auto& another = Ui::Text(form, "anotherText", "", Theme::BodySize, LineSize, AnotherPosition);
+    auto& another =
+        Ui::Text(form, "anotherText", TextNames::AnotherAccountText, Theme::BodySize, LineSize, AnotherPosition);
     another.SetColor(Theme::CocoaSoft);
-    anotherText = another.Weak<Label>();
-    auto& name = Ui::TextField(form, "nameField", "", FieldSize, NamePosition);
+    auto& name = Ui::TextField(form, "nameField", TextNames::ingame171, FieldSize, NamePosition);
     name.SetMaxLength(MaxNameLetters);
     nameField = name.Weak<InputField>();
-    auto& password = Ui::TextField(form, "passwordField", "", FieldSize, PasswordPosition);
+    auto& password = Ui::TextField(form, "passwordField", TextNames::PasswordText, FieldSize, PasswordPosition);
     password.SetMaxLength(MaxPasswordLetters);
     password.SetMasked(true);
     passwordField = password.Weak<InputField>();
     auto& error = Ui::Text(form, "errorText", "", Theme::SmallSize, LineSize, ErrorPosition);
     error.SetColor(Theme::OrangeDeep);
     errorText = error.Weak<Label>();
-    auto& passwordSignIn = Ui::PrimaryButton(form, "passwordSignInButton", "", SignInPosition, HalfRowSize);
+    auto& passwordSignIn =
+        Ui::PrimaryButton(form, "passwordSignInButton", TextNames::ingame189, SignInPosition, HalfRowSize);
     passwordSignIn.OnClick.Connect([this] { Submit(AccountChoice::Action::SignIn); });
-    passwordSignInButton = passwordSignIn.Weak<Button>();
-    auto& create = Ui::SecondaryButton(form, "newAccountButton", "", CreatePosition, HalfRowSize);
+    auto& create =
+        Ui::SecondaryButton(form, "newAccountButton", TextNames::NewAccountText, CreatePosition, HalfRowSize);
     create.OnClick.Connect([this] { Submit(AccountChoice::Action::Create); });
-    createButton = create.Weak<Button>();
-    auto& cancel = Ui::SecondaryButton(form, "cancelButton", "", CancelPosition, CancelSize);
+    auto& cancel = Ui::SecondaryButton(form, "cancelButton", TextNames::Mptext47, CancelPosition, CancelSize);
     cancel.OnClick.Connect([this] { OnBackClick(); });
-    cancelButton = cancel.Weak<Button>();
 }
 
 Task<AccountChoice> AccountChooserView::Ask(Platform::AuthProvider askedProvider,
@@ -146,20 +142,7 @@ void AccountChooserView::OnOpenStart()
     if (auto* title = titleText.Get())
         title->SetText(
             Text(provider == Platform::AuthProvider::Facebook ? TextNames::FacebookConnectText : TextNames::ingame538));
-    if (auto* prompt = promptText.Get()) {
-        prompt->SetText(Text(TextNames::ChooseAccountText));
-        prompt->GetNode().SetActive(!shown.empty());
-    }
-    if (auto* another = anotherText.Get()) another->SetText(Text(TextNames::AnotherAccountText));
-    if (auto* signIn = passwordSignInButton.Get()) Ui::SetButtonText(*signIn, Text(TextNames::ingame189));
-    if (auto* create = createButton.Get()) Ui::SetButtonText(*create, Text(TextNames::NewAccountText));
-    if (auto* cancel = cancelButton.Get()) Ui::SetButtonText(*cancel, Text(TextNames::Mptext47));
-    auto placeholder = [](InputField* field, TextNames text) {
-        if (auto* hint = field ? field->GetNode().Find("placeholder") : nullptr)
-            hint->GetComponent<Label>()->SetText(Text(text));
-    };
-    placeholder(nameField.Get(), TextNames::ingame171);
-    placeholder(passwordField.Get(), TextNames::PasswordText);
+    if (auto* prompt = promptText.Get()) prompt->GetNode().SetActive(!shown.empty());
     const auto rows = static_cast<int>(shown.size());
     const float lift = rows == 0 ? AccountsHeight : static_cast<float>(ShownAccounts - rows) * RowStep;
     if (auto* card = cardNode.Get()) card->Rect().SetSizeDelta({CardSize.x, CardSize.y - lift});

@@ -73,11 +73,7 @@ private:
     Engine::Ref<Engine::Node> formNode;
     Engine::Ref<Engine::Label> titleText;
     Engine::Ref<Engine::Label> promptText;
-    Engine::Ref<Engine::Label> anotherText;
     Engine::Ref<Engine::Label> errorText;
-    Engine::Ref<Engine::Button> passwordSignInButton;
-    Engine::Ref<Engine::Button> createButton;
-    Engine::Ref<Engine::Button> cancelButton;
     Engine::Ref<Engine::InputField> nameField;
     Engine::Ref<Engine::InputField> passwordField;
     std::array<Engine::Ref<Engine::Button>, ShownAccounts> accountButtons;

@@ -39,20 +39,16 @@ std::string WithoutTags(const std::string& text)
 
 void ConsentFormView::Build(Node& content)
 {
-    settings.popupSize = PopupSize::Medium;
-    settings.maxScale = 1;
     auto& card = Ui::Card(content, CardSize);
-    auto& title = Ui::Title(card, "", TitleTop);
-    title.GetNode().SetName("titleText");
-    titleText = title.Weak<Label>();
+    titleText = Ui::Title(card, "titleText", TitleTop).Weak<Label>();
     auto& body = Ui::Text(card, "bodyText", "", Theme::BodySize, BodySize, BodyPosition);
     body.SetRichText(false);
     body.SetColor(Theme::CocoaSoft);
     bodyText = body.Weak<Label>();
-    auto& accept = Ui::PrimaryButton(card, "acceptButton", "", AcceptPosition, ButtonSize);
+    auto& accept = Ui::PrimaryButton(card, "acceptButton", AcceptPosition, ButtonSize);
     accept.OnClick.Connect([this] { Choose(true); });
     acceptButton = accept.Weak<Button>();
-    auto& decline = Ui::SecondaryButton(card, "declineButton", "", DeclinePosition, ButtonSize);
+    auto& decline = Ui::SecondaryButton(card, "declineButton", DeclinePosition, ButtonSize);
     decline.OnClick.Connect([this] { Choose(false); });
     declineButton = decline.Weak<Button>();
 }

@@ -3,6 +3,7 @@
 // a phone's consent service. It first updates the consent information (is
 // an answer still needed?), then shows the consent dialog when one is; the
 // player's answer is kept, so once answered the dialog never comes back.
+// The answer concerns personalised ads only: analytics go on either way.
 // The "consent" fault makes it fail (fail, off) or never answer (hang).
 //
 // The start-up's consent step calls RequestConsent() and waits for it; the

@@ -50,8 +50,8 @@ public:
     // numbered place within a country.
     static constexpr int FirstChallengeBackground = 9001;
 
-    // Builds an item under row (the strip's row), with every part in place.
-    static ProgressItem& Create(Engine::Node& row);
+    // Builds an item in parent (the strip's row), with every part in place.
+    static ProgressItem& Create(Engine::Node& parent);
 
     ProgressItemType ItemType = ProgressItemType::None;
     int Level = 0;

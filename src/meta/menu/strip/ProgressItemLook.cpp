@@ -63,9 +63,9 @@ Image& Pill(Node& node, Color color)
 }
 } // namespace
 
-ProgressItem& ProgressItem::Create(Node& row)
+ProgressItem& ProgressItem::Create(Node& parent)
 {
-    auto& node = row.AddChild("ProgressItem");
+    auto& node = parent.AddChild("ProgressItem");
     node.Rect().Place({0, 0.5f}, {Size, Size});
     auto& item = node.AddComponent<ProgressItem>();
 
