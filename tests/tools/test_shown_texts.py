@@ -1,8 +1,7 @@
 """Every text key the game's code shows has a text of its own in every
 offered language, with the same placeholders as the English one. The keys are
-collected from the sources: TextNames::X, and names given to LocalisedText.
-The localisation service itself is left out: its month table names keys for
-its callers and shows nothing."""
+collected from the sources: TextNames::X, and names given to LocalisedText,
+the month names of the localisation service among them."""
 
 import json
 import os
@@ -21,7 +20,7 @@ def shown_keys():
     for folder in ("src",):
         for base, _, names in os.walk(os.path.join(ROOT, folder)):
             for name in names:
-                if not name.endswith((".cpp", ".h")) or name.startswith(("TextNames.", "TextLocalisation.")):
+                if not name.endswith((".cpp", ".h")) or name.startswith("TextNames."):
                     continue
                 path = os.path.join(base, name)
                 with open(path, encoding="utf-8") as f:

@@ -33,7 +33,9 @@ TutorialCard::TutorialCard(Node& content, TextNames title, TextNames body, const
     auto& glow = Ui::Icon(box, "glow", Theme::CircleSprite, IconSize * 1.35f, IconPosition);
     glow.SetColor(Theme::Orange.WithAlpha(0.25f));
     glow.SetRaycastTarget(false);
-    auto& item = TutorialIconAnimation::Create(box, "animationItem", iconPath, IconSize, IconPosition);
+    auto& item = TutorialIconAnimation::Create(box);
+    item.SetIcon(iconPath, IconSize);
+    item.GetNode().Rect().SetAnchoredPosition(IconPosition);
     animationItem = item.Weak<TutorialIconAnimation>();
 
     auto& text = Ui::Text(box, "bodyText", body, Theme::BodySize, BodySize, {0, BodyY});

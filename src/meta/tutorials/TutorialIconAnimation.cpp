@@ -4,7 +4,6 @@
 #include "core/background/BackgroundView.h"
 #include "core/background/CanvasService.h"
 #include "core/ui/Theme.h"
-#include "core/ui/Ui.h"
 #include "engine/Node.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
@@ -24,6 +23,8 @@ constexpr int StarCount = 16;
 constexpr int SpawnCount = 30;
 constexpr float TrailRate = 90;
 constexpr const char* StarSprite = "UI/Icons/star";
+constexpr const char* NodeName = "animationItem";
+constexpr const char* ImageName = "image";
 
 void PlaySound(Audio id, float volume = 1)
 {
@@ -75,14 +76,11 @@ void Show(ParticleEmitter* emitter, int burst)
 }
 } // namespace
 
-TutorialIconAnimation& TutorialIconAnimation::Create(Node& parent, const std::string& name, const std::string& iconPath,
-                                                     Vec2 iconSize, Vec2 position)
+TutorialIconAnimation& TutorialIconAnimation::Create(Node& parent)
 {
-    auto& node = parent.AddChild(name);
-    node.Rect().Place({0.5f, 0.5f}, iconSize, position);
+    auto& node = parent.AddChild(NodeName);
+    node.Rect().Place({0.5f, 0.5f}, {});
     auto& item = node.AddComponent<TutorialIconAnimation>();
-    item.iconPath = iconPath;
-    item.iconSize = iconSize;
 
     // Behind the icon: a soft trail while it flies and gold stars while it rests.
     ParticleSettings trail;
@@ -115,9 +113,13 @@ TutorialIconAnimation& TutorialIconAnimation::Create(Node& parent, const std::st
     iconNode.Rect().Stretch();
     auto& group = iconNode.AddComponent<CanvasGroup>();
     group.SetBlocksRaycasts(false);
-    auto& image = Ui::Icon(iconNode, "image", iconPath, iconSize);
-    image.SetRaycastTarget(false);
+    auto& image = iconNode.AddChild(ImageName);
+    image.Rect().Place({0.5f, 0.5f}, {});
+    auto& picture = image.AddComponent<Image>();
+    picture.SetPreserveAspect(true);
+    picture.SetRaycastTarget(false);
     item.icon = group.Weak<CanvasGroup>();
+    item.picture = picture.Weak<Image>();
 
     // Where it lands: a ring of white sparks.
     ParticleSettings spawn;
@@ -133,9 +135,21 @@ TutorialIconAnimation& TutorialIconAnimation::Create(Node& parent, const std::st
     return item;
 }
 
+void TutorialIconAnimation::SetIcon(const std::string& path, Vec2 size)
+{
+    iconPath = path;
+    iconSize = size;
+    GetNode().Rect().SetSizeDelta(size);
+    if (auto* image = picture.Get()) {
+        image->Rect().SetSizeDelta(size);
+        image->SetSprite(path);
+    }
+}
+
 TutorialIconAnimation& TutorialIconAnimation::Copy(Node& parent) const
 {
-    auto& copy = Create(parent, GetNode().Name(), iconPath, iconSize);
+    auto& copy = Create(parent);
+    copy.SetIcon(iconPath, iconSize);
     copy.GetNode().Rect().SetPosition(GetNode().Rect().Position());
     return copy;
 }

@@ -17,6 +17,7 @@
 
 namespace Tamarind::Engine {
 class CanvasGroup;
+class Image;
 class Node;
 class ParticleEmitter;
 } // namespace Tamarind::Engine
@@ -52,9 +53,10 @@ public:
     Engine::Ref<Engine::ParticleEmitter> stars;
     Engine::Ref<Engine::CanvasGroup> icon;
 
-    // An item showing the icon (a resource path) at its size, placed at position in parent.
-    static TutorialIconAnimation& Create(Engine::Node& parent, const std::string& name, const std::string& iconPath,
-                                         Engine::Vec2 iconSize, Engine::Vec2 position = {});
+    // An item in the middle of parent with its effects and no icon yet.
+    static TutorialIconAnimation& Create(Engine::Node& parent);
+    // Shows the icon (a resource path) at its size, which the item takes.
+    void SetIcon(const std::string& path, Engine::Vec2 size);
     // A new item like this one under parent, at this one's place on screen.
     TutorialIconAnimation& Copy(Engine::Node& parent) const;
 
@@ -66,6 +68,7 @@ private:
     Engine::Routine PlayRoutine(Engine::Ref<Engine::Node> target, IGameplayActionButton* button);
     Engine::Node* IconNode() const;
 
+    Engine::Ref<Engine::Image> picture;
     std::string iconPath;
     Engine::Vec2 iconSize{};
 };

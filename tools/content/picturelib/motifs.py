@@ -189,6 +189,23 @@ def gables(x, base, size, c, rng, light):
     return out
 
 
+def pastel_houses(x, base, size, c, rng, light):
+    """A street of houses painted in candy colours."""
+    out, cx = [], x - size * 1.2
+    while cx < x + size * 1.2:
+        w, h = size * rng.uniform(0.24, 0.32), size * rng.uniform(0.35, 0.6)
+        hue = rng.choice(((0.98, 0.6, 0.6), (0.6, 0.85, 0.95), (0.98, 0.85, 0.45), (0.65, 0.9, 0.6),
+                          (0.85, 0.65, 0.95)))
+        col = css(mix(c, hue, 0.7))
+        out.append(_rect(cx, base - h, w, h, col))
+        out.append(_rect(cx - 2, base - h - size * 0.03, w + 4, size * 0.03, css(mix(c, (1, 1, 1), 0.6))))
+        for k in range(2):
+            door = css(mix(c, (0.2, 0.15, 0.1), 0.3))
+            out.append(_rect(cx + w * (0.2 + k * 0.4), base - h * 0.6, w * 0.2, h * 0.4, door))
+        cx += w + 2
+    return out
+
+
 def palms(x, base, size, c, rng, light):
     out, fill = [], css(c)
     for i in range(3):
@@ -342,6 +359,50 @@ def waterfall(x, base, size, c, rng, light):
     return out
 
 
+def chimneys(x, base, size, c, rng, light):
+    """Cones of soft rock, each under its darker cap, with balloons drifting over them."""
+    rock, cap, out = css(mix(c, (0.85, 0.7, 0.55), 0.5)), css(mix(c, (0.3, 0.25, 0.2), 0.3)), []
+    for k in range(7):
+        cx, h = x + (k - 3) * size * 0.32 + rng.uniform(-10, 10), size * rng.uniform(0.5, 1.0)
+        w = size * rng.uniform(0.1, 0.16)
+        out.append(f'<path d="M{cx - w * 1.6:.1f},{base:.1f} Q{cx - w * 0.6:.1f},{base - h * 0.5:.1f} '
+                   f'{cx - w * 0.5:.1f},{base - h:.1f} L{cx + w * 0.5:.1f},{base - h:.1f} Q{cx + w * 0.6:.1f},'
+                   f'{base - h * 0.5:.1f} {cx + w * 1.6:.1f},{base:.1f} Z" fill="{rock}"/>')
+        out.append(f'<ellipse cx="{cx:.1f}" cy="{base - h:.1f}" rx="{w * 0.8:.1f}" ry="{w * 0.45:.1f}" fill="{cap}"/>')
+    return balloons(x, base, size, c, rng, light) + out
+
+
+def travertine(x, base, size, c, rng, light):
+    """White terraces of warm pools stepping down a hillside, each holding the sky."""
+    white, pool, out = css(mix(c, (0.97, 0.97, 0.95), 0.8)), css(mix(c, (0.45, 0.8, 0.9), 0.65)), []
+    for k in range(6):
+        y, w = base - k * size * 0.14, size * (2.2 - k * 0.25)
+        for j in range(3 + k % 2):
+            px = x - w / 2 + j * w / (3 + k % 2)
+            out.append(f'<path d="M{px:.1f},{y:.1f} Q{px + w / 8:.1f},{y + size * 0.06:.1f} {px + w / 4:.1f},{y:.1f} '
+                       f'L{px + w / 4:.1f},{y - size * 0.1:.1f} L{px:.1f},{y - size * 0.1:.1f} Z" fill="{white}"/>')
+            out.append(_rect(px + 4, y - size * 0.1, w / 4 - 8, size * 0.03, pool))
+    return out
+
+
+def glacier(x, base, size, c, rng, light):
+    """A wall of blue ice breaking off into the water, floes in front."""
+    ice, deep, out = css(mix(c, (0.85, 0.93, 1.0), 0.75)), css(mix(c, (0.35, 0.6, 0.85), 0.6)), []
+    pts, px = [(x - size * 2.2, base)], x - size * 2.2
+    while px < x + size * 2.2:
+        pts.append((px, base - size * rng.uniform(0.35, 0.55)))
+        px += size * rng.uniform(0.08, 0.18)
+    pts.append((x + size * 2.2, base))
+    out.append(_poly(pts, ice))
+    for px, py in pts[1:-1:2]:
+        out.append(_poly([(px, py + 6), (px + size * 0.05, base), (px - size * 0.03, base)], deep, 0.6))
+    for k in range(5):
+        fx = x + rng.uniform(-1.5, 1.5) * size
+        out.append(_poly([(fx - size * 0.12, base + 30 + k * 12), (fx + size * 0.1, base + 30 + k * 12),
+                          (fx + size * 0.04, base + 30 + k * 12 - size * 0.08)], ice))
+    return out
+
+
 def bridge(x, base, size, c, rng, light):
     fill, w, out = css(c), size * 2.4, []
     out.append(_rect(x - w / 2, base - size * 0.42, w, size * 0.08, fill))
@@ -366,6 +427,7 @@ def villa(x, base, size, c, rng, light):
 
 
 ALL = {f.__name__: f for f in (dome, mosque, onion, pyramid, pagoda, columns, windmill, lattice_tower, castle, keep,
-                               spires, gables,
+                               spires, gables, pastel_houses,
                                palms, baobab, acacia, cypress, stupa, skyline, lighthouse, boats, balloons, heads,
-                               sails, monolith, waterfall, bridge, villa)}
+                               sails, monolith, waterfall, chimneys, travertine, glacier, bridge,
+                               villa)}

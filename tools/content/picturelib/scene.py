@@ -5,7 +5,7 @@ distance does, so each picture reads as a landscape at a glance."""
 import math
 import random
 
-from . import motifs
+from . import flora, landmarks, motifs
 from .colour import css, hex_rgb, mix, shade
 
 WIDTH, HEIGHT = 1080, 1920
@@ -26,6 +26,8 @@ LANDS = {
     "red": ("#c47a58", "#7c3a28"), "tropical": ("#4f9c84", "#1d5c44"), "ice": ("#b9cfe0", "#5f86a6"),
     "savanna": ("#cfae66", "#876530"),
 }
+# Everything a plan may name as its motif, landmark or flora.
+DRAW = {**motifs.ALL, **landmarks.ALL, **flora.ALL}
 WATER_COLOURS = {"day": "#2f7fb8", "golden": "#3a6f9c", "dawn": "#5a6f9e", "sunset": "#4a4a80", "dusk": "#2e3366",
                  "night": "#0d1640", "mist": "#8aa2b2"}
 
@@ -139,7 +141,10 @@ def render(plan, description=""):
     canvas = Canvas()
     horizon = HEIGHT * rng.uniform(0.6, 0.68)
     top, low, light = sky(canvas, rng, plan.time, horizon)
-    if "northern lights" in description.lower() or plan.land == "ice" and plan.time == "night":
+    # Northern lights where the description names them, or over a wild icy night
+    # (not over Red Square).
+    wild = plan.motif == "none" and plan.signature == "none"
+    if "northern lights" in description.lower() or plan.land == "ice" and plan.time == "night" and wild:
         aurora(canvas, rng, horizon)
     far, near = (hex_rgb(c) for c in LANDS[plan.land])
     dim = 0.55 if plan.time == "night" else 0.8 if plan.time in ("dusk", "sunset") else 1.0
@@ -177,26 +182,33 @@ def render(plan, description=""):
             w = rng.uniform(40, 200) * (1 - k / 40)
             canvas.add(f'<rect x="{lx + rng.uniform(-120, 120) - w / 2:.1f}" y="{y:.1f}" width="{w:.1f}" height="3" '
                        f'fill="{css(light)}" fill-opacity="{0.45 * (1 - k / 26):.2f}"/>')
-    # The motif stands on the near land; the country's sign beside it.
+    # The motif stands on the near land, the country's landmark beside it; the
+    # location's order in its country turns the view: which side, how near.
     shore = HEIGHT * rng.uniform(0.74, 0.8)
-    side = rng.choice((-1, 1))
-    mx = WIDTH / 2 + side * rng.uniform(120, 260)
+    side = (-1, 1)[plan.view % 2] if plan.view else rng.choice((-1, 1))
+    near_view = plan.view in (1, 4)
+    mx = WIDTH / 2 + side * (rng.uniform(60, 140) if near_view else rng.uniform(160, 260))
     path, _ = ridge(rng, shore + 70, 70, 1, "hills")
     front = canvas.gradient([(0, near, 1), (1, shade(near, 0.55), 1)])
-    if plan.water == "none" or plan.motif not in ("boats", "sails", "villa"):
-        size = rng.uniform(230, 320)
-        draw = motifs.ALL.get(plan.motif)
+    dark = mix(silhouette, (0, 0, 0), 0.2)
+    if plan.signature in DRAW:
+        # Far off on the horizon, where it reads as the country's sign.
+        far_x = WIDTH / 2 - side * rng.uniform(250, 330)
+        canvas.add(*DRAW[plan.signature](far_x, horizon + 40, 170 if near_view else 200,
+                                         mix(silhouette, low, 0.25), rng, light_windows))
+    if plan.water == "none" or plan.motif not in ("boats", "sails", "villa", "junk", "longtail"):
+        size = rng.uniform(380, 440) if near_view else rng.uniform(290, 340)
+        draw = DRAW.get(plan.motif)
         if draw:
             canvas.add(*draw(mx, shore + 40, size, silhouette, rng, light_windows))
         canvas.add(f'<path d="{path}" fill="{front}"/>')
     else:
-        draw = motifs.ALL[plan.motif]
-        canvas.add(*draw(mx, water_top + 260, 220, silhouette, rng, light_windows))
+        canvas.add(*DRAW[plan.motif](mx, water_top + 300, 300, silhouette, rng, light_windows))
         canvas.add(f'<path d="M-40,{HEIGHT + 10} L-40,{shore + 160:.1f} Q{WIDTH * 0.3:.1f},{shore + 90:.1f} '
                    f'{WIDTH * 0.55:.1f},{shore + 200:.1f} L{WIDTH * 0.9:.1f},{HEIGHT + 10} Z" fill="{front}"/>')
-    if plan.signature not in ("none", plan.motif) and plan.signature in motifs.ALL:
-        canvas.add(*motifs.ALL[plan.signature](WIDTH / 2 - side * 360, shore + 110, 150,
-                                               mix(silhouette, (0, 0, 0), 0.2), rng, light_windows))
+    if plan.flora in DRAW and plan.flora != plan.motif:
+        fx = WIDTH / 2 - side * rng.uniform(300, 380)
+        canvas.add(*DRAW[plan.flora](fx, HEIGHT * 0.93, 260, dark, rng, light_windows))
     vignette = canvas.gradient([(0, (0, 0, 0), 0), (0.7, (0, 0, 0), 0.0), (1, (0.02, 0.02, 0.08), 0.45)],
                                radial=(WIDTH / 2, HEIGHT * 0.45, HEIGHT * 0.75))
     canvas.add(f'<rect width="{WIDTH}" height="{HEIGHT}" fill="{vignette}"/>')

@@ -1,6 +1,6 @@
 """Backgrounds/: a portrait picture for every location of the world tour
 and every challenge place, drawn by picturelib/ (sky and light, land or
-water, a motif of the country; no text):
+water, the location's sight and its country's landmark; no text):
 
 - Backgrounds/FullSize/<id>.jpg: the pictures built into the game, the two
   calm menu scenes (100000, 200000) and the first three locations;
@@ -100,7 +100,8 @@ def build(ctx):
         table = rows.read(ctx.root)
     except (OSError, ValueError) as e:
         raise StageError(str(e)) from None
-    items = [(plan.for_row(row), row.name) for row in table]
+    plans = plan.for_rows(table)
+    items = [(plans[row.background_id], plan.description(row)) for row in table]
     items += [(plan.calm(pid, time), "") for pid, time in MENU_TIMES.items()]
     ids = [p.picture_id for p, _ in items]
     if len(set(ids)) != len(ids):
