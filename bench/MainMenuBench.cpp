@@ -105,7 +105,6 @@ int main(int argc, char** argv)
     fs::remove_all(data);
     {
         // A player who chose English and is at level 57.
-        AS::HasGameLoaded = false;
         App::GameApp app(Options(data, resources));
         App::Driver driver(app);
         Do(driver, {{"do", "prefs"},
@@ -120,8 +119,6 @@ int main(int argc, char** argv)
 
     std::vector<double> gameSeconds, workMs;
     for (int run = 0; run < runs; ++run) {
-        AS::HasGameLoaded = false;
-        AS::IsCloudReady = false;
         auto t0 = Clock::now();
         App::GameApp app(Options(data, resources));
         int frames = 0;
@@ -135,7 +132,6 @@ int main(int argc, char** argv)
 
     Bench::GameFrames frames;
     {
-        AS::HasGameLoaded = false;
         App::GameApp app(Options(data, resources));
         App::Driver driver(app);
         Do(driver, {{"do", "wait"}, {"seconds", 6}});
@@ -154,7 +150,7 @@ int main(int argc, char** argv)
         }
         for (int s = 0; s < slides; ++s) {
             SinglePlayerProgress::LevelCompleted();
-            if (UI::InGameProgressService::Exists()) UI::InGameProgressService::Instance()->Move();
+            if (auto* strip = UI::InGameProgressService::Find()) strip->Move();
             for (int f = 0; f < SlideFrames; ++f) { frames.Time(app, Frame); }
         }
     }

@@ -22,7 +22,7 @@ void ConnectAnalytics(Setup::GameLoader& loader, Platform::Services& services,
 
     loader.hooks.askForTracking = [] {
         using Services::AppleTrackService;
-        if (AppleTrackService::Exists()) AppleTrackService::Instance()->AskForTracking();
+        if (auto* tracker = AppleTrackService::Find()) tracker->AskForTracking();
     };
     if (auto* attribution = services.AttributionEvents.get())
         Setup::StartupHooks::Current().StartAttribution = [attribution](const std::string& userId) {

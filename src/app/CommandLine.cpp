@@ -4,6 +4,25 @@
 
 namespace Tamarind::App {
 
+namespace {
+constexpr const char* DriverCommands =
+    R"(Commands, one JSON object a line; each answers {"ok": true, ...} or {"ok": false, "error"}:
+  {"do":"wait","seconds":1.5}            frames of 1/60 s on a virtual clock
+  {"do":"look"}                          the screen, the popups and the visible nodes
+  {"do":"press","x":270,"y":700}         also "move" and "release"; optional "pointer"; numbers within 100000
+  {"do":"type","text":"abc"}             text input ("" is a backspace)
+  {"do":"back"}, {"do":"pause"}, {"do":"resume"}
+  {"do":"clock","now":"2026-03-11T09:00:00"}
+  {"do":"shot","file":"a.png"}
+  {"do":"prefs"}                         the preference store; "set":{name: value} writes all or nothing first
+  {"do":"cloud","path":"config/global"}  a node of the embedded cloud; "set": value writes first
+  {"do":"fault","service":"prefs","mode":"fail"}
+                                         cloud, files, ads, signin, consent, prefs; fail, hang, off, none
+  {"do":"lowmemory"}                     the system's low-memory warning: unused textures are let go
+  {"do":"log"}                           console, sounds, events, urls and notifications since the last log
+  {"do":"open","view":"GameplayView"}    a screen or popup by view id; optional "mode")";
+} // namespace
+
 std::optional<int> ParseCommandLine(int argc, char** argv, bool driver, GameOptions& options)
 {
     CLI::App cli{driver ? "Tamarind without a window, steered by JSON lines on standard input"
@@ -15,6 +34,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, bool driver, GameOpti
     cli.add_option("--cloud", cloud, "Cloud to use: ws://HOST:PORT, or none for offline");
     CLI::Option* seedOption = nullptr;
     if (driver) {
+        cli.footer(DriverCommands);
         seedOption = cli.add_option("--seed", seed, "Seed of every random generator");
         cli.add_option("--now", now, "Local wall time at start, like 2026-03-10T18:40:30");
     }

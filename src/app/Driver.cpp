@@ -14,9 +14,11 @@
 #include "platform/Services.h"
 #include "platform/UrlOpener.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <limits>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -31,13 +33,68 @@ struct CommandError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-float NumberField(const json& cmd, const char* name)
+double NumberField(const json& cmd, const char* name)
 {
     auto it = cmd.find(name);
     if (it == cmd.end() || !it->is_number()) throw CommandError(std::string("\"") + name + "\" must be a number");
     double v = it->get<double>();
     if (!std::isfinite(v)) throw CommandError(std::string("\"") + name + "\" must be finite");
-    return static_cast<float>(v);
+    return v;
+}
+
+// A pixel coordinate or a pointer id: finite and within reach of the screen,
+// so that neither a float nor an int conversion can overflow.
+double PointerField(const json& cmd, const char* name)
+{
+    double v = NumberField(cmd, name);
+    if (std::abs(v) > Driver::MaxPointerNumber)
+        throw CommandError(
+            fmt::format("\"{}\" must be from -{} to {}", name, Driver::MaxPointerNumber, Driver::MaxPointerNumber));
+    return v;
+}
+
+// One entry of "prefs" "set", checked before anything is written.
+struct PrefWrite {
+    std::string name;
+    std::optional<Platform::PrefValue> value; // none: delete
+};
+
+std::vector<PrefWrite> PrefWrites(const json& set)
+{
+    if (!set.is_object()) throw CommandError("\"set\" must be an object");
+    std::vector<PrefWrite> writes;
+    for (auto& [name, value] : set.items()) {
+        PrefWrite write{name, std::nullopt};
+        if (value.is_null()) {
+        } else if (value.is_number_integer()) {
+            if (value.is_number_unsigned()
+                    ? value.get<std::uint64_t>() > INT32_MAX
+                    : value.get<std::int64_t>() < INT32_MIN || value.get<std::int64_t>() > INT32_MAX)
+                throw CommandError(name + ": integer out of range; nothing was written");
+            write.value = static_cast<std::int32_t>(value.get<std::int64_t>());
+        } else if (value.is_number()) {
+            double v = value.get<double>();
+            if (std::isfinite(v) && std::abs(v) > std::numeric_limits<float>::max())
+                throw CommandError(name + ": number out of range of a float; nothing was written");
+            write.value = static_cast<float>(v);
+        } else if (value.is_string()) {
+            write.value = value.get<std::string>();
+        } else if (value.is_boolean()) {
+            write.value = value.get<bool>() ? 1 : 0;
+        } else {
+            throw CommandError(name + ": a value is an integer, a float, a text or null; nothing was written");
+        }
+        writes.push_back(std::move(write));
+    }
+    return writes;
+}
+
+void Apply(Platform::Preferences& prefs, const PrefWrite& write)
+{
+    if (!write.value) return prefs.DeleteKey(write.name);
+    if (auto* i = std::get_if<std::int32_t>(&*write.value)) prefs.SetInt(write.name, *i);
+    else if (auto* f = std::get_if<float>(&*write.value)) prefs.SetFloat(write.name, *f);
+    else prefs.SetString(write.name, std::get<std::string>(*write.value));
 }
 
 std::string TextField(const json& cmd, const char* name)
@@ -103,8 +160,8 @@ std::string Driver::Handle(const std::string& line)
         } else if (verb == "look") {
             reply.update(Look(app));
         } else if (verb == "press" || verb == "move" || verb == "release") {
-            Vec2 at{NumberField(cmd, "x"), NumberField(cmd, "y")};
-            int pointer = cmd.contains("pointer") ? static_cast<int>(NumberField(cmd, "pointer")) : 0;
+            Vec2 at{static_cast<float>(PointerField(cmd, "x")), static_cast<float>(PointerField(cmd, "y"))};
+            int pointer = cmd.contains("pointer") ? static_cast<int>(PointerField(cmd, "pointer")) : 0;
             if (!app.Started()) frame();
             auto& events = app.Events();
             if (verb == "press") events.PointerDown(pointer, at);
@@ -136,21 +193,10 @@ std::string Driver::Handle(const std::string& line)
             if (!app.Started()) frame();
             if (!app.SaveShot(file)) throw CommandError("the frame could not be written to " + file);
         } else if (verb == "prefs") {
+            // The operator's view: the store itself, past the game's guard and its fault.
             auto& prefs = *app.Services().Preferences;
-            if (auto set = cmd.find("set"); set != cmd.end()) {
-                if (!set->is_object()) throw CommandError("\"set\" must be an object");
-                for (auto& [name, value] : set->items()) {
-                    if (value.is_null()) prefs.DeleteKey(name);
-                    else if (value.is_number_integer()) {
-                        auto v = value.get<long long>();
-                        if (v < INT32_MIN || v > INT32_MAX) throw CommandError(name + ": integer out of range");
-                        prefs.SetInt(name, static_cast<std::int32_t>(v));
-                    } else if (value.is_number()) prefs.SetFloat(name, value.get<float>());
-                    else if (value.is_string()) prefs.SetString(name, value.get<std::string>());
-                    else if (value.is_boolean()) prefs.SetInt(name, value.get<bool>() ? 1 : 0);
-                    else throw CommandError(name + ": a value is an integer, a float, a text or null");
-                }
-            }
+            if (auto set = cmd.find("set"); set != cmd.end())
+                for (const auto& write : PrefWrites(*set)) Apply(prefs, write);
             json all = json::object();
             for (auto& [name, value] : prefs.All()) all[name] = PrefValueToJson(value);
             reply["prefs"] = std::move(all);
@@ -162,6 +208,10 @@ std::string Driver::Handle(const std::string& line)
             auto mode = Platform::FaultRegistry::ParseMode(TextField(cmd, "mode"));
             if (!mode) throw CommandError("unknown mode (fail, hang, off, none)");
             app.Services().Faults->Set(*service, *mode);
+        } else if (verb == "lowmemory") {
+            if (!app.Started()) frame();
+            app.RaiseLowMemory();
+            frame();
         } else if (verb == "log") {
             {
                 std::lock_guard lock(state->mutex);

@@ -17,6 +17,8 @@ public:
     static constexpr float FrameSeconds = 1.0f / 60;
     // "wait" runs at most this long of game time in one command.
     static constexpr double MaxWaitSeconds = 3600;
+    // Pointer coordinates and ids are refused beyond this, either way.
+    static constexpr double MaxPointerNumber = 100000;
 
     explicit Driver(GameApp& app);
     ~Driver();

@@ -9,9 +9,9 @@
 #include "engine/render/Visibility.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/input/EventSystem.h"
-#include "platform/Analytics.h"
 #include "platform/Services.h"
 #include "platform/UrlOpener.h"
+#include "platform/desktop/AnalyticsJournal.h"
 
 #include <nlohmann/json.hpp>
 

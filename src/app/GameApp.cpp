@@ -2,6 +2,7 @@
 
 #include "gameplay/blocks/WordBlocksGameService.h"
 
+#include "app/GameplayConnections.h"
 #include "app/IdentityConnection.h"
 #include "app/SceneBuilder.h"
 #include "app/StartupConnections.h"
@@ -18,23 +19,27 @@
 #include "core/setup/GameLoader.h"
 #include "core/state/AppState.h"
 #include "core/state/Bootstrap.h"
+#include "core/state/RunState.h"
 #include "core/storage/LSh.h"
 #include "core/storage/LocalStorageManager.h"
 #include "core/workers/Worker.h"
 #include "engine/Assets.h"
+#include "engine/FramePacing.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "engine/Scene.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/input/EventSystem.h"
 #include "engine/ui/layout/LayoutRebuilder.h"
 #include "meta/menu/MenuActionUtility.h"
 #include "meta/rewards/RewardPopups.h"
 #include "online/ads/SimulatedRewardedVideo.h"
-#include "platform/Preferences.h"
+#include "platform/GuardedPreferences.h"
+#include "platform/LowMemoryWarning.h"
 #include "platform/Services.h"
 
 #include <random>
@@ -47,10 +52,13 @@ using namespace Engine;
 namespace {
 // Real time a frame may wait for workers blocked on something outside.
 constexpr std::chrono::milliseconds SettleTimeout{250};
+constexpr int MaxShotDraws = 16;
 // Real time a frame may wait for the embedded cloud's answers: a write is
 // answered after its fsync, which a busy disk can hold for longer than a
 // worker's wait, and a virtual frame must not pass while it is on its way.
 constexpr std::chrono::milliseconds CloudSettleTimeout{3000};
+// A display that does not say its rate is taken for the common one.
+constexpr int UnknownRefreshRate = 60;
 } // namespace
 
 struct GameApp::Connections {
@@ -61,6 +69,7 @@ struct GameApp::Connections {
 GameApp::GameApp(GameOptions o) : options(std::move(o)), connections(std::make_unique<Connections>())
 {
     if (options.dataDir.empty()) throw std::runtime_error("no data folder given (--data-dir)");
+    RunState::Reset(); // nothing of an earlier game in this process
     struct OpeningListener {
         int id;
         ~OpeningListener() { Log::RemoveListener(id); }
@@ -98,7 +107,9 @@ GameApp::GameApp(GameOptions o) : options(std::move(o)), connections(std::make_u
     identity = installed.Identity;
     ConnectIdentity(identity);
     Platform::Services::Install(services.get());
-    LocalStorageManager::SetStore(services->Preferences.get());
+    // The game writes through the guard; the driver reads the store itself.
+    gameStore = std::make_unique<Platform::GuardedPreferences>(*services->Preferences, services->Faults.get());
+    LocalStorageManager::SetStore(gameStore.get());
     LocalStorageManager::SetClock(clock.get());
     Common::Random().Seed(options.seed.value_or(std::random_device{}()));
 
@@ -108,6 +119,7 @@ GameApp::GameApp(GameOptions o) : options(std::move(o)), connections(std::make_u
     LayoutSystem::Install(*scene); // layout groups place what changed before each draw
     renderer = options.headless ? Renderer::CreateHeadless(options.width, options.height)
                                 : Renderer::CreateWindowed("Tamarind", options.width, options.height);
+    renderer->LimitNewSizesPerFrame(Engine::TextureCache::GameNewSizesPerFrame);
     audio = options.headless ? std::make_unique<NullAudioDevice>() : CreateAudioDevice();
     Resized();
 }
@@ -115,13 +127,12 @@ GameApp::GameApp(GameOptions o) : options(std::move(o)), connections(std::make_u
 GameApp::~GameApp()
 {
     ConnectIdentity(nullptr);
-    if (auto* worker = Worker::Exists() ? Worker::Instance() : nullptr) worker->Pool().RequestStop();
+    if (auto* worker = Worker::Find()) worker->Pool().RequestStop();
     scene.reset();
     TextLocalisation::Reset();
-    // This game's data folder must not serve the next game in the process
-    // before its start-up sets its own.
-    AC::PersistentDataPath.clear();
-    AC::AssetsPath.clear();
+    // This game's data folder, hooks and locks must not serve the next game
+    // in the process before its start-up sets its own.
+    RunState::Reset();
     Platform::Services::Install(nullptr);
     LocalStorageManager::SetStore(nullptr);
 }
@@ -140,6 +151,14 @@ void GameApp::Resized()
 
 void GameApp::SetPaused(bool paused) { scene->SetPaused(paused); }
 
+void GameApp::RaiseLowMemory() { services->LowMemory->Raised.Emit(); }
+
+void GameApp::SetDisplayRefreshRate(int hertz)
+{
+    FramePacing::DisplayRefreshRate = hertz > 0 ? hertz : UnknownRefreshRate;
+    if (auto* loader = started ? connections->built.loader.Get() : nullptr) loader->UpdateFrameRate();
+}
+
 void GameApp::Start()
 {
     started = true;
@@ -156,7 +175,7 @@ void GameApp::ConnectHooks()
             Log::Error("No sound is called \"{}\"", id);
             return;
         }
-        if (Tamarind::Services::AudioService::Exists()) Tamarind::Services::AudioService::Instance()->PlaySound(*sound);
+        if (auto* audio = Tamarind::Services::AudioService::Find()) audio->PlaySound(*sound);
     };
     // Every sound goes through the audio service, so sound off silences all.
     c.scoped.push_back(UI::PopupMotion::SoundRequested().ConnectScoped(playSound));
@@ -167,6 +186,7 @@ void GameApp::ConnectHooks()
     c.scoped.push_back(Blocks::WordBlocksGameService::LevelCompleteViewRequested.ConnectScoped([this] {
         if (auto* nav = Navigation()) nav->OpenPopupByName("LevelCompleteView", nullptr, false);
     }));
+    ConnectGameplay(c.scoped);
     c.scoped.push_back(events->OnBack.ConnectScoped([this] {
         if (Tamarind::Services::SimulatedRewardedVideo::PressBack()) return; // the video is on top of all
         if (auto* nav = Navigation()) UI::BackKey::Press(*nav);
@@ -175,7 +195,7 @@ void GameApp::ConnectHooks()
         ConnectStartup(*loader, *services, c.scoped);
         auto& hooks = loader->hooks;
         hooks.play = [] {
-            if (UI::MenuActionUtility::Exists()) UI::MenuActionUtility::Instance()->Play();
+            if (auto* menu = UI::MenuActionUtility::Find()) menu->Play();
         };
         // The stored language is the player's choice; the app-state language
         // the loader passes follows it once the start-up tasks have run.
@@ -187,9 +207,16 @@ void GameApp::ConnectHooks()
                 Log::Error("[GameApp] the texts of {} could not be loaded: {}", LanguageName(language), e.what());
             }
         };
+        hooks.lowMemory = [this] {
+            auto& textures = renderer->Textures();
+            int before = textures.Count();
+            auto freed = textures.DropUnused();
+            Log::Info("[GameApp] memory is short: {} unused textures let go ({} KiB)", before - textures.Count(),
+                      freed / 1024);
+        };
         // The menu's one wheel opener, with the menu's own wheel button.
         hooks.luckyWheelPopup = [](Node*) {
-            if (UI::MenuActionUtility::Exists()) UI::MenuActionUtility::Instance()->LuckyWheelPopup();
+            if (auto* menu = UI::MenuActionUtility::Find()) menu->LuckyWheelPopup();
         };
     }
 }
@@ -199,7 +226,7 @@ void GameApp::Frame(float dt)
     if (!started) Start();
     if (virtualClock) {
         virtualClock->Advance(std::chrono::duration_cast<Duration>(std::chrono::duration<float>(dt)));
-        if (Worker::Exists()) Worker::Instance()->Pool().WaitUntilSettled(SettleTimeout);
+        if (auto* worker = Worker::Find()) worker->Pool().WaitUntilSettled(SettleTimeout);
         if (settleCloud && cloudClient) cloudClient->WaitUntilAnswered(CloudSettleTimeout);
     }
     scene->Step(dt);
@@ -209,7 +236,11 @@ bool GameApp::DrawIfDirty() { return renderer->DrawIfDirty(*scene); }
 
 bool GameApp::SaveShot(const std::filesystem::path& file)
 {
-    renderer->Draw(*scene);
+    // A shot shows every picture at its own size, none standing in.
+    for (int i = 0; i < MaxShotDraws; ++i) {
+        renderer->Draw(*scene);
+        if (!renderer->WantsRedraw()) break;
+    }
     return renderer->SaveScreenshot(file.string());
 }
 

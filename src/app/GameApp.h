@@ -21,8 +21,9 @@ enum class LogLevel;
 } // namespace Tamarind::Engine
 
 namespace Tamarind::Platform {
+class Preferences;
 struct Services;
-}
+} // namespace Tamarind::Platform
 namespace Tamarind::Cloud {
 class CloudClient;
 class CloudOperator;
@@ -54,6 +55,12 @@ public:
     void Resized();
     // Going to the background (minimised) and back.
     void SetPaused(bool paused);
+    // The system's warning that memory is short (the window's SDL event, the
+    // driver's "lowmemory"): what is loaded and not in use is let go.
+    void RaiseLowMemory();
+    // The display's refresh rate as the window reads it (0: not known, taken
+    // as 60); the frame-rate rule is applied again with it once the game runs.
+    void SetDisplayRefreshRate(int hertz);
 
     const GameOptions& Options() const { return options; }
     Engine::Clock& Clock() { return *clock; }
@@ -83,6 +90,7 @@ private:
     std::unique_ptr<Engine::Clock> clock;
     Engine::VirtualClock* virtualClock = nullptr;
     std::unique_ptr<Platform::Services> services;
+    std::unique_ptr<Platform::Preferences> gameStore; // the store the game writes through
     std::shared_ptr<Cloud::CloudOperator> cloudOperator;
     std::shared_ptr<Cloud::IdentityProvider> identity;
     std::shared_ptr<Cloud::CloudClient> cloudClient;

@@ -53,6 +53,7 @@
 #include "meta/tutorials/HintTutorialView2.h"
 #include "meta/tutorials/ShuffleTutorialView2.h"
 #include "meta/tutorials/WelcomeGiftView.h"
+#include "multiplayer/scores/ScoreServices.h"
 #include "online/accounts/AccountChooserView.h"
 #include "online/accounts/AuthenticationService.h"
 #include "online/accounts/handlers/AnonymousAuthHandler.h"
@@ -67,7 +68,6 @@
 #include "online/analytics/GameplayStats.h"
 #include "online/consent/ConsentFormView.h"
 #include "online/consent/ConsentService.h"
-#include "online/scores/ScoreServices.h"
 
 namespace Tamarind::App {
 
@@ -157,6 +157,12 @@ void ConnectTutorials(Blocks::WordBlocksGameView& screen, Gameplay::GameplayTuto
         std::vector<Node*> tiles;
         if (auto* view = grid.Get())
             for (auto* tile : view->GetTilesForSelectableWord(word)) tiles.push_back(&tile->GetNode());
+        return tiles;
+    };
+    firstWord.boardTiles = [grid = board->gridHandler] {
+        std::vector<Node*> tiles;
+        if (auto* view = grid.Get())
+            for (auto* tile : view->ActiveTiles()) tiles.push_back(&tile->GetNode());
         return tiles;
     };
     auto* buttons = board->buttonsManager.Get();

@@ -50,7 +50,7 @@ Engine::Task<std::optional<Setup::LevelsetChoice>> ToChoice(Engine::Task<std::op
 void HandleLevelset(Language language)
 {
     using Services::LevelServer;
-    if (LevelServer::Exists()) LevelServer::Instance()->HandleLevelset(language);
+    if (auto* server = LevelServer::Find()) server->HandleLevelset(language);
 }
 
 void ConnectLevelsets(Setup::StartupHooks& hooks, std::vector<Engine::ScopedConnection>& connections)
@@ -67,18 +67,18 @@ void ConnectPictures(std::vector<Engine::ScopedConnection>& connections)
 {
     using Services::BackgroundImageService;
     connections.push_back(BackgroundImageService::DelayedLoginRequested().ConnectScoped([] {
-        if (Services::AuthenticationService::Exists()) Services::AuthenticationService::Instance()->DelayedLogin();
+        if (auto* auth = Services::AuthenticationService::Find()) auth->DelayedLogin();
     }));
     // A background layer given no picture asks for the catch-up of earlier ones.
     connections.push_back(BackgroundAnimation::MissingPicture().ConnectScoped([] {
-        if (BackgroundImageService::Exists()) BackgroundImageService::Instance()->DownloadBefore();
+        if (auto* pictures = BackgroundImageService::Find()) pictures->DownloadBefore();
     }));
 }
 
 void ConnectAdsAndConsent(Setup::StartupHooks& hooks)
 {
     hooks.StartAds = [] {
-        if (auto* ads = Services::AdsService::Exists() ? Services::AdsService::Instance() : nullptr) ads->Start();
+        if (auto* ads = Services::AdsService::Find()) ads->Start();
     };
     hooks.RestoreAdRevenueTotals = [](float money, float count) {
         Services::AdsTracker::TotalEarnedMoney = money;
@@ -86,7 +86,7 @@ void ConnectAdsAndConsent(Setup::StartupHooks& hooks)
     };
     Services::AdsTracker::FlushAdCountSetting = [] { return Config::FBEventFlushAdCount(); };
     hooks.RequestConsentInfoUpdate = [](bool underAge) {
-        auto* consent = ConsentService::Exists() ? ConsentService::Instance() : nullptr;
+        auto* consent = ConsentService::Find();
         if (!consent)
             return Engine::Task<void>::FromException(ConsentError("no consent service", ConsentError::Unavailable));
         return Finished([consent, underAge](ConsentService::Done done) {
@@ -94,7 +94,7 @@ void ConnectAdsAndConsent(Setup::StartupHooks& hooks)
         });
     };
     hooks.LoadAndShowConsentForm = [](std::function<void()> formShown) {
-        auto* consent = ConsentService::Exists() ? ConsentService::Instance() : nullptr;
+        auto* consent = ConsentService::Find();
         if (!consent)
             return Engine::Task<void>::FromException(ConsentError("no consent service", ConsentError::Unavailable));
         auto task = Finished(

@@ -2,6 +2,7 @@
 
 #include "app/GameApp.h"
 #include "engine/FramePacing.h"
+#include "engine/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/input/EventSystem.h"
 
@@ -16,7 +17,6 @@ namespace Tamarind::App {
 using namespace Engine;
 
 namespace {
-constexpr int DefaultFrameRate = 60;
 constexpr float LongestFrame = 0.1f; // a stall is not replayed as a jump
 constexpr int TouchPointerBase = 1;  // the mouse is pointer 0
 
@@ -25,6 +25,7 @@ void HandleEvent(const SDL_Event& e, GameApp& app, bool& quit, bool& paused)
     auto& events = app.Events();
     switch (e.type) {
     case SDL_QUIT: quit = true; break;
+    case SDL_APP_LOWMEMORY: app.RaiseLowMemory(); break;
     case SDL_MOUSEBUTTONDOWN:
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
             events.PointerDown(0, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
@@ -71,18 +72,49 @@ void HandleEvent(const SDL_Event& e, GameApp& app, bool& quit, bool& paused)
             app.Resized();
             break;
         case SDL_WINDOWEVENT_EXPOSED: app.Resized(); break;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: app.SetDisplayRefreshRate(app.Renderer().DisplayRefreshRate()); break;
         default: break;
         }
         break;
     default: break;
     }
 }
+
+// The frame-rate rule's settings as last applied: the renderer is told of
+// vertical sync, and the log of the pace, only when they change.
+struct Pacing {
+    int vsync = -1;
+    int rate = 0;
+
+    // Frames a second the loop keeps to; the platform's default is the
+    // display's own rate.
+    static int Rate()
+    {
+        return FramePacing::TargetFrameRate > 0 ? FramePacing::TargetFrameRate : FramePacing::DisplayRefreshRate;
+    }
+    void Follow(GameApp& app)
+    {
+        if (FramePacing::VSyncCount != vsync) {
+            vsync = FramePacing::VSyncCount;
+            if (!app.Renderer().SetVSync(vsync > 0))
+                Log::Info("[Window] this renderer cannot switch vertical sync {}", vsync > 0 ? "on" : "off");
+        } else if (Rate() == rate) {
+            return;
+        }
+        rate = Rate();
+        Log::Info("[Window] the display runs at {} Hz; {} frames a second, vertical sync {}",
+                  FramePacing::DisplayRefreshRate, rate, vsync > 0 ? "on" : "off");
+    }
+};
 } // namespace
 
 int RunWindowLoop(GameApp& app)
 {
     using clock = std::chrono::steady_clock;
     SDL_StartTextInput();
+    // Before the first frame: the loader applies the frame-rate rule as it starts.
+    app.SetDisplayRefreshRate(app.Renderer().DisplayRefreshRate());
+    Pacing pacing;
     bool quit = false, paused = false;
     auto last = clock::now();
     while (!quit) {
@@ -92,9 +124,9 @@ int RunWindowLoop(GameApp& app)
         float dt = std::min(LongestFrame, std::chrono::duration<float>(now - last).count());
         last = now;
         app.Frame(dt);
+        pacing.Follow(app);
         app.DrawIfDirty();
-        int rate = FramePacing::TargetFrameRate > 0 ? FramePacing::TargetFrameRate : DefaultFrameRate;
-        auto next = now + std::chrono::microseconds(1000000 / rate);
+        auto next = now + std::chrono::microseconds(1000000 / Pacing::Rate());
         std::this_thread::sleep_until(next);
     }
     return 0;

@@ -7,6 +7,7 @@
 #include "cloud/accounts/TokenSigner.h"
 #include "cloud/store/SeedFolder.h"
 #include "cloud/store/SqliteStore.h"
+#include "cloud/store/TreeRows.h"
 #include "cloud/wire/Base64.h"
 #include "cloud/wire/Limits.h"
 #include "cloud/wire/Message.h"
@@ -20,6 +21,7 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 
 namespace Tamarind::Cloud {
@@ -29,10 +31,9 @@ using nlohmann::json;
 namespace {
 // Requests one commit may take; a bound on the latency the first of them sees.
 constexpr std::size_t MaxGroupSize = 512;
-// A session this far behind holds back the next group, for at most BacklogWait.
-constexpr std::size_t BacklogLimit = 8 * 1024;
-constexpr auto BacklogWait = std::chrono::milliseconds(200);
-constexpr auto BacklogPoll = std::chrono::microseconds(100);
+// What one group may have to send before it is committed; the rest of the
+// group waits for the next, so answers and events in memory stay bounded.
+constexpr std::size_t MaxGroupOutputBytes = 32u << 20;
 
 std::int64_t SystemMillis()
 {
@@ -48,7 +49,13 @@ struct Item {
     std::shared_ptr<std::promise<json>> Done;        // operator items: after commit
     json Result;
     std::exception_ptr Error;
-    std::string PasswordKey; // requests with a password: the key derived from it
+    // Requests with a password: the key derived from it off the service
+    // thread, and whether that has happened.
+    std::string PasswordKey;
+    bool Hashed = false;
+    // Not answered in this group: at the hasher, or behind a request of the
+    // same session that is.
+    enum class Later { No, AtHasher, Behind } Later = Later::No;
 };
 } // namespace
 
@@ -58,6 +65,7 @@ struct CloudService::State {
     ServiceOptions options;
     std::unique_ptr<SqliteStore> store;
     std::unique_ptr<TokenSigner> signer;
+    std::unique_ptr<RateLimiter> rates;
     std::unique_ptr<AccountService> accounts;
     std::unique_ptr<TreeListeners> listeners;
     // Who is signed in on each session. Keyed by owner, so a new session at
@@ -68,7 +76,22 @@ struct CloudService::State {
 
     mutable std::mutex mutex;
     std::condition_variable wake;
-    std::deque<Item> queue;
+    // What waits, a queue a session (the operator's under none), taken in
+    // turns: one session's backlog never delays another's requests.
+    std::map<const Session*, std::deque<Item>> waiting;
+    std::deque<const Session*> turns;
+    // A session with a request at the hasher has no turn until it is back
+    // (ready), so its requests stay in order and its password guesses are
+    // checked one at a time.
+    std::set<const Session*> held;
+    std::deque<Item> ready;
+    void Queue(Item item, bool first = false)
+    {
+        auto* session = item.Client.get();
+        auto& items = waiting[session];
+        if (items.empty() && !held.contains(session)) first ? turns.push_front(session) : turns.push_back(session);
+        first ? items.push_front(std::move(item)) : items.push_back(std::move(item));
+    }
     bool running = false, stopping = false, hung = false;
     std::thread thread;
     // Last, so that it stops before the queue it feeds goes.
@@ -82,12 +105,11 @@ struct CloudService::State {
 
     void Run();
     void ProcessGroup(std::vector<Item>& group);
-    void WaitForLaggingSessions(std::vector<std::shared_ptr<Session>>& heard);
     void HandleRequest(Item& item);
     json Dispatch(const std::shared_ptr<Session>& session, Request& request, const std::string& passwordKey);
-    bool HashFirst(const std::shared_ptr<Session>& session, const std::string& text);
-    void Queue(Item item);
+    bool HashFirst(Item& item, const Request& request);
     void Write(const Caller& caller, const TreePath& path, json value);
+    void CheckQuota(const Caller& caller, const TreePath& path, const nlohmann::json& value);
     json RunOperator(std::function<json()> work);
 };
 
@@ -97,28 +119,26 @@ void CloudService::State::Run()
         std::vector<Item> group;
         {
             std::unique_lock lock(mutex);
-            wake.wait(lock, [&] { return stopping || (!hung && !queue.empty()); });
+            wake.wait(lock, [&] { return stopping || (!hung && (!turns.empty() || !ready.empty())); });
             if (stopping) return;
-            while (!queue.empty() && group.size() < MaxGroupSize) {
-                group.push_back(std::move(queue.front()));
-                queue.pop_front();
+            for (; !ready.empty(); ready.pop_front()) {
+                auto* session = ready.front().Client.get();
+                held.erase(session);
+                waiting[session].push_front(std::move(ready.front()));
+                turns.push_front(session);
+            }
+            while (!turns.empty() && group.size() < MaxGroupSize) {
+                auto session = turns.front();
+                turns.pop_front();
+                auto& items = waiting[session];
+                group.push_back(std::move(items.front()));
+                items.pop_front();
+                if (items.empty()) waiting.erase(session);
+                else turns.push_back(session);
             }
         }
         ProcessGroup(group);
     }
-}
-
-void CloudService::State::WaitForLaggingSessions(std::vector<std::shared_ptr<Session>>& heard)
-{
-    std::sort(heard.begin(), heard.end());
-    heard.erase(std::unique(heard.begin(), heard.end()), heard.end());
-    auto lagging = [&] {
-        for (auto& s : heard)
-            if (s->Backlog() > BacklogLimit) return true;
-        return false;
-    };
-    auto until = std::chrono::steady_clock::now() + BacklogWait;
-    while (lagging() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(BacklogPoll);
 }
 
 void CloudService::State::ProcessGroup(std::vector<Item>& group)
@@ -127,14 +147,26 @@ void CloudService::State::ProcessGroup(std::vector<Item>& group)
     groupMillis = lastMillis = std::max(lastMillis, Now());
     outbox.clear();
     bool begun = false;
+    std::size_t output = 0, taken = 0;
+    std::set<const Session*> heldHere;
     try {
         store->BeginGroup();
         begun = true;
-        for (auto& item : group) {
+        for (; taken < group.size() && output <= MaxGroupOutputBytes; ++taken) {
+            auto& item = group[taken];
+            auto before = outbox.size();
+            if (heldHere.contains(item.Client.get())) {
+                item.Later = Item::Later::Behind;
+                continue;
+            }
             switch (item.Kind) {
-            case Item::Kind::Request: HandleRequest(item); break;
+            case Item::Kind::Request:
+                HandleRequest(item);
+                if (item.Later == Item::Later::AtHasher) heldHere.insert(item.Client.get());
+                break;
             case Item::Kind::Detach:
                 listeners->RemoveSession(item.Client);
+                rates->Forget(reinterpret_cast<std::uintptr_t>(item.Client.get()));
                 users.erase(item.Client);
                 std::erase_if(users, [](auto& entry) { return entry.first.expired(); });
                 break;
@@ -149,30 +181,38 @@ void CloudService::State::ProcessGroup(std::vector<Item>& group)
                 }
                 break;
             }
+            for (auto i = before; i < outbox.size(); ++i) output += outbox[i].second.size();
         }
         store->CommitGroup();
     } catch (const std::exception& e) {
+        taken = group.size();
         if (begun) try {
                 store->AbortGroup();
             } catch (...) {}
         // Nothing of the group is kept, so nothing of it may be told as done.
         outbox.clear();
         for (auto& item : group) {
-            if (item.Kind == Item::Kind::Request) {
+            if (item.Kind == Item::Kind::Request && item.Later == Item::Later::No) {
                 outbox.emplace_back(item.Client, ErrorText(FindRequestId(item.Text), ErrorCode::Internal, e.what()));
             } else if (item.Kind == Item::Kind::Operator && !item.Error) {
                 item.Error = std::current_exception();
             }
         }
     }
-    std::vector<std::shared_ptr<Session>> heard;
-    for (auto& [session, text] : outbox) {
-        if (heard.empty() || heard.back() != session) heard.push_back(session);
-        session->Deliver(std::move(text));
-    }
+    for (auto& [session, text] : outbox) session->Deliver(std::move(text));
     outbox.clear();
-    WaitForLaggingSessions(heard);
+    if (taken < group.size() || !heldHere.empty()) {
+        std::lock_guard lock(mutex);
+        for (auto i = group.size(); i-- > taken;) Queue(std::move(group[i]), true);
+        group.resize(taken);
+        // What came behind a request at the hasher goes back, in order, to
+        // wait with the session for it.
+        for (auto i = group.size(); i-- > 0;)
+            if (group[i].Later == Item::Later::Behind) Queue(std::move(group[i]), true);
+    }
     for (auto& item : group) {
+        if (item.Later != Item::Later::No) continue;
+        if (item.Kind == Item::Kind::Request) item.Client->Answered(item.Text.size());
         if (!item.Done) continue;
         if (item.Error) item.Done->set_exception(item.Error);
         else item.Done->set_value(std::move(item.Result));
@@ -181,6 +221,7 @@ void CloudService::State::ProcessGroup(std::vector<Item>& group)
 
 void CloudService::State::HandleRequest(Item& item)
 {
+    if (item.Client->Gone()) return;
     Request request;
     try {
         request = ParseRequest(item.Text);
@@ -190,14 +231,24 @@ void CloudService::State::HandleRequest(Item& item)
         return;
     }
     auto mark = outbox.size();
+    rates->SetRequester(reinterpret_cast<std::uintptr_t>(item.Client.get()), item.Client->Address());
     store->BeginUnit();
     try {
-        auto answer = Dispatch(item.Client, request, item.PasswordKey);
+        if (!item.Hashed && (request.Operation == Op::IdpCreate || request.Operation == Op::IdpToken) &&
+            request.Body.contains("password") && HashFirst(item, request)) {
+            store->EndUnit(true);
+            return;
+        }
+        auto text = AnswerText(request.Id, Dispatch(item.Client, request, item.PasswordKey));
+        if (text.size() > Limits::MaxMessageBytes)
+            throw ServiceError(ErrorCode::TooLarge,
+                               fmt::format("The answer is too large to send ({} bytes; a message holds at most {}).",
+                                           text.size(), Limits::MaxMessageBytes));
         store->EndUnit(true);
         // A listener's answer follows its present state, so a client knows
         // where the replay of what is there ends; other answers go first.
         auto at = request.Operation == Op::Listen ? outbox.end() : outbox.begin() + static_cast<std::ptrdiff_t>(mark);
-        outbox.insert(at, {item.Client, AnswerText(request.Id, std::move(answer))});
+        outbox.insert(at, {item.Client, std::move(text)});
     } catch (const ServiceError& e) {
         store->EndUnit(false);
         outbox.resize(mark);
@@ -213,8 +264,30 @@ void CloudService::State::Write(const Caller& caller, const TreePath& path, json
 {
     ResolveTimestamps(value, groupMillis);
     options.Rules.CheckWrite(caller, path, value, [&](const TreePath& at) { return store->Read(at); });
+    if (!caller.Operator && options.SubtreeQuotaBytes) CheckQuota(caller, path, value);
     store->Write(path, value);
     listeners->Changed(path, Emitter());
+}
+
+void CloudService::State::CheckQuota(const Caller& caller, const TreePath& path, const json& value)
+{
+    auto node = options.Rules.GrantedNode(caller, path);
+    auto skip = JoinTreePath(node).size();
+    auto added = TreeRows::Bytes(value, JoinTreePath(path), skip);
+    // Replacing the whole node needs no look at what is there, unless it is
+    // over: a write that shrinks a node already past the quota may go.
+    std::optional<std::size_t> now;
+    auto total = added;
+    if (path.size() > node.size()) {
+        now = store->Bytes(node, skip);
+        total = *now - store->Bytes(path, skip) + added;
+    }
+    if (total <= options.SubtreeQuotaBytes) return;
+    if (!now) now = store->Bytes(node, skip);
+    if (total <= *now) return;
+    throw ServiceError(ErrorCode::TooLarge,
+                       fmt::format("The write would make \"{}\" hold {} bytes, more than its quota of {}.",
+                                   JoinTreePath(node).substr(0, 200), total, options.SubtreeQuotaBytes));
 }
 
 json CloudService::State::Dispatch(const std::shared_ptr<Session>& session, Request& request,
@@ -249,7 +322,16 @@ json CloudService::State::Dispatch(const std::shared_ptr<Session>& session, Requ
                 fmt::format("The file \"{}\" has {} bytes, more than the limit of {}.", path, *size, max));
         return {{"data", EncodeBase64(store->ReadFile(path))}, {"size", *size}};
     }
-    default: return accounts->Handle(request, user, passwordKey);
+    default: {
+        auto before = user;
+        auto answer = accounts->Handle(request, user, passwordKey);
+        // What the session listened to as its former user is not its to hear now.
+        if (user != before)
+            listeners->Recheck(
+                session, [&](const TreePath& path) { return options.Rules.MayRead(Caller{user, false}, path); },
+                Emitter());
+        return answer;
+    }
     }
 }
 
@@ -263,7 +345,7 @@ json CloudService::State::RunOperator(std::function<json()> work)
     {
         std::unique_lock lock(mutex);
         if (running) {
-            queue.push_back(std::move(item));
+            Queue(std::move(item));
             wake.notify_one();
             lock.unlock();
             return result.get();
@@ -284,7 +366,8 @@ CloudService::CloudService(ServiceOptions options) : state(std::make_unique<Stat
     s.signer = std::make_unique<TokenSigner>(secret);
     s.hasher = std::make_unique<PasswordHasher>(secret);
     sodium_memzero(secret.data(), secret.size());
-    s.accounts = std::make_unique<AccountService>(*s.store, *s.signer, [this] { return state->groupMillis; });
+    s.rates = std::make_unique<RateLimiter>(s.options.Rates, [this] { return state->groupMillis; });
+    s.accounts = std::make_unique<AccountService>(*s.store, *s.signer, *s.rates, [this] { return state->groupMillis; });
     s.listeners = std::make_unique<TreeListeners>(*s.store);
     if (!s.options.SeedDir.empty() && !s.store->Meta("seeded")) {
         LoadSeed(s.options.SeedDir);
@@ -317,11 +400,15 @@ void CloudService::Stop()
     state->thread.join();
     std::lock_guard lock(state->mutex);
     state->running = false;
-    for (auto& item : state->queue)
-        if (item.Done)
-            item.Done->set_exception(
-                std::make_exception_ptr(ServiceError(ErrorCode::Unavailable, "The cloud service stopped.")));
-    state->queue.clear();
+    for (auto& [session, items] : state->waiting)
+        for (auto& item : items)
+            if (item.Done)
+                item.Done->set_exception(
+                    std::make_exception_ptr(ServiceError(ErrorCode::Unavailable, "The cloud service stopped.")));
+    state->waiting.clear();
+    state->turns.clear();
+    state->held.clear();
+    state->ready.clear();
 }
 
 bool CloudService::Running() const
@@ -331,49 +418,45 @@ bool CloudService::Running() const
 }
 
 // A request with a password waits for the hasher first, so that the service
-// thread never spends the derivation's time and memory.
-bool CloudService::State::HashFirst(const std::shared_ptr<Session>& session, const std::string& text)
+// thread never spends the derivation's time and memory; what the request may
+// be refused without a derivation (bad fields, too many wrong passwords) it is
+// refused first. False: the hasher is full, and the request goes on without a
+// key (and is told to come back).
+bool CloudService::State::HashFirst(Item& item, const Request& request)
 {
-    Request request;
-    try {
-        request = ParseRequest(text);
-    } catch (const ServiceError&) {
-        return false; // answered as any bad request
-    }
-    if (request.Operation != Op::IdpCreate && request.Operation != Op::IdpToken) return false;
-    auto field = [&](const char* name) {
-        auto it = request.Body.find(name);
-        return it != request.Body.end() && it->is_string() ? it->get<std::string>() : std::string();
-    };
-    auto password = field("password");
-    if (password.empty()) return false;
-    {
+    accounts->CheckBeforeHashing(request);
+    item.Hashed = true;
+    auto field = [&](const char* name) { return request.Body.value(name, std::string()); };
+    auto comeBack = [this, client = item.Client, text = item.Text](std::string key) {
         std::lock_guard lock(mutex);
-        if (!running || stopping) return false;
+        if (!running || stopping) return;
+        Item hashed{Item::Kind::Request, client, text, {}, {}, {}, {}, std::move(key)};
+        hashed.Hashed = true;
+        ready.push_back(std::move(hashed));
+        wake.notify_one();
+    };
+    {
+        // Held before the hasher can answer, so the session's turn is gone
+        // by the time the request is ready.
+        std::lock_guard lock(mutex);
+        held.insert(item.Client.get());
+        std::erase(turns, item.Client.get());
     }
-    auto posted =
-        hasher->Post(field("provider"), field("name"), std::move(password), [this, session, text](std::string key) {
-            Queue(Item{Item::Kind::Request, session, text, {}, {}, {}, {}, std::move(key)});
-        });
-    // Too many wait: the request goes on without a key and is told to come back.
-    if (!posted) Queue(Item{Item::Kind::Request, session, text, {}, {}, {}, {}, {}});
+    if (!hasher->Post(field("provider"), field("name"), field("password"), comeBack)) {
+        std::lock_guard lock(mutex);
+        held.erase(item.Client.get());
+        if (waiting.contains(item.Client.get())) turns.push_back(item.Client.get());
+        return false;
+    }
+    item.Later = Item::Later::AtHasher;
     return true;
-}
-
-void CloudService::State::Queue(Item item)
-{
-    std::lock_guard lock(mutex);
-    if (!running || stopping) return;
-    queue.push_back(std::move(item));
-    wake.notify_one();
 }
 
 bool CloudService::Submit(const std::shared_ptr<Session>& session, std::string text)
 {
-    if (text.find("\"password\"") != std::string::npos && state->HashFirst(session, text)) return true;
     std::lock_guard lock(state->mutex);
     if (!state->running || state->stopping) return false;
-    state->queue.push_back(Item{Item::Kind::Request, session, std::move(text), {}, {}, {}, {}, {}});
+    state->Queue(Item{Item::Kind::Request, session, std::move(text), {}, {}, {}, {}, {}});
     state->wake.notify_one();
     return true;
 }
@@ -382,7 +465,7 @@ void CloudService::Detach(const std::shared_ptr<Session>& session)
 {
     std::lock_guard lock(state->mutex);
     if (!state->running) return;
-    state->queue.push_back(Item{Item::Kind::Detach, session, {}, {}, {}, {}, {}, {}});
+    state->Queue(Item{Item::Kind::Detach, session, {}, {}, {}, {}, {}, {}});
     state->wake.notify_one();
 }
 

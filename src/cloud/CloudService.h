@@ -4,12 +4,15 @@
 // session (Submit) and it answers through the session, in one global commit
 // order. Embedded in the game or served over WebSockets, it is the same.
 //
-// The thread takes what is queued in groups: each request runs in its own
+// Each session's requests wait in a queue of their own and the thread takes
+// them in turns, one a session, so a client with a long backlog delays only
+// itself. It takes them in groups: each request runs in its own
 // unit of the store (so it is atomic and a bad one changes nothing), the
 // group is committed with one fsync, and only then do answers and events go
 // out; an answer that says done is therefore durable.
 
 #include "cloud/rules/PathRules.h"
+#include "cloud/rules/RateLimiter.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -24,6 +27,8 @@ namespace Tamarind::Cloud {
 
 class Session;
 
+inline constexpr std::size_t DefaultSubtreeQuotaBytes = 4u << 20;
+
 struct ServiceOptions {
     std::filesystem::path StoreDir;
     // The service's signing key; empty: "service.key" in StoreDir (made on first use, 0600).
@@ -31,6 +36,11 @@ struct ServiceOptions {
     // A seed folder that a new store loads once (docs/cloud.md); empty: none.
     std::filesystem::path SeedDir;
     PathRules Rules = PathRules::Default();
+    // How often accounts and identities may be made and passwords fail.
+    RateLimits Rates;
+    // The most a node that a write rule grants (remoteProgress/<uid>, say)
+    // may hold, in stored bytes (docs/cloud.md); 0: no quota.
+    std::size_t SubtreeQuotaBytes = DefaultSubtreeQuotaBytes;
     // Unix milliseconds; empty: the system clock. The game passes its own clock.
     std::function<std::int64_t()> NowMillis;
 };

@@ -4,8 +4,10 @@
 // after every write at, above or below it (removal included: null). Child
 // listeners get each existing child in key order at once, then each child
 // that appears. Events are made right after each write inside the group and
-// sent after its commit, so every client sees them in the same order.
-// Service thread only.
+// sent after its commit, so every client sees them in the same order. An
+// event too large for a client to take (Limits::MaxMessageBytes) is never
+// sent: a listen of such a node fails TooLarge, and a listener whose node
+// grows past it ends with a cancel event. Service thread only.
 
 #include "cloud/wire/Message.h"
 
@@ -31,6 +33,10 @@ public:
              const Emit& emit);
     void Remove(const std::shared_ptr<Session>& session, std::uint64_t id);
     void RemoveSession(const std::shared_ptr<Session>& session);
+    // Ends, with a cancel event, each listener of the session whose node
+    // mayRead now refuses (its user changed or signed out).
+    void Recheck(const std::shared_ptr<Session>& session, const std::function<bool(const TreePath&)>& mayRead,
+                 const Emit& emit);
     // After a write at path.
     void Changed(const TreePath& path, const Emit& emit);
     std::size_t Count() const { return listeners.size(); }
@@ -44,6 +50,7 @@ private:
         TreePath path;
         std::set<std::string> children; // child listeners: the children reported so far
     };
+    std::string Checked(std::string event) const;
     void Refresh(Listener& listener, const std::shared_ptr<Session>& session, const Emit& emit);
     void ChildAppeared(Listener& listener, const std::shared_ptr<Session>& session, const std::string& key,
                        const Emit& emit);

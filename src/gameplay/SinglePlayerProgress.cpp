@@ -6,6 +6,7 @@
 #include "core/storage/LSh.h"
 #include "core/storage/catalogue/SKe.h"
 #include "engine/ui/RichText.h"
+#include "gameplay/GameplayHooks.h"
 
 #include <fmt/format.h>
 
@@ -84,7 +85,7 @@ std::vector<std::string> SinglePlayerProgress::FoundBonusWords()
 
 void SinglePlayerProgress::AddBrilliance(int amount)
 {
-    if (BrillianceAdded) BrillianceAdded(amount);
+    if (auto& added = Gameplay::GameplayHooks::Current().BrillianceAdded) added(amount);
 }
 
 std::string SinglePlayerProgress::WriteCells(std::vector<Cell> cells)

@@ -36,8 +36,7 @@ public:
     static SecretLetters FoundSecretPositions();
     static std::vector<std::string> FoundBonusWords();
 
-    // Set by app/ to the brilliance score; nothing calls it yet.
-    static inline std::function<void(int)> BrillianceAdded;
+    // Tells GameplayHooks::BrillianceAdded; nothing calls it yet.
     static void AddBrilliance(int amount);
 
     // The text forms.

@@ -1,9 +1,7 @@
 #pragma once
-// The system clipboard (text only). The window program gives one backed by
-// the desktop; without a window an in-memory one stands in.
+// The system clipboard (text only).
 
 #include <memory>
-#include <mutex>
 #include <string>
 
 namespace Tamarind::Platform {
@@ -15,22 +13,8 @@ public:
     virtual void SetText(const std::string& text) = 0;
 };
 
-class MemoryClipboard final : public Clipboard {
-public:
-    std::string GetText() const override
-    {
-        std::lock_guard lock(mutex);
-        return text;
-    }
-    void SetText(const std::string& value) override
-    {
-        std::lock_guard lock(mutex);
-        text = value;
-    }
-
-private:
-    mutable std::mutex mutex;
-    std::string text;
-};
+// A clipboard of the game's own, for a build without a window: texts copied
+// in the game can be pasted in the game only.
+std::unique_ptr<Clipboard> CreateClipboard();
 
 } // namespace Tamarind::Platform

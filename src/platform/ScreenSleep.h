@@ -1,9 +1,8 @@
 #pragma once
 // Whether the screen may dim and sleep while the game is open: a board keeps
-// it awake while the player thinks. The desktop logs the setting; the window
-// program may also hold off the screen saver.
+// it awake while the player thinks.
 
-#include <atomic>
+#include <memory>
 
 namespace Tamarind::Platform {
 
@@ -15,13 +14,7 @@ public:
     virtual bool NeverSleep() const = 0;
 };
 
-class LoggingScreenSleep final : public ScreenSleep {
-public:
-    void SetNeverSleep(bool never) override;
-    bool NeverSleep() const override { return neverSleep; }
-
-private:
-    std::atomic<bool> neverSleep = false;
-};
+// This build's screen sleep; the desktop logs the setting.
+std::unique_ptr<ScreenSleep> CreateScreenSleep();
 
 } // namespace Tamarind::Platform

@@ -12,6 +12,7 @@
 #include "platform/UrlOpener.h"
 #include "platform/Vibrator.h"
 #include "platform/cloud/OfflineCloud.h"
+#include "platform/desktop/AnalyticsJournal.h"
 
 #include <atomic>
 
@@ -35,16 +36,16 @@ std::unique_ptr<Services> Services::CreateDesktop(const std::filesystem::path& d
     s->Data = std::make_unique<DataDir>(dataDir);
     s->DeviceId = LoadOrCreateDeviceId(*s->Data);
     s->Faults = std::make_unique<FaultRegistry>();
-    s->Clipboard = std::make_unique<MemoryClipboard>();
+    s->Clipboard = CreateClipboard();
     s->Urls = std::make_unique<UrlOpener>();
-    s->Vibrator = std::make_unique<LoggingVibrator>();
-    s->ScreenSleep = std::make_unique<LoggingScreenSleep>();
+    s->Vibrator = CreateVibrator();
+    s->ScreenSleep = CreateScreenSleep();
     s->LowMemory = std::make_unique<LowMemoryWarning>();
-    s->Crash = std::make_unique<LocalCrashReporter>(s->Data->Resolve(CrashReportFile), clock);
+    s->Crash = OpenCrashReporter(s->Data->Resolve(CrashReportFile), clock);
     s->Analytics = std::make_unique<AnalyticsJournal>(s->Data->Resolve(AnalyticsFile));
-    s->AttributionEvents = std::make_unique<AnalyticsSink>("attribution", *s->Analytics);
-    s->SocialEvents = std::make_unique<AnalyticsSink>("social", *s->Analytics);
-    s->CloudEvents = std::make_unique<AnalyticsSink>("cloud", *s->Analytics);
+    s->AttributionEvents = OpenAnalyticsSink("attribution", *s->Analytics);
+    s->SocialEvents = OpenAnalyticsSink("social", *s->Analytics);
+    s->CloudEvents = OpenAnalyticsSink("cloud", *s->Analytics);
     s->Database = std::make_unique<OfflineDatabase>(clock, s->Faults.get());
     s->Auth = std::make_unique<OfflineAuth>(s->Faults.get());
     s->Files = std::make_unique<OfflineFiles>(s->Faults.get());

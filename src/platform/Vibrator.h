@@ -1,9 +1,8 @@
 #pragma once
-// The phone's vibration. The desktop has none: it logs each request and
-// remembers the last one for tests.
+// The phone's vibration.
 
-#include <atomic>
 #include <cstdint>
+#include <memory>
 
 namespace Tamarind::Platform {
 
@@ -14,15 +13,7 @@ public:
     virtual void Vibrate(std::int64_t milliseconds) = 0;
 };
 
-class LoggingVibrator final : public Vibrator {
-public:
-    void Vibrate(std::int64_t milliseconds) override;
-    int Count() const { return count; }
-    std::int64_t LastMilliseconds() const { return last; }
-
-private:
-    std::atomic<int> count = 0;
-    std::atomic<std::int64_t> last = 0;
-};
+// This build's vibration; the desktop has none and logs each request.
+std::unique_ptr<Vibrator> CreateVibrator();
 
 } // namespace Tamarind::Platform

@@ -27,9 +27,10 @@ TEST_P(BadInputTest, EachIsRefusedAndChangesNothing)
     json huge = {{"id", 9}, {"op", "set"}, {"path", "t/huge"}, {"value", std::string(5u << 20, 'x')}};
     json wide = {{"id", 9}, {"op", "set"}, {"path", "t/wide"}, {"value", json::object()}};
     for (int i = 0; i < 100'001; ++i) wide["value"]["k" + std::to_string(i)] = 1;
+    // Past the message limit, and a frame past it on the wire.
+    json over = {{"id", 9}, {"op", "set"}, {"path", "t/over"}, {"value", std::string(9u << 20, 'x')}};
     struct Case {
         std::string text, code;
-        bool idKnown = true; // too deep to read even the id
     };
     std::vector<Case> cases = {
         {"{not json", "InvalidArgument"},
@@ -45,10 +46,16 @@ TEST_P(BadInputTest, EachIsRefusedAndChangesNothing)
         {R"({"id":9,"op":"set","path":"t","value":{"bad.key":1}})", "InvalidArgument"},
         {R"({"id":9,"op":"set","path":"t","value":{".sv":"soon"}})", "InvalidArgument"},
         {R"({"id":9,"op":"set","path":"t","raw":"{\"a\":"})", "InvalidArgument"},
-        {R"({"id":9,"op":"set","path":"t","value":)" + Nested(40) + "}", "InvalidArgument", false},
+        {R"({"id":9,"op":"set","path":"t","value":)" + Nested(40) + "}", "InvalidArgument"},
+        {R"({"id":9,"op":"set","path":"t","value":1e400})", "InvalidArgument"},
+        {"{\"id\":9,\"op\":\"set\",\"path\":\"t/a\\u0085b\",\"value\":1}", "InvalidArgument"},
+        {"{\"id\":9,\"op\":\"set\",\"path\":\"t/a\\u2028b\",\"value\":1}", "InvalidArgument"},
+        {"{\"id\":9,\"op\":\"set\",\"path\":\"t\",\"value\":{\"a\\u009fb\":1}}", "InvalidArgument"},
+        {R"({"id":9,"op":"signin","anonymous":"yes"})", "InvalidArgument"},
         {R"({"id":9,"op":"set","path":"t","raw":")" + Nested(100000) + "\"}", "InvalidArgument"},
         {Nested(1'000'000), "InvalidArgument"},
         {huge.dump(), "TooLarge"},
+        {over.dump(), "TooLarge"},
         {wide.dump(), "TooLarge"},
         {R"({"id":9,"op":"download","path":"../etc/passwd","max":10})", "InvalidArgument"},
         {R"({"id":9,"op":"listen","path":"t","kind":"sometimes"})", "InvalidArgument"},
@@ -61,8 +68,7 @@ TEST_P(BadInputTest, EachIsRefusedAndChangesNothing)
         EXPECT_FALSE(answer->value("ok", true));
         EXPECT_EQ(answer->value("code", ""), c.code) << answer->dump();
         EXPECT_FALSE(answer->value("error", "").empty());
-        if (c.idKnown && c.text.starts_with("{\"id\":9"))
-            EXPECT_EQ(answer->value("id", 0), 9) << "the caller can tell which";
+        if (c.text.starts_with("{\"id\":9")) EXPECT_EQ(answer->value("id", 0), 9) << "the caller can tell which";
     }
     EXPECT_EQ(cloud->Service().OperatorGet(""), before);
     raw->Send(R"({"id":10,"op":"get","path":"t/keep"})");

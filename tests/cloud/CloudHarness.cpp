@@ -11,6 +11,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <fstream>
 #include <thread>
 
 namespace Tamarind::Cloud::Testing {
@@ -75,6 +76,15 @@ std::pair<pid_t, unsigned short> ServeProcess(const std::filesystem::path& store
     return {pid, static_cast<unsigned short>(colon == std::string::npos ? 0 : std::stoi(line.substr(colon + 1)))};
 }
 
+std::size_t ResidentBytes(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.starts_with("VmRSS:")) return std::stoull(line.substr(6)) * 1024;
+    return 0;
+}
+
 namespace {
 class Inbox {
 public:
@@ -129,7 +139,13 @@ public:
             beast::error_code ec;
             while (!ec) {
                 ws.read(buffer, ec);
-                if (!ec) inbox.Push(beast::buffers_to_string(buffer.data()));
+                // A frame may carry several messages, one a line.
+                auto text = beast::buffers_to_string(buffer.data());
+                for (std::size_t start = 0; !ec && start < text.size();) {
+                    auto end = std::min(text.find('\n', start), text.size());
+                    inbox.Push(text.substr(start, end - start));
+                    start = end + 1;
+                }
                 buffer.consume(buffer.size());
             }
         });

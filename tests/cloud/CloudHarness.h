@@ -72,6 +72,8 @@ bool PumpUntil(const std::function<bool()>& done, double seconds = 10);
 std::pair<pid_t, unsigned short> ServeProcess(const std::filesystem::path& store,
                                               const std::vector<std::string>& arguments = {},
                                               unsigned descriptorLimit = 0);
+// The resident memory of a process in bytes, from /proc; 0 once it is gone.
+std::size_t ResidentBytes(pid_t pid);
 
 // A connection that sends protocol texts unchanged and collects what comes back.
 class RawConnection {
@@ -117,7 +119,8 @@ private:
 namespace Tamarind::Cloud::Testing {
 
 // The game's rules plus a scratch node "t" for any signed-in player and a
-// match-like "game/<id>" whose "Opponent" may be written once.
+// match-like "game/<id>" whose "Opponent" may be written once, as may each
+// of the seats "t/seats/<n>" (an array).
 inline PathRules TestRules()
 {
     return PathRules::FromJson(nlohmann::json::parse(R"([
@@ -128,7 +131,8 @@ inline PathRules TestRules()
         {"path": "levelSetBlocks", "read": "anyone"},
         {"path": "t", "read": "player", "write": "player"},
         {"path": "game/$id", "read": "player", "write": "player"},
-        {"path": "game/$id/Opponent", "read": "player", "write": "player", "createOnly": true}
+        {"path": "game/$id/Opponent", "read": "player", "write": "player", "createOnly": true},
+        {"path": "t/seats/$n", "read": "player", "write": "player", "createOnly": true}
     ])"));
 }
 

@@ -83,6 +83,44 @@ TEST_P(RulesTest, CreateOnlyNodeTakesOneWriteAndIsNotReplacedFromAbove)
     EXPECT_EQ(cloud->Service().OperatorGet("game/g1"), json({{"Host", "h2"}, {"Opponent", {{"name", "guest"}}}}));
 }
 
+TEST_P(RulesTest, CreateOnlyNodesUnderAnArrayAreNotReplacedByAnyWriteAbove)
+{
+    auto ana = Player(), thief = Player();
+    ASSERT_TRUE(Wait(ana.Database->Set("t/seats/0", "ana")).IsCompleted());
+    auto& db = *thief.Database;
+    EXPECT_EQ(ErrorOf(db.Set("t/seats", json::array({"thief"}))), CloudErrorCode::PermissionDenied);
+    EXPECT_EQ(ErrorOf(db.SetRawJson("t/seats", R"(["thief"])")), CloudErrorCode::PermissionDenied);
+    EXPECT_EQ(ErrorOf(db.Set("t", {{"seats", json::array({"thief"})}})), CloudErrorCode::PermissionDenied);
+    EXPECT_EQ(ErrorOf(db.Set("t/seats", "none")), CloudErrorCode::PermissionDenied);
+    EXPECT_EQ(ErrorOf(db.Remove("t/seats")), CloudErrorCode::PermissionDenied);
+    EXPECT_EQ(ErrorOf(db.Remove("t")), CloudErrorCode::PermissionDenied);
+    // A seat left as it is, is no replacement; a free seat is taken.
+    EXPECT_TRUE(Wait(db.Set("t/seats", json::array({"ana", "thief"}))).IsCompleted());
+    EXPECT_EQ(cloud->Service().OperatorGet("t/seats"), json::array({"ana", "thief"}));
+}
+
+TEST_P(RulesTest, SigningOutEndsTheListenersOfNodesNowRefused)
+{
+    auto raw = cloud->ConnectRaw();
+    raw->Send(R"({"id":1,"op":"signin","anonymous":true})");
+    auto uid = raw->Next().value()["user"]["uid"].get<std::string>();
+    cloud->Service().OperatorSet("config/global", 1);
+    raw->Send(R"({"id":2,"op":"listen","path":"remoteProgress/)" + uid + R"(","kind":"value"})");
+    raw->Send(R"({"id":3,"op":"listen","path":"config","kind":"value"})");
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(raw->Next()) << "each listener's present value and answer";
+    raw->Send(R"({"id":4,"op":"signout"})");
+    EXPECT_EQ(raw->Next().value()["id"], 4);
+    auto cancel = raw->Next().value();
+    EXPECT_EQ(cancel["event"], "cancel");
+    EXPECT_EQ(cancel["listen"], 2);
+    EXPECT_EQ(cancel["error"], Refusal);
+    cloud->Service().OperatorSet("remoteProgress/" + uid, {{"level", 9}});
+    cloud->Service().OperatorSet("config/global", 2);
+    auto next = raw->Next().value();
+    EXPECT_EQ(next["listen"], 3) << "a node anyone may read is still heard: " << next.dump();
+    EXPECT_FALSE(raw->Next(0.3)) << "the signed-out user's node is not";
+}
+
 // The game's own table: levelsets and the endless levels are published by
 // the operator alone; players read them at any depth and write none of them.
 class GameRulesTest : public CloudTest {

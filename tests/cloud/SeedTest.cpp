@@ -30,7 +30,9 @@ TEST(SeedTest, NewStoreLoadsItOnce)
 
     Platform::DataDir::WriteFileAtomically(seed / "database/bad$key.json", "1");
     auto other = TempFolder("other");
-    ServiceOptions badSeed{other, {}, seed, PathRules::Default(), {}};
+    ServiceOptions badSeed;
+    badSeed.StoreDir = other;
+    badSeed.SeedDir = seed;
     EXPECT_THROW(CloudService{badSeed}, ServiceError);
 }
 

@@ -3,8 +3,8 @@
 #include "core/errors/DescriptiveError.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
-#include "platform/CrashReporter.h"
 #include "platform/Services.h"
+#include "platform/desktop/LocalCrashReporter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "core/platform/PlatformCommon.h"
 #include "core/platform/VibrationService.h"
 #include "engine/Scene.h"
-#include "platform/ScreenSleep.h"
 #include "platform/Services.h"
-#include "platform/Vibrator.h"
+#include "platform/desktop/LoggingScreenSleep.h"
+#include "platform/desktop/LoggingVibrator.h"
 
 #include <gtest/gtest.h>
 

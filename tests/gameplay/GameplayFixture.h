@@ -11,6 +11,7 @@
 #include "core/navigation/GameScreen.h"
 #include "core/navigation/UINavigation.h"
 #include "core/state/AppState.h"
+#include "core/state/RunState.h"
 #include "core/storage/LocalStorageManager.h"
 #include "engine/Assets.h"
 #include "engine/Clock.h"
@@ -70,9 +71,9 @@ protected:
     {
         LocalStorageManager::SetStore(store.get());
         services.Clock = &clock;
+        RunState::Reset();
         Platform::Services::Install(&services);
         AS::Language = Language::EN;
-        AS::Level = 0;
         Write(resources.Path / "BlocksWordsData/EN/all_words.txt", "AT|1\nCAT|1\nDOG|1\nGOD|1\nSUN|1\n");
         Write(resources.Path / "BlockLocalLevels/EN.json", R"({"1": "CAT|DOG|SUN*Pets"})");
         Engine::Assets::SetRoot(resources.Path);
@@ -103,7 +104,7 @@ protected:
         AllWordsStorage::LoadLanguage(Language::RU); // nothing there: leaves the tables empty
         Platform::Services::Install(nullptr);
         LocalStorageManager::SetStore(nullptr);
-        AS::Language = Language::AZ;
+        RunState::Reset();
     }
 
     static void Write(const std::filesystem::path& path, std::string_view text)

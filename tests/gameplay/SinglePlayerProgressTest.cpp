@@ -6,6 +6,7 @@
 #include "content/crossword/CrosswordPuzzle.h"
 #include "core/state/AppState.h"
 #include "core/state/Bootstrap.h"
+#include "core/state/RunState.h"
 #include "core/storage/LS.h"
 #include "core/storage/LocalStorageManager.h"
 #include "core/storage/catalogue/SKe.h"
@@ -22,14 +23,14 @@ class SinglePlayerProgressTest : public ::testing::Test {
 protected:
     SinglePlayerProgressTest()
     {
+        RunState::Reset();
         LocalStorageManager::SetStore(store.get());
         AS::Language = Language::EN;
     }
     ~SinglePlayerProgressTest() override
     {
-        Bootstrap::GameMode = GameMode::SinglePlayer;
         LocalStorageManager::SetStore(nullptr);
-        AS::Language = Language::AZ;
+        RunState::Reset();
     }
     std::unique_ptr<Platform::Preferences> store = Platform::MemoryPreferences();
 };

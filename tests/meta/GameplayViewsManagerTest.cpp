@@ -43,7 +43,6 @@ protected:
         services.Clock = &clock;
         Platform::Services::Install(&services);
         FreeGoldConfig::MarkRunStart();
-        Bootstrap::GameMode = GameMode::SinglePlayer;
         Bootstrap::IsGameplayLocked = true;
 
         auto& game = scene.Root().AddChild("Game");
@@ -73,11 +72,7 @@ protected:
         nav->ToScreen<WordBlocksGameView>();
         Run(0.1f);
     }
-    ~GameplayViewsManagerTest() override
-    {
-        Platform::Services::Install(nullptr);
-        Bootstrap::IsGameplayLocked = false;
-    }
+    ~GameplayViewsManagerTest() override { Platform::Services::Install(nullptr); }
 
     template <class T>
     void AddPopup(Engine::Node& root, const std::string& name)

@@ -66,7 +66,6 @@ protected:
         services.Clock = &clock;
         Platform::Services::Install(&services);
         FreeGoldConfig::MarkRunStart();
-        MainView::isFirstOpen = true;
         AS::HasGameLoaded = true;
         WriteTexts(Language::EN, {{TextNames::LevelText, "Level"},
                                   {TextNames::lhminileveltext5, "Word Quiz"},
@@ -111,9 +110,6 @@ protected:
     }
     ~MainMenuTest() override
     {
-        MenuActionUtility::MenuLocked = false;
-        MenuActionUtility::BackLocked = false;
-        AS::HasGameLoaded = false;
         TextLocalisation::Reset();
         Engine::Assets::SetRoot(".");
         Platform::Services::Install(nullptr);
@@ -318,7 +314,7 @@ TEST_F(MainMenuTest, TheHiddenButtonsSpellingTheCodeOpenTheAdminPanel)
     OpenMain();
     auto tap = [&](char digit) { Click(std::string(1, digit) + "-adminButton"); };
     const std::string code(MenuActionUtility::AdminCode());
-    ASSERT_EQ(code.size(), MenuActionUtility::AdminCodeLength);
+    ASSERT_EQ(code, "5748065") << "the build setting's default";
 
     // A wrong tap first: only the last seven count.
     tap(code[0] == '1' ? '2' : '1');

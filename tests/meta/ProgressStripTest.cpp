@@ -11,6 +11,7 @@
 #include "core/navigation/PopupView.h"
 #include "core/navigation/UINavigation.h"
 #include "core/state/AppState.h"
+#include "core/state/RunState.h"
 #include "core/storage/LS.h"
 #include "core/storage/LocalStorageManager.h"
 #include "core/storage/catalogue/SKe.h"
@@ -21,6 +22,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "meta/MetaHooks.h"
 #include "meta/menu/MenuActionUtility.h"
 #include "meta/menu/strip/InGameProgressService.h"
 #include "meta/menu/strip/ProgressItem.h"
@@ -56,11 +58,10 @@ class ProgressStripTest : public ::testing::Test {
 protected:
     ProgressStripTest()
     {
+        RunState::Reset();
         LocalStorageManager::SetStore(store.get());
         AS::Language = Language::EN;
-        AS::Level = 0;
         AS::HasGameLoaded = true;
-        MenuActionUtility::MenuLocked = false;
         WorldTourData::Configure();
         plan.countryStartLevels = CountryStarts();
 
@@ -85,11 +86,8 @@ protected:
     }
     ~ProgressStripTest() override
     {
-        InGameProgressService::HasQuizQuestion = {};
-        InGameProgressService::TourCountries = {};
-        MenuActionUtility::MenuLocked = false;
         LocalStorageManager::SetStore(nullptr);
-        AS::Language = Language::AZ;
+        RunState::Reset();
     }
     template <class V>
     V& Screen(Engine::Node& root, const std::string& name)
@@ -198,7 +196,7 @@ TEST_F(ProgressStripTest, TheActedListKeepsEachTypeOnceAndNeverAPlainLevel)
 
 TEST_F(ProgressStripTest, AtLevelOneTwelveItemsStartWithTheCurrentOne)
 {
-    InGameProgressService::HasQuizQuestion = [](int) { return true; };
+    MetaHooks::Current().HasQuizQuestion = [](int) { return true; };
     AtLevel(1);
     auto items = Items();
     ASSERT_EQ(items.size(), 12u);
@@ -211,9 +209,17 @@ TEST_F(ProgressStripTest, AtLevelOneTwelveItemsStartWithTheCurrentOne)
         EXPECT_FALSE(items[i]->IsPassed);
     }
     EXPECT_FALSE(items[1]->activeParticle->ActiveSelf());
+    // A level's item is small, the current one too (with its active look);
+    // the quiz and location items keep their full size.
+    auto scale = [](const ProgressItem* item) { return item->GetNode().Rect().LocalScale().x; };
+    EXPECT_FLOAT_EQ(scale(items.front()), ProgressItem::SmallScale);
+    EXPECT_FLOAT_EQ(scale(items[1]), ProgressItem::SmallScale);
     // The location item of level 6 carries its gift and the place's picture.
     auto* place = items[6];
     ASSERT_EQ(place->ItemType, T::LocationChange);
+    EXPECT_FLOAT_EQ(scale(place), 1);
+    for (auto* item : items)
+        if (item->ItemType == T::WordQuiz) EXPECT_FLOAT_EQ(scale(item), 1);
     EXPECT_TRUE(place->GiftShown());
     EXPECT_FALSE(place->locationImage->Texture().empty());
     // A challenge place has no numbered place in a country, so no tooltip.
@@ -253,7 +259,7 @@ TEST_F(ProgressStripTest, ALocationGiftIsPaidOnceThenTheLevelStarts)
 
 TEST_F(ProgressStripTest, AWordQuizItemAsksForTheQuizUntilActed)
 {
-    InGameProgressService::HasQuizQuestion = [](int) { return true; };
+    MetaHooks::Current().HasQuizQuestion = [](int) { return true; };
     int asked = 0;
     auto connection = MenuActionUtility::WordQuizRequested.ConnectScoped([&] { ++asked; });
     AtLevel(3);
@@ -317,7 +323,7 @@ TEST_F(ProgressStripTest, AStoredLevelPastTheWindowBuildsTheStripAgainAroundIt)
 
 TEST_F(ProgressStripTest, WithoutTourDataTheStripIsEmptyAndPlayStillStartsTheLevel)
 {
-    InGameProgressService::TourCountries = [] { return static_cast<const std::vector<const Country*>*>(nullptr); };
+    MetaHooks::Current().TourCountries = [] { return static_cast<const std::vector<const Country*>*>(nullptr); };
     auto& band = menu->GetNode().AddChild("band2");
     auto& bare = InGameProgressService::Create(band);
     LS::Set(SKe::Level, 4);

@@ -6,6 +6,7 @@
 #include "../TempFolder.h"
 #include "core/localisation/TextLocalisation.h"
 #include "core/state/AppState.h"
+#include "core/state/RunState.h"
 #include "core/storage/LS.h"
 #include "core/storage/LocalStorageManager.h"
 #include "core/storage/catalogue/SKe.h"
@@ -14,11 +15,11 @@
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/ui/Label.h"
+#include "meta/MetaHooks.h"
 #include "meta/sun/BrillianceManager.h"
 #include "meta/sun/SunAnimationView.h"
 #include "meta/sun/TinyBrillianceObj.h"
 #include "meta/sun/TinyBrillinaceSpawnPoint.h"
-#include "online/scores/BrillianceScoreService.h"
 #include "platform/Preferences.h"
 #include "platform/Services.h"
 
@@ -51,6 +52,8 @@ protected:
         TextLocalisation::SetLanguage(Language::EN);
         menu.Rect().Stretch();
         view = &SunAnimationView::Create(menu);
+        MetaHooks::Current().ReadBrilliance = [this] { return stored; };
+        MetaHooks::Current().AddToBrilliance = [this](int amount) { stored += amount; };
     }
     ~SunTest() override
     {
@@ -58,7 +61,7 @@ protected:
         Engine::Assets::SetRoot(".");
         Platform::Services::Install(nullptr);
         LocalStorageManager::SetStore(nullptr);
-        AS::Language = Language::AZ;
+        RunState::Reset();
     }
     void WriteTexts(Language language, const std::string& brilliance)
     {
@@ -101,15 +104,15 @@ protected:
     TempFolder resources;
     Engine::Node& menu = scene.Root().AddChild("menu");
     SunAnimationView* view = nullptr;
+    int stored = 0; // the all-time brilliance the sun reads and adds to
 };
 
 TEST_F(SunTest, CollectCountsUpInEvenStepsAfterAPauseAndEndsOnTheNewTotal)
 {
-    BrillianceScoreService::SetBrillience(1000);
+    stored = 1000;
     view->Collect(37);
     EXPECT_EQ(Shown(), 1000) << "a new sun starts from the total before the level";
-    EXPECT_EQ(BrillianceScoreService::Current(), 1037) << "the score is added when the count starts";
-    EXPECT_EQ(BrillianceScoreService::GetWeeklyBrillience().Points, 37);
+    EXPECT_EQ(stored, 1037) << "the score is added when the count starts";
 
     std::vector<int> shown;
     float firstChange = -1, lastChange = -1;
@@ -127,7 +130,7 @@ TEST_F(SunTest, CollectCountsUpInEvenStepsAfterAPauseAndEndsOnTheNewTotal)
     EXPECT_NEAR(firstChange, 0.45f, 0.03f);
     EXPECT_NEAR(lastChange - firstChange, 19.0f / 30, 0.05f);
     EXPECT_NEAR(view->GetNode().Rect().LocalScale().x, view->targetScale, 1e-3f) << "grown to its size";
-    EXPECT_NE(Caption().find("1 037"), std::string::npos) << Caption();
+    EXPECT_EQ(Caption(), "BRILLIANCE\n1037") << "plain digits under the caption";
 }
 
 TEST_F(SunTest, SparklesFromTheSpawnPointsFlyIntoTheSunAndVanish)
@@ -173,17 +176,17 @@ TEST_F(SunTest, SparklesFromTheSpawnPointsFlyIntoTheSunAndVanish)
 
 TEST_F(SunTest, ShowLeavesAnExistingSunAloneAndHideEndsIt)
 {
-    BrillianceScoreService::SetBrillience(1250);
+    stored = 1250;
     view->Show();
     ASSERT_NE(view->Current(), nullptr);
     EXPECT_EQ(Shown(), 1250);
     EXPECT_NE(Caption().find("BRILLIANCE\n"), std::string::npos) << Caption();
-    EXPECT_NE(Caption().find("1 250"), std::string::npos) << Caption();
+    EXPECT_NE(Caption().find("\n1250"), std::string::npos) << Caption();
     Run(1.2f);
     EXPECT_NEAR(view->GetNode().Rect().LocalScale().x, view->targetScale, 1e-3f) << "the punch ends where it began";
 
     auto* sun = view->Current();
-    BrillianceScoreService::AddBrilliance(50);
+    stored += 50;
     view->Show();
     Run(1);
     EXPECT_EQ(view->Current(), sun);
@@ -194,7 +197,7 @@ TEST_F(SunTest, ShowLeavesAnExistingSunAloneAndHideEndsIt)
     EXPECT_EQ(view->Current(), nullptr);
     EXPECT_FALSE(view->GetNode().ActiveSelf());
     view->AddBrilliance(10);
-    EXPECT_EQ(BrillianceScoreService::Current(), 1300) << "without a sun nothing is added";
+    EXPECT_EQ(stored, 1300) << "without a sun nothing is added";
     view->Show();
     EXPECT_EQ(Shown(), 1300);
 }

@@ -11,6 +11,7 @@
 #include "core/navigation/GameScreen.h"
 #include "core/navigation/UINavigation.h"
 #include "core/state/AppState.h"
+#include "core/state/RunState.h"
 #include "core/storage/LS.h"
 #include "core/storage/LocalStorageManager.h"
 #include "engine/Assets.h"
@@ -75,11 +76,11 @@ protected:
 
     TutorialsTest()
     {
+        RunState::Reset();
         LocalStorageManager::SetStore(store.get());
         services.Clock = &clock;
         Platform::Services::Install(&services);
         AS::Language = Language::EN;
-        AS::Level = 0;
         Write(resources.Path / "BlocksWordsData/EN/all_words.txt", "CAT|1\nDOG|1\nSUN|1\n");
         Write(resources.Path / "BlockLocalLevels/EN.json", R"({"1": "CAT|DOG|SUN*null"})");
         WriteTexts({{TextNames::Intro1Text, "Swipe to spell XXX!"}, {TextNames::Intro2Text, "Now find XXX."}});
@@ -119,7 +120,7 @@ protected:
         AllWordsStorage::LoadLanguage(Language::RU);
         Platform::Services::Install(nullptr);
         LocalStorageManager::SetStore(nullptr);
-        AS::Language = Language::AZ;
+        RunState::Reset();
     }
 
     static void Write(const std::filesystem::path& path, std::string_view text)

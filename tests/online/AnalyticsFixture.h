@@ -5,13 +5,14 @@
 #include "../TempFolder.h"
 #include "core/state/AppState.h"
 #include "core/state/Bootstrap.h"
+#include "core/state/RunState.h"
 #include "core/storage/LocalStorageManager.h"
 #include "engine/Clock.h"
 #include "online/ads/AdsTracker.h"
 #include "online/analytics/GameplayStats.h"
-#include "platform/Analytics.h"
 #include "platform/Preferences.h"
 #include "platform/Services.h"
+#include "platform/desktop/AnalyticsJournal.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -38,12 +39,12 @@ protected:
         services.Clock = &clock;
         services.DeviceId = "0123456789abcdef0123456789abcdef";
         services.Analytics = std::make_unique<Platform::AnalyticsJournal>(folder.Path / "analytics.jsonl");
-        services.AttributionEvents = std::make_unique<Platform::AnalyticsSink>("attribution", *services.Analytics);
-        services.SocialEvents = std::make_unique<Platform::AnalyticsSink>("social", *services.Analytics);
-        services.CloudEvents = std::make_unique<Platform::AnalyticsSink>("cloud", *services.Analytics);
+        services.AttributionEvents = Platform::OpenAnalyticsSink("attribution", *services.Analytics);
+        services.SocialEvents = Platform::OpenAnalyticsSink("social", *services.Analytics);
+        services.CloudEvents = Platform::OpenAnalyticsSink("cloud", *services.Analytics);
+        RunState::Reset();
         Platform::Services::Install(&services);
         AS::Language = Language::EN;
-        Bootstrap::GameMode = GameMode::SinglePlayer;
         Services::GameplayStats::ForgetWordTracker();
         Services::AdsTracker::Flush();
         Services::AdsTracker::AdCount = Services::AdsTracker::TotalEarnedMoney = 0;
@@ -52,7 +53,7 @@ protected:
     {
         Platform::Services::Install(nullptr);
         LocalStorageManager::SetStore(nullptr);
-        Bootstrap::GameMode = GameMode::SinglePlayer;
+        RunState::Reset();
     }
 
     void Advance(double seconds)

@@ -1,6 +1,7 @@
 #include "FakeDatabase.h"
 
 #include "../TempFolder.h"
+#include "core/common/Common.h"
 #include "core/config/RemoteConfig.h"
 #include "core/state/AppState.h"
 #include "core/storage/LS.h"
@@ -114,7 +115,10 @@ TEST_F(Repositories, ConfigurationFromTheCloudByLanguage)
 TEST_F(Repositories, ReportsGoUnderNewGuidsInFieldOrder)
 {
     ReportModel report{"EN", "EN_12", "TAMARIND", "WordMissing", 12, "user-1", {}};
+    // Two installs whose shared generators start alike still write two reports.
+    Common::Random().Seed(7);
     Await(ReportRepository().Send(report));
+    Common::Random().Seed(7);
     Await(ReportRepository().Send(report));
     ASSERT_EQ(database->tree["reports"].size(), 2u);
     const std::regex guid("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");

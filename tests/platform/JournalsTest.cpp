@@ -2,8 +2,8 @@
 // lines in the data folder.
 #include "../TempFolder.h"
 #include "engine/Clock.h"
-#include "platform/Analytics.h"
-#include "platform/CrashReporter.h"
+#include "platform/desktop/AnalyticsJournal.h"
+#include "platform/desktop/LocalCrashReporter.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -66,8 +66,8 @@ TEST(AnalyticsTest, SinksAppendLinesAndTakeNewReturnsOnlyWhatIsNew)
 {
     TempFolder temp;
     AnalyticsJournal journal(temp.Path / "analytics.jsonl");
-    AnalyticsSink attribution("attribution", journal);
-    AnalyticsSink cloud("cloud", journal);
+    JournalSink attribution("attribution", journal);
+    JournalSink cloud("cloud", journal);
 
     attribution.LogEvent("level_complete", {{"level", 12}, {"timestamp", 1700000000}});
     cloud.LogEvent("app_open");

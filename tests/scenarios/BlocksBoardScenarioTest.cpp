@@ -105,15 +105,16 @@ TEST(BlocksBoardScenario, TheFirstLevelPlaysFromItsFirstTileToItsLastWord)
 
     // A run that is no word shakes and leaves the board as it was.
     const auto before = board;
-    for (const auto& run : Runs(board)) {
-        if (service->ActiveLevelData()->IsWordInLevel(run.word) || AllWordsStorage::IsWord(run.word)) continue;
-        game.Do({{"do", "log"}});
-        game.Drag(run.cells);
-        EXPECT_EQ(*service->ActiveLevelSaveData().boardData, before);
-        auto sounds = game.Do({{"do", "log"}})["sounds"];
-        EXPECT_NE(std::find(sounds.begin(), sounds.end(), "WordInvalid"), sounds.end()) << sounds.dump();
-        break;
-    }
+    const auto runs = Runs(board);
+    auto invalid = std::find_if(runs.begin(), runs.end(), [&](const auto& run) {
+        return !service->ActiveLevelData()->IsWordInLevel(run.word) && !AllWordsStorage::IsWord(run.word);
+    });
+    ASSERT_NE(invalid, runs.end()) << "the first board has a run that is no word";
+    game.Do({{"do", "log"}});
+    game.Drag(invalid->cells);
+    EXPECT_EQ(*service->ActiveLevelSaveData().boardData, before);
+    auto sounds = game.Do({{"do", "log"}})["sounds"];
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "WordInvalid"), sounds.end()) << sounds.dump();
 
     // Level words, dragged as they read, until the last one.
     const int words = static_cast<int>(service->ActiveLevelData()->Words().size());
@@ -157,8 +158,14 @@ TEST(BlocksBoardScenario, AStartedLevelComesBackAsItWasLeft)
     const auto* word = service->GetSeletableWord();
     ASSERT_NE(word, nullptr);
     game.Drag(service->GetSeletableWordCells(*word));
+    // A hint of each kind, so that both kinds have something to bring back.
+    ASSERT_TRUE(service->ShowLetterHint());
+    ASSERT_TRUE(service->ShowTileHint());
+    game.Wait(1.5);
     const auto record = service->ActiveLevelSaveData();
     ASSERT_EQ(record.foundLevelWords.size(), 1u);
+    ASSERT_FALSE(record.letterHints.empty());
+    ASSERT_FALSE(record.tileHints.empty());
 
     game.Restart();
     game.Wait(6);
@@ -171,4 +178,6 @@ TEST(BlocksBoardScenario, AStartedLevelComesBackAsItWasLeft)
     EXPECT_EQ(service->ActiveLevelSaveData().foundLevelWords, record.foundLevelWords);
     EXPECT_EQ(service->ActiveLevelSaveData().boardData, record.boardData);
     EXPECT_EQ(service->ActiveLevelSaveData().foundExtraWords, record.foundExtraWords);
+    EXPECT_EQ(service->ActiveLevelSaveData().letterHints, record.letterHints);
+    EXPECT_EQ(service->ActiveLevelSaveData().tileHints, record.tileHints);
 }

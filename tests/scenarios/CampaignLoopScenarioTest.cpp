@@ -12,7 +12,7 @@
 #include "gameplay/blocks/grid/GridLetterTile.h"
 #include "meta/menu/strip/InGameProgressService.h"
 #include "meta/menu/strip/ProgressItem.h"
-#include "online/scores/BrillianceScoreService.h"
+#include "multiplayer/scores/BrillianceScoreService.h"
 
 #include <gtest/gtest.h>
 
@@ -25,37 +25,6 @@ using json = nlohmann::json;
 namespace {
 
 constexpr double LevelEndSeconds = 6; // the level-end sequence, the strip's step and its slide
-
-// Closes the level-start popups that wait for an answer; the first-word
-// tutorial plays on the board and stays.
-void CloseStartPopups(Harness& game)
-{
-    for (int guard = 0; guard < 5; ++guard) {
-        auto popups = game.Look()["popups"];
-        if (popups.empty() || popups.back() == "GameplayTutorialView2") return;
-        game.Do({{"do", "back"}});
-        game.Wait(1.5);
-    }
-}
-
-// Drags every remaining word as it reads on the board.
-void PlayToTheEnd(Harness& game)
-{
-    auto* service = WordBlocksGameService::Instance();
-    ASSERT_NE(service, nullptr);
-    for (int guard = 0; guard < 40 && !service->ActiveLevelComplete(); ++guard) {
-        const auto* word = service->GetSeletableWord();
-        ASSERT_NE(word, nullptr) << "a remaining word reads on the board";
-        game.Drag(service->GetSeletableWordCells(*word), 1.2);
-    }
-    ASSERT_TRUE(service->ActiveLevelComplete());
-}
-
-int Pref(Harness& game, const std::string& name)
-{
-    auto prefs = game.Do({{"do", "prefs"}})["prefs"];
-    return prefs.contains(name) && prefs[name].is_number() ? prefs[name].get<int>() : -1;
-}
 
 } // namespace
 
@@ -72,30 +41,30 @@ TEST(CampaignLoopScenario, TwentyLevelsInARowFromAFreshStart)
         SCOPED_TRACE(level);
         ASSERT_EQ(game.Look()["screen"], "WordBlocksGameView");
         game.Wait(1.5); // a level-start popup opens a moment after the board
-        CloseStartPopups(game);
+        game.CloseStartPopups();
         ASSERT_EQ(WordBlocksGameService::Instance()->ActiveLevelData()->LevelNumber(), level);
         const int brillianceBefore = BrillianceScoreService::Current();
         auto levelData = *WordBlocksGameService::Instance()->ActiveLevelData();
-        PlayToTheEnd(game);
+        game.PlayToTheEnd();
         game.Wait(LevelEndSeconds);
         // One point of brilliance a letter, and the strip on the next level.
         EXPECT_EQ(BrillianceScoreService::Current(), brillianceBefore + levelData.NumLettersInLevel());
         auto* current = UI::InGameProgressService::Instance()->Current();
         ASSERT_NE(current, nullptr);
         EXPECT_EQ(current->Level, level + 1);
-        EXPECT_EQ(Pref(game, "Level_EN"), level + 1);
+        EXPECT_EQ(game.Pref("Level_EN"), level + 1);
         // A new country's or location's gift flies in as the strip steps on.
         for (int wait = 0; wait < 10 && !game.Look()["popups"].empty(); ++wait) game.Wait(1);
         EXPECT_TRUE(game.Look()["popups"].empty()) << game.Look()["popups"].dump();
         game.Tap("playButton");
         game.Wait(3);
     }
-    EXPECT_EQ(Pref(game, "Level_EN"), 21);
+    EXPECT_EQ(game.Pref("Level_EN"), 21);
     for (const auto& line : game.Do({{"do", "log"}})["console"])
         EXPECT_NE(line.value("level", ""), "error") << line.dump();
 
     // Back from the board leads to the main screen.
-    CloseStartPopups(game);
+    game.CloseStartPopups();
     game.Do({{"do", "back"}});
     game.Wait(1.5);
     EXPECT_EQ(game.Look()["screen"], "MainView");

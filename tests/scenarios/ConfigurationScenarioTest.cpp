@@ -34,3 +34,21 @@ TEST(ConfigurationScenario, AFreshInstallGrantsTheProfilesInstallGold)
     EXPECT_EQ(prefs["GoldAmount"], 200); // profile A
     EXPECT_EQ(prefs["InstallationVersion"], 46);
 }
+
+TEST(ConfigurationScenario, ALaterLanguageChoiceReadsThatLanguagesSectionAtOnce)
+{
+    Harness game("configuration-change");
+    game.Do({{"do", "cloud"}, {"path", "config/global"}, {"set", {{"ProbeA", "1"}}}});
+    game.Do({{"do", "cloud"}, {"path", "config/TR"}, {"set", {{"ProbeA", "9"}}}});
+    game.Do({{"do", "prefs"}, {"set", {{"GameMilestone__FirstLanguageSelected", 1}, {"Language", 7}}}});
+    game.Wait(3.0);
+    EXPECT_EQ(Setup::RemoteConfig::GetValue<std::int32_t>("ProbeA", 0), 1);
+    game.Do({{"do", "open"}, {"view", "LanguagePopupView"}});
+    game.Wait(1);
+    game.Tap("TR");
+    game.Wait(0.6);
+    game.Tap("confirmButton");
+    game.Wait(0.5);
+    EXPECT_EQ(Setup::RemoteConfig::GetValue<std::int32_t>("ProbeA", 0), 9) << "the Turkish section, in this run";
+    EXPECT_TRUE(std::filesystem::exists(game.DataDir() / "TR-config.json"));
+}

@@ -3,10 +3,13 @@
 #include "core/background/BackgroundView.h"
 #include "gameplay/blocks/WordBlocksGameService.h"
 
+#include "cloud/client/CloudConnection.h"
+
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 
@@ -19,19 +22,29 @@ namespace {
 
 constexpr int LevelsetSize = 320;
 
-// Two English levelsets in the cloud, "lighter" drawn once in four.
+// The word each levelset's levels end with: its name in capitals.
+std::string Word(std::string name)
+{
+    for (auto& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return name;
+}
+
+// Two English levelsets in the cloud, "lighter" drawn once in four. Level 5
+// of each spells a word with a letter English tiles do not have.
+constexpr int ForeignLevel = 5;
 json Levelsets()
 {
     json node = {{"meta", json::array({{{"levelsetName", "lighter"}, {"weight", 1}, {"levelCount", LevelsetSize}},
                                        {{"levelsetName", "heavier"}, {"weight", 3}, {"levelCount", LevelsetSize}}})}};
     for (const char* name : {"lighter", "heavier"})
-        for (int n = 1; n <= LevelsetSize; ++n) node[name][std::to_string(n)] = fmt::format("SUN|SEA|{}*null", name);
+        for (int n = 1; n <= LevelsetSize; ++n)
+            node[name][std::to_string(n)] = fmt::format("SUN|SEA|{}*null", n == ForeignLevel ? "SEÑOR" : Word(name));
     return node;
 }
 
 std::string ShownPicture()
 {
-    auto* view = BackgroundView::Exists() ? BackgroundView::Instance() : nullptr;
+    auto* view = BackgroundView::Find();
     auto* layer = view ? view->firstLayer.Get() : nullptr;
     return layer ? layer->Picture() : std::string("(no background)");
 }
@@ -71,15 +84,16 @@ TEST(LevelsetScenario, AFirstStartChoosesALevelsetFillsTheWindowAndFetchesTheNex
     EXPECT_TRUE(name == "lighter" || name == "heavier") << name;
     EXPECT_EQ(prefs["LevelsetCount_EN"], LevelsetSize);
 
-    EXPECT_EQ(LevelFiles(game), 301);
+    EXPECT_EQ(LevelFiles(game), 300) << "all but the level with a foreign letter";
+    EXPECT_FALSE(fs::exists(game.DataDir() / fmt::format("Levels/EN/{}.bytes", ForeignLevel)));
     std::ifstream firstFile(game.DataDir() / "Levels/EN/1.bytes");
     std::string text((std::istreambuf_iterator<char>(firstFile)), {});
-    EXPECT_EQ(text, "SUN|SEA|" + name + "*null");
+    EXPECT_EQ(text, "SUN|SEA|" + Word(name) + "*null");
     EXPECT_TRUE(fs::exists(game.DataDir() / "Levels/EN/301.bytes"));
     EXPECT_FALSE(fs::exists(game.DataDir() / "Levels/EN/302.bytes"));
     auto level = AllWordsStorage::FindLevelData(2);
     ASSERT_TRUE(level.has_value());
-    EXPECT_EQ(level->Words, (std::vector<std::string>{"SUN", "SEA", name})) << "the downloaded level comes first";
+    EXPECT_EQ(level->Words, (std::vector<std::string>{"SUN", "SEA", Word(name)})) << "the downloaded level comes first";
     auto first = AllWordsStorage::FindLevelData(1);
     ASSERT_TRUE(first.has_value());
     EXPECT_NE(first->Words, level->Words) << "the first level is the built-in one";
@@ -117,6 +131,21 @@ TEST(LevelsetScenario, TheFirstLevelKeepsItsProgressOnceItsDownloadHasArrived)
     ASSERT_TRUE(service && service->ActiveLevelData() && service->ActiveLevelSaveData().boardData);
     EXPECT_EQ(service->ActiveLevelData()->Words(), words);
     EXPECT_EQ(*service->ActiveLevelSaveData().boardData, board) << "the stored board is played on";
+}
+
+TEST(LevelsetScenario, ACloudPictureThatDoesNotDecodeHoldsUpNoneBehindIt)
+{
+    Harness game("levelset-damaged-picture");
+    game.App().CloudOperator()->PutFile("BackgroundImages/14.jpg", {0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F'});
+    ReturningPlayer(game, 1);
+    game.Wait(8);
+    auto console = game.Do({{"do", "log"}})["console"];
+    EXPECT_FALSE(fs::exists(game.DataDir() / "Backgrounds/14.jpg"));
+    EXPECT_TRUE(fs::exists(game.DataDir() / "Backgrounds/21.jpg")) << "the next location's picture still came";
+    bool logged = false;
+    for (const auto& line : console)
+        logged = logged || line.value("text", "").find("picture 14 is not kept") != std::string::npos;
+    EXPECT_TRUE(logged) << console.dump(1);
 }
 
 TEST(LevelsetScenario, ALaterLocationShowsItsDownloadedPicture)

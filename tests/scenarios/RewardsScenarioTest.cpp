@@ -49,13 +49,14 @@ std::string Text(Harness& game, const std::string& name)
     return node && node->contains("text") ? (*node)["text"].get<std::string>() : std::string();
 }
 
-// The header's gem counter.
+// The header's gem counter, drawn above the shade while gems fly to it.
 std::string HeaderGold(Harness& game)
 {
     auto look = game.Look();
     const json* header = Harness::Find(look, "Header");
-    if (!header) return {};
-    json inHeader = {{"nodes", json::array({*header})}};
+    json inHeader = {{"nodes", header ? json::array({*header}) : json::array()}};
+    if (!Harness::Find(inHeader, "amountText"))
+        if (const json* above = Harness::Find(look, "UICanvas")) inHeader = {{"nodes", json::array({*above})}};
     const json* node = Harness::Find(inHeader, "amountText");
     return node && node->contains("text") ? (*node)["text"].get<std::string>() : std::string();
 }
@@ -335,4 +336,30 @@ TEST(RewardsScenario, TheFirstBonusWordEverOpensThePopupAndTheButtonRisesAboveIt
     game.Wait(1);
     EXPECT_EQ(node.Parent()->Name(), "DefaultCanvas");
     Gameplay::BonusWordsButton::SetInstance(nullptr);
+}
+
+TEST(RewardsScenario, AnOfferCoveredByTheWheelComesBackWhenTheWheelClosesByItsOwnButton)
+{
+    Harness game("covered-offer");
+    ToMenu(game);
+    game.Do({{"do", "open"}, {"view", "HundoRewardedPopupView"}});
+    game.Wait(1.0);
+    const std::string offerTitle = Text(game, "titleText");
+    ASSERT_FALSE(offerTitle.empty());
+    game.Do({{"do", "open"}, {"view", "LuckyWheelPopupView"}});
+    game.Wait(1.0);
+    EXPECT_EQ(Popups(game), json::array({"HundoRewardedPopupView", "LuckyWheelPopupView"}));
+    EXPECT_NE(Text(game, "titleText"), offerTitle) << "the offer is covered by the wheel";
+
+    game.Tap("closeButton");
+    game.Wait(1.5);
+    EXPECT_EQ(Popups(game), json::array({"HundoRewardedPopupView"}));
+    EXPECT_EQ(Text(game, "titleText"), offerTitle) << "the offer shows again";
+
+    // Closed by navigation under its id, the wheel leaves the offer showing too.
+    game.Do({{"do", "open"}, {"view", "LuckyWheelPopupView"}});
+    game.Wait(1.0);
+    UI::UINavigation::Instance()->ClosePopup("LuckyWheelPopupView");
+    game.Wait(1.0);
+    EXPECT_EQ(Text(game, "titleText"), offerTitle);
 }

@@ -1,13 +1,17 @@
 #include "ScenarioHarness.h"
 
-#include "core/state/AppState.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/render/Visibility.h"
+#include "gameplay/blocks/WordBlocksGameService.h"
 #include "gameplay/blocks/grid/GameGridView.h"
 #include "gameplay/blocks/grid/GridLetterTile.h"
+#include "meta/menu/MenuActionUtility.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <unistd.h>
 
 namespace Tamarind::Scenarios {
 
@@ -15,7 +19,8 @@ using json = nlohmann::json;
 
 Harness::Harness(const std::string& name, std::string cloud, bool consentAnswered)
 {
-    dataDir = std::filesystem::path(::testing::TempDir()) / ("tamarind-" + name);
+    // The process id keeps two test runs on one machine out of each other's folders.
+    dataDir = std::filesystem::path(::testing::TempDir()) / ("tamarind-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dataDir);
     options.dataDir = dataDir;
     options.headless = true;
@@ -28,8 +33,6 @@ Harness::Harness(const std::string& name, std::string cloud, bool consentAnswere
 
 void Harness::Start()
 {
-    AS::HasGameLoaded = false;
-    AS::IsCloudReady = false;
     app = std::make_unique<App::GameApp>(options);
     driver = std::make_unique<App::Driver>(*app);
 }
@@ -100,6 +103,51 @@ void Harness::Drag(const std::vector<Blocks::GridPosition>& cells, double settle
     auto last = CellCentre(cells.back());
     Do({{"do", "release"}, {"x", last.x}, {"y", last.y}});
     Wait(settleSeconds); // falls, column shifts and letter flights end
+}
+
+void Harness::ToMenu(int level)
+{
+    Do({{"do", "prefs"}, {"set", {{"GameMilestone__FirstLanguageSelected", 1}, {"Language", 7}, {"Level_EN", level}}}});
+    Wait(3.0);
+    if (Look()["popups"] == json::array({"DailyGiftPopupView"})) {
+        Wait(1.0);
+        Tap("claimButton");
+        Wait(6);
+    }
+    // A start offer (the wheel) is turned down.
+    for (int guard = 0; guard < 3 && !Look()["popups"].empty(); ++guard) {
+        Do({{"do", "back"}});
+        Wait(1.0);
+    }
+}
+
+void Harness::CloseStartPopups()
+{
+    for (int guard = 0; guard < 5; ++guard) {
+        auto popups = Look()["popups"];
+        if (popups.empty() || popups.back() == "GameplayTutorialView2") return;
+        Do({{"do", "back"}});
+        Wait(1.5);
+    }
+}
+
+void Harness::PlayToTheEnd(double lastSettleSeconds)
+{
+    auto* service = Blocks::WordBlocksGameService::Instance();
+    ASSERT_NE(service, nullptr);
+    for (int guard = 0; guard < 40 && !service->ActiveLevelComplete(); ++guard) {
+        const auto* word = service->GetSeletableWord();
+        ASSERT_NE(word, nullptr) << "a remaining word reads on the board";
+        Drag(service->GetSeletableWordCells(*word), 0);
+        Wait(service->ActiveLevelComplete() ? lastSettleSeconds : 1.2);
+    }
+    ASSERT_TRUE(service->ActiveLevelComplete());
+}
+
+int Harness::Pref(const std::string& name, int absent)
+{
+    auto prefs = Do({{"do", "prefs"}})["prefs"];
+    return prefs.contains(name) && prefs[name].is_number() ? static_cast<int>(prefs[name].get<double>()) : absent;
 }
 
 } // namespace Tamarind::Scenarios

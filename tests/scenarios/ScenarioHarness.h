@@ -43,6 +43,18 @@ public:
     // The first node of that name in the last look, or null.
     static const nlohmann::json* Find(const nlohmann::json& look, const std::string& name);
 
+    // A returning English player at that level on the main menu, with
+    // today's gift claimed and its gems landed.
+    void ToMenu(int level);
+    // Closes the level-start popups that wait for an answer; the first-word
+    // tutorial plays on the board and stays.
+    void CloseStartPopups();
+    // Drags every remaining word of the level as it reads on the board; the
+    // last drag waits lastSettleSeconds, so a caller can time the level's end.
+    void PlayToTheEnd(double lastSettleSeconds = 1.2);
+    // A preference as an integer; absent when it is not stored as a number.
+    int Pref(const std::string& name, int absent = -1);
+
     App::GameApp& App() { return *app; }
     const std::filesystem::path& DataDir() const { return dataDir; }
 

@@ -275,3 +275,38 @@ TEST(SignInScenario, ASecondInstallReachesTheAccountByNameAndPassword)
     tablet.Wait(2.5);
     EXPECT_EQ(ErrorShown(tablet), "Wrong name or password.");
 }
+
+TEST(SignInScenario, AFacebookLinkStillSignsInTwoHoursLaterAsTheSameUser)
+{
+    Harness game("signin-facebook");
+    game.Do({{"do", "clock"}, {"now", "2026-03-10T10:00:00"}});
+    game.Do(LanguageChosen);
+    game.Wait(4);
+    auto uid = CurrentUserId();
+    ASSERT_FALSE(uid.empty());
+    game.Do({{"do", "back"}}); // the daily gift
+    game.Wait(1);
+
+    Link link;
+    link.Start(AuthType::Facebook);
+    game.Wait(0.6);
+    ASSERT_TRUE(PopupOpen(game, "AccountChooserView"));
+    Type(game, "nameField", "Bea");
+    Type(game, "passwordField", "bea-pass");
+    game.Tap("newAccountButton");
+    game.Wait(2.5);
+    ASSERT_TRUE(link.reported);
+    ASSERT_TRUE(link.reported->IsSuccess);
+    EXPECT_EQ(CurrentUserId(), uid);
+
+    // The access token of the link has lapsed by now; the sign-in gets a fresh one.
+    game.Restart();
+    game.Do({{"do", "clock"}, {"now", "2026-03-10T12:00:00"}});
+    game.Wait(4);
+    EXPECT_TRUE(AS::IsCloudReady);
+    EXPECT_EQ(CurrentUserId(), uid);
+    EXPECT_FALSE(SignedInAnonymously());
+    auto stored = LS::Get(SKe::AuthResult);
+    ASSERT_TRUE(stored && stored->AccessToken);
+    EXPECT_NE(*stored->AccessToken, *link.reported->AccessToken) << "the fresh token is kept";
+}

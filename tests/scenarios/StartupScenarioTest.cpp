@@ -3,6 +3,7 @@
 #include "core/background/BackgroundView.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -158,7 +159,8 @@ TEST(StartupScenario, EveryDriverCommandAnswers)
     ok({{"do", "resume"}});
     ok({{"do", "open"}, {"view", "HundoRewardedPopupView"}, {"mode", "SinglePlayer"}});
     refused({{"do", "open"}, {"view", "NoSuchView"}});
-    auto shot = (std::filesystem::path(::testing::TempDir()) / "tamarind-shot.png").string();
+    auto shot = (std::filesystem::path(::testing::TempDir()) / ("tamarind-shot-" + std::to_string(::getpid()) + ".png"))
+                    .string();
     ok({{"do", "shot"}, {"file", shot}});
     std::ifstream png(shot, std::ios::binary);
     char magic[8] = {};

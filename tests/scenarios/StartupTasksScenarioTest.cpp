@@ -42,11 +42,19 @@ bool InOrder(const std::vector<std::string>& steps, const std::vector<std::strin
 
 TEST(StartupTasksScenario, AFreshInstallStoresItsInstallAndGroupsAndLogsTheSteps)
 {
-    Harness game("startup-tasks");
+    Harness game("startup-tasks", {}, false);
     game.Wait(1.2);
     game.Tap("DE");
     game.Wait(0.6);
     game.Tap("confirmButton");
+    game.Wait(2.5);
+    // The consent question comes after the attribution and before the levelset.
+    ASSERT_EQ(game.Look()["popups"], json::array({"ConsentFormView"}));
+    std::string lastKey;
+    auto asked = LoggedSteps(game, &lastKey);
+    EXPECT_TRUE(InOrder(asked, {"Auth", "RConf", "Attribution"})) << json(asked).dump();
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), "LevelSet"), 0) << json(asked).dump();
+    game.Tap("acceptButton");
     game.Wait(2.5);
     EXPECT_EQ(game.Look()["screen"], "WordBlocksGameView");
 
@@ -65,7 +73,6 @@ TEST(StartupTasksScenario, AFreshInstallStoresItsInstallAndGroupsAndLogsTheSteps
     for (const auto& e : events) drawn += e["name"] == "ABTestTrack";
     EXPECT_EQ(drawn, 3);
 
-    std::string lastKey;
     auto steps = LoggedSteps(game, &lastKey);
     EXPECT_TRUE(InOrder(steps, {"Auth", "RConf", "Attribution", "LevelSet", "Install", "InitAds", "UpdateFPS"}))
         << json(steps).dump();

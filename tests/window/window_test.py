@@ -6,6 +6,7 @@ Prints 'window: N passed, N failed' and exits non-zero on a failure."""
 
 import json
 import os
+import re
 import sqlite3
 import subprocess
 import sys
@@ -97,6 +98,19 @@ def bounds_of(path, colour, tolerance=10):
     return min(xs), min(ys), max(xs) - min(xs), max(ys) - min(ys)
 
 
+def check_pacing(check, log_path):
+    """The window reads its display's refresh rate and applies the frame-rate
+    rule: that rate up to 59 Hz, else 60, with vertical sync off."""
+    with open(log_path, encoding="utf-8", errors="replace") as log:
+        found = re.findall(r"the display runs at (\d+) Hz; (\d+) frames a second, vertical sync (\w+)", log.read())
+    if not found:
+        return check("the window paces itself by the display", False, "no pacing line in the log")
+    hertz, rate, vsync = int(found[0][0]), int(found[0][1]), found[0][2]
+    expected = hertz if hertz <= 59 else 60
+    check("the window paces itself by the display", hertz > 0 and rate == expected and vsync == "off",
+          f"{hertz} Hz, {rate} frames a second, vertical sync {vsync}")
+
+
 def main():
     out = os.environ.get("TAMARIND_WINDOW_OUT") or tempfile.mkdtemp(prefix="tamarind-window-")
     os.makedirs(out, exist_ok=True)
@@ -134,9 +148,11 @@ def main():
 
         data = os.path.join(scratch, "window")
         program = [os.path.join(BUILD, "bin", "tamarind"), "--data-dir", data, "--size", f"{SIZE[0]}x{SIZE[1]}"]
-        with WindowHarness(program, out_dir=out, screen=f"{SIZE[0]}x{SIZE[1]}x24") as window:
+        with WindowHarness(program, out_dir=out, screen=f"{SIZE[0]}x{SIZE[1]}x24",
+                           env={"TAMARIND_LOG": "1"}) as window:
             window.wait_window()
             window.wait(2.5)
+            check_pacing(check, window.log_path)
             first = window.shot("first-launch.png")
             seen = card_rect(first, face)
             fx, fy, fw, fh = face["rect"]

@@ -18,7 +18,8 @@ int main(int argc, char** argv)
         options.dataDir = std::filesystem::path(home ? home : ".") / ".local/share/tamarind";
     }
     Engine::Log::SetEchoToStderr(true);
-    Engine::Log::SetEchoLevel(Engine::LogLevel::Warning);
+    // TAMARIND_LOG: everything, as the driver echoes it.
+    Engine::Log::SetEchoLevel(std::getenv("TAMARIND_LOG") ? Engine::LogLevel::Info : Engine::LogLevel::Warning);
     try {
         App::GameApp app(options);
         return App::RunWindowLoop(app);

@@ -2,6 +2,7 @@
 
 #include "cloud/accounts/PasswordHasher.h"
 #include "cloud/accounts/TokenSigner.h"
+#include "cloud/rules/RateLimiter.h"
 #include "cloud/store/Store.h"
 
 #include <fmt/format.h>
@@ -25,6 +26,12 @@ void CheckPassword(const std::string& password)
         BadInput(fmt::format("A password has {} to {} bytes.", MinPasswordBytes, MaxPasswordBytes));
 }
 
+void CheckName(const std::string& name)
+{
+    if (name.empty() || name.size() > MaxNameBytes)
+        BadInput(fmt::format("An account's name has 1 to {} bytes.", MaxNameBytes));
+}
+
 std::string Provider(const Request& request)
 {
     auto provider = StringField(request, "provider");
@@ -39,8 +46,8 @@ json UserJson(const AccountRecord& a)
 }
 } // namespace
 
-AccountService::AccountService(Store& store, const TokenSigner& signer, NowFunction now)
-    : store(store), signer(signer), now(std::move(now))
+AccountService::AccountService(Store& store, const TokenSigner& signer, RateLimiter& limits, NowFunction now)
+    : store(store), signer(signer), limits(limits), now(std::move(now))
 {}
 
 std::string AccountService::NewId(std::size_t length) const
@@ -75,6 +82,7 @@ json AccountService::SignIn(const Request& request, std::string& sessionUser)
                 // A stale or foreign token: a new account, as for a new device.
             }
         }
+        limits.Charge(Rate::NewAccount);
         AccountRecord account{NewId(UserIdLength), "", true, now()};
         store.PutAccount(account);
         return Signed(account.UserId, sessionUser);
@@ -91,7 +99,10 @@ json AccountService::SignIn(const Request& request, std::string& sessionUser)
         return Signed(*linked, sessionUser);
     std::optional<AccountRecord> account;
     if (!sessionUser.empty()) account = store.FindAccount(sessionUser);
-    if (!account || !account->Anonymous) account = AccountRecord{NewId(UserIdLength), "", true, now()};
+    if (!account || !account->Anonymous) {
+        limits.Charge(Rate::NewAccount);
+        account = AccountRecord{NewId(UserIdLength), "", true, now()};
+    }
     account->Anonymous = false;
     account->DisplayName = identity->Name;
     store.PutAccount(*account);
@@ -154,11 +165,12 @@ json AccountService::CreateIdentity(const Request& request, const std::string& p
 {
     auto provider = Provider(request);
     auto name = StringField(request, "name");
-    if (name.empty() || name.size() > MaxNameBytes) BadInput("An account's name has 1 to 100 bytes.");
+    CheckName(name);
     CheckPassword(StringField(request, "password"));
     if (passwordKey.empty()) throw ServiceError(ErrorCode::Unavailable, BusyText);
     if (store.FindIdentityByName(provider, name))
         throw ServiceError(ErrorCode::InvalidArgument, fmt::format("The name \"{}\" is taken.", name));
+    limits.Charge(Rate::NewIdentity);
     IdentityRecord identity{provider, NewId(SubjectLength), name, passwordKey};
     store.PutIdentity(identity);
     return Welcome(identity);
@@ -173,7 +185,7 @@ json AccountService::IdentityToken(const Request& request, const std::string& pa
         if (passwordKey.empty()) throw ServiceError(ErrorCode::Unavailable, BusyText);
         auto identity = store.FindIdentityByName(provider, name);
         if (!identity || !SamePasswordKey(identity->PasswordKey, passwordKey)) {
-            if (failedPassword) failedPassword(request);
+            limits.Charge(Rate::FailedPassword);
             throw ServiceError(ErrorCode::Unauthenticated, WrongPasswordText);
         }
         return Welcome(*identity);
@@ -184,6 +196,20 @@ json AccountService::IdentityToken(const Request& request, const std::string& pa
     auto identity = Credited(provider, credential);
     if (!identity) throw ServiceError(ErrorCode::NotFound, "No such account at the provider.");
     return {{"account", IdentityJson(*identity)}, {"token", IdentityTokenOf(*identity)}};
+}
+
+void AccountService::CheckBeforeHashing(const Request& request)
+{
+    auto provider = Provider(request);
+    auto name = StringField(request, "name");
+    CheckPassword(StringField(request, "password"));
+    bool creating = request.Operation == Op::IdpCreate;
+    if (creating) CheckName(name);
+    auto rate = creating ? Rate::NewIdentity : Rate::FailedPassword;
+    // Charge throws TooMany, saying when to try again, where Allows says no.
+    if (!limits.Allows(rate)) limits.Charge(rate);
+    if (creating && store.FindIdentityByName(provider, name))
+        throw ServiceError(ErrorCode::InvalidArgument, fmt::format("The name \"{}\" is taken.", name));
 }
 
 json AccountService::Handle(const Request& request, std::string& sessionUser, const std::string& passwordKey)

@@ -6,8 +6,9 @@
 // signed, short-lived tokens it hands over).
 //
 // An identity has a name, unique per provider, and a password, kept as the
-// key PasswordHasher derives from it; the hasher runs before a request gets
-// here and hands over the key (passwordKey), never the password. A sign-in
+// key PasswordHasher derives from it; the hasher runs, off the service
+// thread, between CheckBeforeHashing and Handle, which gets the key
+// (passwordKey), never the password. A sign-in
 // by name and password, or a new identity, gives the install a long-lived
 // credential for that identity; with it the install asks for sign-in tokens
 // without a password (the silent sign-ins) and lists its identities. Nothing
@@ -28,20 +29,25 @@
 
 namespace Tamarind::Cloud {
 
+class RateLimiter;
 class TokenSigner;
 
 class AccountService {
 public:
     using NowFunction = std::function<std::int64_t()>;
-    AccountService(Store& store, const TokenSigner& signer, NowFunction now);
+    // New accounts and identities, and wrong passwords, are charged to the
+    // limits' requester.
+    AccountService(Store& store, const TokenSigner& signer, RateLimiter& limits, NowFunction now);
+
+    // Whether a request's password may be derived at all: its fields are
+    // sound and its requester has a wrong password (or a new identity) left.
+    // Throws ServiceError, so that a flood of guesses costs no derivation.
+    void CheckBeforeHashing(const Request& request);
 
     // Handles an account or identity-provider request for a session whose
     // signed-in user is sessionUser (changed by sign-in, sign-out and
     // deletion). Returns the answer's fields; throws ServiceError.
     nlohmann::json Handle(const Request& request, std::string& sessionUser, const std::string& passwordKey = {});
-
-    // Told of every wrong password (the service's rate limit).
-    std::function<void(const Request&)> failedPassword;
 
 private:
     nlohmann::json ListIdentities(const Request& request);
@@ -57,6 +63,7 @@ private:
 
     Store& store;
     const TokenSigner& signer;
+    RateLimiter& limits;
     NowFunction now;
 };
 

@@ -35,6 +35,7 @@ CloudErrorCode ToPlatform(ErrorCode code)
     case ErrorCode::TooLarge: return CloudErrorCode::TooLarge;
     case ErrorCode::NotFound: return CloudErrorCode::NotFound;
     case ErrorCode::Internal: return CloudErrorCode::Internal;
+    case ErrorCode::TooMany: return CloudErrorCode::TooMany;
     }
     return CloudErrorCode::Internal;
 }

@@ -56,6 +56,7 @@ struct WebSocketTransport::Impl : std::enable_shared_from_this<Impl> {
                     results, [self](beast::error_code ec, const tcp::endpoint&) {
                         if (ec) return self->Dropped(ec.message());
                         beast::get_lowest_layer(*self->ws).expires_never();
+                        beast::get_lowest_layer(*self->ws).socket().set_option(tcp::no_delay(true), ec);
                         self->ws->set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
                         self->ws->read_message_max(Limits::MaxMessageBytes);
                         self->ws->async_handshake(self->host + ":" + self->port, self->target,

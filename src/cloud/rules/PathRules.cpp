@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <charconv>
+
 namespace Tamarind::Cloud {
 
 using nlohmann::json;
@@ -90,6 +92,8 @@ void ForEachBelow(const json& value, TreePath& at, const TreePath& pattern,
     }
 }
 
+// The node at path[from..] inside value, through objects and arrays alike
+// (a node whose keys are 0..n-1 reads back as an array); null when absent.
 const json& Below(const json& value, const TreePath& path, std::size_t from)
 {
     static const json null;
@@ -99,6 +103,13 @@ const json& Below(const json& value, const TreePath& path, std::size_t from)
             auto it = at->find(path[i]);
             if (it == at->end()) return null;
             at = &*it;
+        } else if (at->is_array()) {
+            auto& key = path[i];
+            std::size_t index = 0;
+            auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), index);
+            bool plain = ec == std::errc() && end == key.data() + key.size() && (key == "0" || key[0] != '0');
+            if (!plain || index >= at->size()) return null;
+            at = &(*at)[index];
         } else {
             return null;
         }
@@ -130,26 +141,38 @@ PathRules PathRules::FromJson(const json& list)
     return PathRules(std::move(rules));
 }
 
+bool PathRules::MayRead(const Caller& caller, const TreePath& path) const
+{
+    if (caller.Operator) return true;
+    for (auto& rule : rules)
+        if (Allows(rule.Read, caller) && Matches(rule, path, caller, rule.Read)) return true;
+    return false;
+}
+
 void PathRules::CheckRead(const Caller& caller, const TreePath& path) const
 {
-    if (caller.Operator) return;
+    if (!MayRead(caller, path)) Refuse();
+}
+
+const PathRule* PathRules::WriteGrant(const Caller& caller, const TreePath& path) const
+{
     for (auto& rule : rules)
-        if (Allows(rule.Read, caller) && Matches(rule, path, caller, rule.Read)) return;
-    Refuse();
+        if (Allows(rule.Write, caller) && Matches(rule, path, caller, rule.Write)) return &rule;
+    return nullptr;
+}
+
+TreePath PathRules::GrantedNode(const Caller& caller, const TreePath& path) const
+{
+    auto* rule = WriteGrant(caller, path);
+    if (!rule) Refuse();
+    return TreePath(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(rule->Pattern.size()));
 }
 
 void PathRules::CheckWrite(const Caller& caller, const TreePath& path, const json& value,
                            const std::function<json(const TreePath&)>& read) const
 {
     if (caller.Operator) return;
-    bool granted = false;
-    for (auto& rule : rules) {
-        if (Allows(rule.Write, caller) && Matches(rule, path, caller, rule.Write)) {
-            granted = true;
-            break;
-        }
-    }
-    if (!granted) Refuse();
+    if (!WriteGrant(caller, path)) Refuse();
     // A create-only node, once there, takes no further write, whichever rule
     // granted it; this one or one below it.
     for (auto& rule : rules) {

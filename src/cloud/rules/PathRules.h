@@ -47,13 +47,20 @@ public:
     // access is "nobody", "owner", "player" or "anyone". Throws ServiceError(InvalidArgument).
     static PathRules FromJson(const nlohmann::json& rules);
 
+    bool MayRead(const Caller& caller, const TreePath& path) const;
     void CheckRead(const Caller& caller, const TreePath& path) const;
     // exists(path) tells whether a node is there now, for create-only rules,
     // including those at nodes below path that the write would replace.
     void CheckWrite(const Caller& caller, const TreePath& path, const nlohmann::json& value,
                     const std::function<nlohmann::json(const TreePath&)>& read) const;
+    // The node of the rule that grants the caller writing path (a prefix of
+    // path, such as remoteProgress/<uid>): what a subtree quota is held on.
+    // Throws the refusal when no rule grants it.
+    TreePath GrantedNode(const Caller& caller, const TreePath& path) const;
 
 private:
+    const PathRule* WriteGrant(const Caller& caller, const TreePath& path) const;
+
     std::vector<PathRule> rules;
 };
 

@@ -34,7 +34,7 @@ CREATE TABLE IF NOT EXISTS meta (key TEXT PRIMARY KEY, value TEXT NOT NULL);
 struct SqliteStore::Statements {
     explicit Statements(const std::string& file) : db(file) {}
     Sqlite::Connection db;
-    std::optional<Sqlite::Statement> exact, range, deleteExact, deleteRange, insert, exists;
+    std::optional<Sqlite::Statement> exact, range, deleteExact, deleteRange, insert, exists, bytes;
     std::optional<Sqlite::Statement> putAccount, findAccount, deleteAccount, deleteLinks, link, findLink;
     std::optional<Sqlite::Statement> putIdentity, putIdentityKey, findIdentity, findIdentityByName, identities;
     std::optional<Sqlite::Statement> putFile, fileSize, readFile, meta, setMeta;
@@ -71,6 +71,8 @@ SqliteStore::SqliteStore(const std::filesystem::path& folder)
     s->deleteRange.emplace(db, "DELETE FROM tree WHERE path >= ?1 AND path < ?2");
     s->insert.emplace(db, "INSERT OR REPLACE INTO tree (path, value) VALUES (?1, ?2)");
     s->exists.emplace(db, "SELECT 1 FROM tree WHERE path = ?1 OR (path >= ?2 AND path < ?3) LIMIT 1");
+    s->bytes.emplace(db, "SELECT coalesce(sum(length(CAST(path AS BLOB)) - ?4 + length(CAST(value AS BLOB))), 0) "
+                         "FROM tree WHERE path = ?1 OR (path >= ?2 AND path < ?3)");
     s->putAccount.emplace(db,
                           "INSERT OR REPLACE INTO accounts (uid, name, anonymous, created) VALUES (?1, ?2, ?3, ?4)");
     s->findAccount.emplace(db, "SELECT name, anonymous, created FROM accounts WHERE uid = ?1");
@@ -160,6 +162,17 @@ void SqliteStore::Write(const TreePath& path, const json& value)
     TreeRows::Flatten(value, key, [&](const std::string& leafPath, const std::string& leaf) {
         s->insert->Bind(1, leafPath).Bind(2, leaf).Run();
     });
+}
+
+std::size_t SqliteStore::Bytes(const TreePath& path, std::size_t skip)
+{
+    auto key = JoinTreePath(path);
+    auto range = TreeRows::ChildRange(key);
+    s->bytes->Bind(1, key).Bind(2, range.Low).Bind(3, range.High).Bind(4, static_cast<std::int64_t>(skip));
+    s->bytes->Step();
+    auto bytes = static_cast<std::size_t>(s->bytes->Integer(0));
+    s->bytes->Reset();
+    return bytes;
 }
 
 std::vector<std::string> SqliteStore::ChildKeys(const TreePath& path)

@@ -34,6 +34,7 @@ public:
     bool Exists(const TreePath& path) override;
     void Write(const TreePath& path, const nlohmann::json& value) override;
     std::vector<std::string> ChildKeys(const TreePath& path) override;
+    std::size_t Bytes(const TreePath& path, std::size_t skip) override;
 
     void PutAccount(const AccountRecord& account) override;
     std::optional<AccountRecord> FindAccount(const std::string& userId) override;

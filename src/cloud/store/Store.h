@@ -53,6 +53,9 @@ public:
     virtual void Write(const TreePath& path, const nlohmann::json& value) = 0;
     // The keys of the node's children, in no particular order.
     virtual std::vector<std::string> ChildKeys(const TreePath& path) = 0;
+    // What the node's rows take: each row's path less its first skip bytes,
+    // and its value's text (as TreeRows::Bytes counts a value).
+    virtual std::size_t Bytes(const TreePath& path, std::size_t skip) = 0;
 
     // Accounts and their provider links.
     virtual void PutAccount(const AccountRecord& account) = 0; // insert or replace

@@ -27,6 +27,15 @@ void Flatten(const json& value, const std::string& base,
     }
 }
 
+std::size_t Bytes(const json& value, const std::string& base, std::size_t skip)
+{
+    std::size_t bytes = 0;
+    Flatten(value, base, [&](const std::string& path, const std::string& leaf) {
+        bytes += path.size() - std::min(skip, path.size()) + leaf.size();
+    });
+    return bytes;
+}
+
 namespace {
 // Dense integer keys 0..n-1 read back as the array they were written as.
 void Arrays(json& node)

@@ -22,6 +22,10 @@ Range ChildRange(const std::string& path);
 void Flatten(const nlohmann::json& value, const std::string& base,
              const std::function<void(const std::string&, const std::string&)>& emit);
 
+// What value takes as rows under base, not counting the first skip bytes of
+// each row's path: the sum of the rows' path and value lengths.
+std::size_t Bytes(const nlohmann::json& value, const std::string& base, std::size_t skip);
+
 // The value of rows given relative to their node ("" is the node itself).
 nlohmann::json Assemble(const std::vector<std::pair<std::string, std::string>>& rows);
 

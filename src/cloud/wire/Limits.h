@@ -22,4 +22,20 @@ inline constexpr std::size_t MaxStringBytes = 1u << 20;
 // A file in file storage.
 inline constexpr std::size_t MaxFileBytes = 32u << 20;
 
+// A hosted connection (docs/cloud.md). It stops reading while its requests
+// waiting for an answer pass this many bytes or this count...
+inline constexpr std::size_t MaxPendingRequestBytes = 16u << 20;
+inline constexpr std::size_t MaxPendingRequests = 64;
+// ...or while this much of what it was sent is still unsent...
+inline constexpr std::size_t PauseUnsentBytes = 1u << 20;
+// ...and is closed once this much is unsent: its own queue, nobody else's.
+inline constexpr std::size_t MaxUnsentBytes = 16u << 20;
+// All connections together: past the first no connection starts reading a new
+// message; one whose message would pass the second is closed as the service
+// is too busy; past the third a connection with more than PauseUnsentBytes
+// unsent is closed at its next message.
+inline constexpr std::size_t GlobalPendingBytes = 128u << 20;
+inline constexpr std::size_t GlobalReadingBytes = 256u << 20;
+inline constexpr std::size_t GlobalUnsentBytes = 128u << 20;
+
 } // namespace Tamarind::Cloud::Limits

@@ -171,6 +171,10 @@ Request ParseRequest(std::string_view text)
         if (request.Value.dump().size() > Limits::MaxValueBytes)
             throw ServiceError(ErrorCode::TooLarge, "The value is too large.");
     }
+    if (request.Operation == Op::SignIn) {
+        auto& anonymous = Field(request, "anonymous");
+        if (!anonymous.is_null() && !anonymous.is_boolean()) BadInput("\"anonymous\" is true or false.");
+    }
     if (request.Operation == Op::Listen) {
         auto kind = StringField(request, "kind");
         if (kind != "value" && kind != "child") BadInput("A listener's kind is \"value\" or \"child\".");
@@ -183,14 +187,63 @@ Request ParseRequest(std::string_view text)
     return request;
 }
 
+namespace {
+// Reads only as far as the top level's "id": a message refused for its depth,
+// a bad number later on or a cut-off end still names its request.
+struct IdFinder final : nlohmann::json_sax<json> {
+    int depth = 0;
+    bool atId = false;
+    std::uint64_t id = UnknownRequestId;
+
+    bool Scalar()
+    {
+        atId = false;
+        return true;
+    }
+    bool null() override { return Scalar(); }
+    bool boolean(bool) override { return Scalar(); }
+    bool number_integer(number_integer_t) override { return Scalar(); }
+    bool number_unsigned(number_unsigned_t value) override
+    {
+        if (!atId) return true;
+        id = value;
+        return false; // found: stop reading
+    }
+    bool number_float(number_float_t, const string_t&) override { return Scalar(); }
+    bool string(string_t&) override { return Scalar(); }
+    bool binary(binary_t&) override { return Scalar(); }
+    bool start_object(std::size_t) override { return Open(); }
+    bool start_array(std::size_t) override { return Open(); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+    bool key(string_t& name) override
+    {
+        atId = depth == 1 && name == "id";
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+    bool Open()
+    {
+        atId = false;
+        ++depth;
+        return true;
+    }
+    bool Close()
+    {
+        --depth;
+        return depth > 0;
+    }
+};
+} // namespace
+
 std::uint64_t FindRequestId(std::string_view text)
 {
-    try {
-        auto body = ParseJsonText(text, Limits::MaxMessageBytes, Limits::MaxDepth + 2);
-        if (body.is_object() && body.contains("id") && body["id"].is_number_unsigned())
-            return body["id"].get<std::uint64_t>();
-    } catch (const ServiceError&) {}
-    return UnknownRequestId;
+    auto start = text.find_first_not_of(" \t\r\n");
+    if (start == std::string_view::npos || text[start] != '{') return UnknownRequestId;
+    IdFinder finder;
+    json::sax_parse(text.begin(), text.end(), &finder, nlohmann::detail::input_format_t::json, false);
+    return finder.id;
 }
 
 std::string StringField(const Request& request, const char* name)

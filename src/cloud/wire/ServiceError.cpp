@@ -5,8 +5,9 @@
 namespace Tamarind::Cloud {
 
 namespace {
-constexpr std::array<std::string_view, 8> Names = {"Unavailable",     "Timeout",  "PermissionDenied", "Unauthenticated",
-                                                   "InvalidArgument", "TooLarge", "NotFound",         "Internal"};
+constexpr std::array<std::string_view, 9> Names = {"Unavailable",     "Timeout",         "PermissionDenied",
+                                                   "Unauthenticated", "InvalidArgument", "TooLarge",
+                                                   "NotFound",        "Internal",        "TooMany"};
 }
 
 std::string_view CodeName(ErrorCode code) { return Names[static_cast<std::size_t>(code)]; }

@@ -18,7 +18,8 @@ enum class ErrorCode {
     InvalidArgument,
     TooLarge,
     NotFound,
-    Internal
+    Internal,
+    TooMany
 };
 
 std::string_view CodeName(ErrorCode code);

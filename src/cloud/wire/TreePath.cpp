@@ -26,6 +26,18 @@ std::optional<std::int64_t> IntegerKey(std::string_view key)
     return value;
 }
 
+// A control character at text[i]: C0, DEL, C1 (U+0080 to U+009F) or a line
+// or paragraph separator (U+2028, U+2029), none of which a key may hold.
+bool ControlAt(std::string_view text, std::size_t i)
+{
+    auto byte = [&](std::size_t at) { return at < text.size() ? static_cast<unsigned char>(text[at]) : 0u; };
+    unsigned c = byte(i);
+    if (c < 0x20 || c == 0x7f) return true;
+    if (c == 0xc2) return byte(i + 1) >= 0x80 && byte(i + 1) <= 0x9f;
+    if (c == 0xe2) return byte(i + 1) == 0x80 && (byte(i + 2) == 0xa8 || byte(i + 2) == 0xa9);
+    return false;
+}
+
 std::string Printable(std::string_view text)
 {
     std::string out;
@@ -40,8 +52,10 @@ std::string Printable(std::string_view text)
 bool IsValidTreeKey(std::string_view key)
 {
     if (key.empty() || key.size() > Limits::MaxKeyBytes) return false;
-    for (unsigned char c : key)
-        if (c < 0x20 || c == 0x7f || c == '.' || c == '$' || c == '#' || c == '[' || c == ']' || c == '/') return false;
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        char c = key[i];
+        if (ControlAt(key, i) || c == '.' || c == '$' || c == '#' || c == '[' || c == ']' || c == '/') return false;
+    }
     return true;
 }
 
@@ -91,8 +105,10 @@ std::string ParseFilePath(std::string_view text)
         auto name = text.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
         if (!name.empty()) {
             bool bad = name == "." || name == ".." || name.size() > Limits::MaxKeyBytes;
-            for (unsigned char c : name)
-                bad = bad || c < 0x20 || c == 0x7f || c == '$' || c == '#' || c == '[' || c == ']';
+            for (std::size_t i = 0; i < name.size(); ++i) {
+                char c = name[i];
+                bad = bad || ControlAt(name, i) || c == '$' || c == '#' || c == '[' || c == ']';
+            }
             if (bad) BadInput(fmt::format("Invalid file path \"{}\".", Printable(text)));
             if (!out.empty()) out += '/';
             out += name;

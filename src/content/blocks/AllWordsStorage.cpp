@@ -45,7 +45,7 @@ std::optional<BlocksRemoteLevelData> DownloadedLevel(int levelId)
         std::error_code ec;
         if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
         auto level = BlocksRemoteLevelData::Deserialize(Platform::DataDir::ReadFile(path));
-        if (auto why = level.WhyUnplayable()) throw BlocksLevelTextError(*why);
+        if (auto why = level.WhyUnplayable(AS::Language)) throw BlocksLevelTextError(*why);
         return level;
     } catch (...) {
         DescriptiveError::Log(

@@ -1,6 +1,7 @@
 #include "content/blocks/BlocksRemoteLevelData.h"
 
 #include "content/blocks/BoardCreator.h"
+#include "content/levels/CharsLookup.h"
 #include "engine/ui/RichText.h"
 #include "platform/DataDir.h"
 
@@ -72,20 +73,28 @@ BlocksRemoteLevelData BlocksRemoteLevelData::Deserialize(std::string_view data)
     return level;
 }
 
-BlocksRemoteLevelData BlocksRemoteLevelData::WriteLevelFile(const std::filesystem::path& path, std::string_view data)
+BlocksRemoteLevelData BlocksRemoteLevelData::WriteLevelFile(Language language, const std::filesystem::path& path,
+                                                            std::string_view data)
 {
     auto level = Deserialize(data);
-    if (auto why = level.WhyUnplayable()) throw BlocksLevelTextError(*why + "; it is not written");
+    if (auto why = level.WhyUnplayable(language)) throw BlocksLevelTextError(*why + "; it is not written");
     Platform::DataDir::WriteFileAtomically(path, data);
     return level;
 }
 
-std::optional<std::string> BlocksRemoteLevelData::WhyUnplayable() const
+std::optional<std::string> BlocksRemoteLevelData::WhyUnplayable(Language language) const
 {
     if (Words.empty()) return "the level has no word to find";
-    for (const auto& word : Words)
-        if (Engine::DecodeUtf8(word).size() > static_cast<std::size_t>(Blocks::BoardCreator::MaxSide))
+    for (const auto& word : Words) {
+        auto letters = Engine::DecodeUtf8(word);
+        if (letters.size() > static_cast<std::size_t>(Blocks::BoardCreator::MaxSide))
             return fmt::format("the word {} is longer than a board can hold", word);
+        // A tile shows only letters of the language's alphabet.
+        for (char32_t letter : letters)
+            if (!CharsLookup::Contains(language, letter))
+                return fmt::format("the word {} has the letter U+{:04X}, which is not in the {} alphabet", word,
+                                   static_cast<std::uint32_t>(letter), LanguageName(language));
+    }
     // A level that reads may still fit no board (far too many words): the
     // board is built as the game will build it.
     if (!Blocks::BoardCreator::CreateForLevel(Words, BoardCheckSeed)) return "no board holds its words";

@@ -10,6 +10,8 @@
 // or longer than MaxTextBytes, is refused with BlocksLevelTextError; nothing
 // else about the input is trusted (it may come from the cloud).
 
+#include "core/language/Language.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -37,16 +39,19 @@ struct BlocksRemoteLevelData {
     std::string Serialize() const;
     static BlocksRemoteLevelData Deserialize(std::string_view data);
 
-    // Why a board could never be made or finished from this level (no word,
-    // a word longer than a board can hold, or no board the generator builds
+    // Why a board could never be made or finished from this level in that
+    // language (no word, a word longer than a board can hold, a letter
+    // outside the language's level alphabet, or no board the generator builds
     // at the game's size holds the words); nothing when it can.
-    std::optional<std::string> WhyUnplayable() const;
+    std::optional<std::string> WhyUnplayable(Language language) const;
 
     // Parses data first and only then writes it, under a temporary name that
     // is renamed over path, so a reader never meets a damaged or half-written
     // level file. Throws BlocksLevelTextError (nothing written) for a text that
-    // does not read or is unplayable, or the data folder's DataPathError.
-    static BlocksRemoteLevelData WriteLevelFile(const std::filesystem::path& path, std::string_view data);
+    // does not read or is unplayable in the language, or the data folder's
+    // DataPathError.
+    static BlocksRemoteLevelData WriteLevelFile(Language language, const std::filesystem::path& path,
+                                                std::string_view data);
 
     bool operator==(const BlocksRemoteLevelData&) const = default;
 };

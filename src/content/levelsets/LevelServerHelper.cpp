@@ -68,7 +68,7 @@ Task<std::optional<LevelsetMeta>> LevelServerHelper::SelectLevelSet(Language lan
 void LevelServerHelper::DownloadLevelSet(Language language, std::string levelSet, int currentLevel, int targetLevel)
 {
     LevelsetDownloadRequested().Emit(language, levelSet);
-    auto* worker = Worker::Exists() ? Worker::Instance() : nullptr;
+    auto* worker = Worker::Find();
     if (!worker) {
         Engine::Log::Error("[LevelServer] no workers to download levels {} to {}", currentLevel, targetLevel);
         return;
@@ -102,7 +102,7 @@ Task<void> LevelServerHelper::DownloadLevel(Language language, std::string level
     auto text = co_await LevelsetRepository{}.GetLevel(language, levelSet, levelId).ResumeWhereDone();
     if (levelSet == LevelsetRepository::NextLevelsName) text = Unquoted(text);
     if (text.empty()) co_return;
-    BlocksRemoteLevelData::WriteLevelFile(file, text);
+    BlocksRemoteLevelData::WriteLevelFile(language, file, text);
 }
 
 } // namespace Tamarind::Services

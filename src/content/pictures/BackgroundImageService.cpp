@@ -1,6 +1,7 @@
 #include "content/pictures/BackgroundImageService.h"
 
 #include "content/pictures/BackgroundImages.h"
+#include "content/pictures/JpegPicture.h"
 #include "content/tour/WorldTourData.h"
 #include "core/errors/DescriptiveError.h"
 #include "core/storage/LS.h"
@@ -59,7 +60,7 @@ BackgroundImageService::Job BackgroundImageService::MakeJob() const
 
 void BackgroundImageService::Queue(int currentLevel, const Location* location, bool checkBefore)
 {
-    auto* worker = Worker::Exists() ? Worker::Instance() : nullptr;
+    auto* worker = Worker::Find();
     if (!worker) {
         Engine::Log::Error("[BackgroundImageService] no workers to download pictures");
         if (checkBefore) *downloadingBefore = false;
@@ -100,6 +101,17 @@ Task<void> BackgroundImageService::Fetch(Job job, int backgroundId, std::size_t 
     BackgroundImages::Store(backgroundId, bytes);
 }
 
+Task<void> BackgroundImageService::FetchOrSkip(Job job, int backgroundId, std::size_t limit)
+{
+    // One damaged picture in the cloud must not hold up the ones behind it;
+    // a transport error still ends the walk, as the next call would fail too.
+    try {
+        co_await Fetch(std::move(job), backgroundId, limit).ResumeWhereDone();
+    } catch (const PictureError& e) {
+        Engine::Log::Error("[BackgroundImageService] picture {} is not kept: {}", backgroundId, e.what());
+    }
+}
+
 void BackgroundImageService::Report(std::exception_ptr error)
 {
     Engine::MainThread::Post([] { DelayedLoginRequested().Emit(); });
@@ -119,7 +131,7 @@ Task<void> BackgroundImageService::Download(Job job, int currentLevel, const Loc
             if (job.Stop && *job.Stop) break;
             if (!at) continue; // past the last challenge: the step only counts
             if (!BackgroundImages::HasImageDownloaded(at->BackgroundId()))
-                co_await Fetch(job, at->BackgroundId(), ForwardLimit).ResumeWhereDone();
+                co_await FetchOrSkip(job, at->BackgroundId(), ForwardLimit).ResumeWhereDone();
             at = at->Next();
         }
     } catch (...) {
@@ -146,7 +158,7 @@ Task<void> BackgroundImageService::CheckBefore(Job job, const Location* maxLocat
                 std::filesystem::create_directories(BackgroundImages::PictureFile(0).parent_path());
                 if (row->LocationId() == maxLocation->LocationId()) break;
                 if (BackgroundImages::HasImageDownloaded(row->BackgroundId())) continue;
-                co_await Fetch(job, row->BackgroundId(), CatchUpLimit).ResumeWhereDone();
+                co_await FetchOrSkip(job, row->BackgroundId(), CatchUpLimit).ResumeWhereDone();
             }
         }
     } catch (...) {

@@ -60,6 +60,8 @@ private:
     static Engine::Task<void> Download(Job job, int currentLevel, const Location* location, bool checkBefore);
     static Engine::Task<void> CheckBefore(Job job, const Location* maxLocation);
     static Engine::Task<void> Fetch(Job job, int backgroundId, std::size_t limit);
+    // Fetch, but a picture that does not decode is logged and skipped.
+    static Engine::Task<void> FetchOrSkip(Job job, int backgroundId, std::size_t limit);
     static void Report(std::exception_ptr error);
 
     Routine Init();

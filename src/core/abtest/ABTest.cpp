@@ -2,7 +2,7 @@
 
 #include "core/common/EnumerableExtensions.h"
 #include "core/config/RemoteConfig.h"
-#include "core/setup/StoredProfile.h"
+#include "core/storage/LSh.h"
 #include "core/storage/LocalStorageManager.h"
 #include "engine/Log.h"
 
@@ -30,8 +30,7 @@ void ABTest::Start()
 
 bool ABTest::ShouldTest() const
 {
-    return Setup::StoredProfile::InstallationVersion() >= StartVersion() &&
-           Setup::StoredProfile::InstallationDate() >= StartDate();
+    return LSh::InstallationVersion() >= StartVersion() && LSh::InstallationDate() >= StartDate();
 }
 
 bool ABTest::ShouldInitialize() const { return !LocalStorageManager::Store().HasKey(Key()); }

@@ -19,14 +19,13 @@ Signal<>& BackgroundAnimation::MissingPicture()
 void BackgroundAnimation::OnStarted()
 {
     UpdateSize();
-    if (auto* canvas = CanvasService::Exists() ? CanvasService::Instance() : nullptr)
+    if (auto* canvas = CanvasService::Find())
         sizeConnection = canvas->OnSizeUpdated.ConnectScoped([this](float w, float h) { SetSize(w, h); });
 }
 
 void BackgroundAnimation::UpdateSize()
 {
-    if (auto* canvas = CanvasService::Exists() ? CanvasService::Instance() : nullptr)
-        SetSize(canvas->ExpectedWidth, canvas->ExpectedHeight);
+    if (auto* canvas = CanvasService::Find()) SetSize(canvas->ExpectedWidth, canvas->ExpectedHeight);
 }
 
 void BackgroundAnimation::SetSize(float width, float height)

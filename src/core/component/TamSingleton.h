@@ -6,8 +6,9 @@
 // warning and keeps running as an ordinary component. Instance() looks for
 // the first active component of the class in the scene when none is
 // registered, so a popup that still sits inactive is not found (navigation
-// reaches those). Screens derive from SingletonComponent, popups and services
-// from TamSingleton, which can also install a given object.
+// reaches those); Find() gives the registered one or null and never looks.
+// Screens derive from SingletonComponent, popups and services from
+// TamSingleton, which can also install a given object.
 
 #include "core/component/TamBehaviour.h"
 #include "engine/Log.h"
@@ -33,6 +34,9 @@ public:
         return instance.Get();
     }
     static bool Exists() { return static_cast<bool>(instance); }
+    // The registered instance, or null without a word: for callers to whom
+    // a missing one is normal (a service that this scene does not hold).
+    static T* Find() { return instance.Get(); }
 
     void OnCreated() override { SetInstance(); }
 

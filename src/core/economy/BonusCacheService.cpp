@@ -14,7 +14,7 @@ void BonusCacheService::OnStarted()
     TamSingleton<BonusCacheService>::OnStarted();
     try {
         // A finished collection changed the balance the counter shows.
-        if (cache.Load() && Wallet::Exists()) Wallet::Instance()->UpdateGoldText();
+        if (auto* wallet = Wallet::Find(); cache.Load() && wallet) wallet->UpdateGoldText();
     } catch (...) {
         DescriptiveError::Log(std::current_exception(), "[BonusCacheService] Load");
     }
@@ -23,7 +23,7 @@ void BonusCacheService::OnStarted()
 void BonusCacheService::BonusWordFound(bool isSecret)
 {
     if (!cache.BonusWordFound(isSecret) || !Bootstrap::IsSinglePlayer()) return;
-    auto* nav = UI::UINavigation::Exists() ? UI::UINavigation::Instance() : nullptr;
+    auto* nav = UI::UINavigation::Find();
     if (!nav || !nav->IsRegistered(FullCachePopup)) {
         Engine::Log::Warning("[BonusCacheService] The cache is full but {} is not in the scene", FullCachePopup);
         return;

@@ -3,6 +3,7 @@
 #include "core/economy/FreeGoldConfig.h"
 #include "core/errors/DescriptiveError.h"
 #include "core/navigation/UINavigation.h"
+#include "core/state/RunState.h"
 #include "core/ui/TweenShortcuts.h"
 #include "core/ui/Ui.h"
 #include "engine/ui/Label.h"
@@ -13,6 +14,12 @@
 namespace Tamarind {
 
 using namespace Engine;
+
+std::function<void()> Wallet::ClearWheelLaunchControl;
+
+namespace {
+const RunState::Part wheelHook{[] { Wallet::ClearWheelLaunchControl = nullptr; }};
+} // namespace
 
 Signal<std::string_view>& Wallet::SoundRequested()
 {
@@ -73,7 +80,7 @@ bool Wallet::SpendGold(int goldAmount)
 
 void Wallet::OfferFreeGold()
 {
-    auto* nav = UI::UINavigation::Exists() ? UI::UINavigation::Instance() : nullptr;
+    auto* nav = UI::UINavigation::Find();
     if (!nav) {
         DescriptiveError::Log("No navigation to open the free-gold offer", "[Wallet] OfferFreeGold");
         return;

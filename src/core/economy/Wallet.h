@@ -57,7 +57,7 @@ public:
 
     // Set by the app: clears the lucky wheel's launch control, so the wheel
     // opened by the short-gold offer grows from the middle of the screen.
-    static inline std::function<void()> ClearWheelLaunchControl;
+    static std::function<void()> ClearWheelLaunchControl; // defined beside its reset (RunState)
     // A sound clip by id, for the audio service.
     static Engine::Signal<std::string_view>& SoundRequested();
 

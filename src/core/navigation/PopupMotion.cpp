@@ -88,7 +88,7 @@ void PopupMotion::Kill()
 
 void PopupMotion::Open(std::function<void()> onOpenEnd)
 {
-    if (auto* bg = BackgroundView::Exists() ? BackgroundView::Instance() : nullptr) bg->Blur({});
+    if (auto* bg = BackgroundView::Find()) bg->Blur({});
     Kill();
     sequence = Tweens::NewSequence();
     auto* c = content.Get();
@@ -112,7 +112,7 @@ void PopupMotion::Open(std::function<void()> onOpenEnd)
 void PopupMotion::Close(bool force, bool onlyPopup, std::function<void()> onCloseEnd)
 {
     if (onlyPopup)
-        if (auto* bg = BackgroundView::Exists() ? BackgroundView::Instance() : nullptr) bg->Unblur();
+        if (auto* bg = BackgroundView::Find()) bg->Unblur();
     Kill();
     sequence = Tweens::NewSequence();
     auto* c = content.Get();

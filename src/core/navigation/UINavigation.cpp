@@ -96,7 +96,10 @@ void UINavigation::OpenPopup(const std::string& id, IGamePopupView* view, std::f
 {
     if (auto* node = ObjectOf(view)) node->SetActive(true);
     view->OnViewOpen(std::move(outCallback));
-    if (!popupScreens.empty() && !CurrentPopup()->Closed()) CurrentPopup()->Hide(id);
+    if (!popupScreens.empty() && !CurrentPopup()->Closed()) {
+        CurrentPopup()->Hide(id);
+        covered.insert(CurrentPopup());
+    }
     popupScreens.push_back(view);
     SetGeneralCloseButton(true);
 }
@@ -107,8 +110,9 @@ void UINavigation::OnBackClick()
         if (currentScreen) currentScreen->OnBackClick();
         return;
     }
+    // The popup below comes back as the top one starts closing.
     if (popupScreens.size() == 1) SetGeneralCloseButton(false);
-    else popupScreens[popupScreens.size() - 2]->Show();
+    else Uncover(popupScreens[popupScreens.size() - 2]);
     popupScreens.back()->OnBackClick();
 }
 
@@ -123,11 +127,20 @@ void UINavigation::ClosePopup()
         ReportNavigationError(e, "ClosePopup " + top->ViewId());
     }
     if (auto* node = ObjectOf(top)) node->SetActive(false);
+    covered.erase(top);
     if (!popupScreens.empty()) {
         if (auto* node = ObjectOf(popupScreens.back()); node && !node->ActiveSelf()) node->SetActive(true);
+        Uncover(popupScreens.back());
     } else {
         PopupsGone();
     }
+}
+
+void UINavigation::Uncover(IGamePopupView* view)
+{
+    // Only a popup that another one covered is shown again, once, and not
+    // when it is closing already (a completion of the one above closed it).
+    if (covered.erase(view) > 0 && !view->Closed()) view->Show();
 }
 
 void UINavigation::PopupsGone()
@@ -135,8 +148,7 @@ void UINavigation::PopupsGone()
     SetGeneralCloseButton(false);
     // An animated popup that closed over a plain one left its shade for the
     // one below; with no popup left, nothing may stay shaded.
-    if (auto* background = BackgroundView::Exists() ? BackgroundView::Instance() : nullptr;
-        background && background->CurrentBlurStrength() > 0)
+    if (auto* background = BackgroundView::Find(); background && background->CurrentBlurStrength() > 0)
         background->Unblur();
 }
 
@@ -154,8 +166,12 @@ void UINavigation::ClosePopup(const std::string& viewId)
             ReportNavigationError(e, "ClosePopup " + viewId);
         }
         if (auto* node = ObjectOf(*it)) node->SetActive(false);
+        covered.erase(*it);
     }
+    // Closed through its own control, the top one leaves the popup below it
+    // on top: that one comes back as it would after the back action.
     if (popupScreens.empty()) PopupsGone();
+    else Uncover(popupScreens.back());
 }
 
 void UINavigation::CloseAllPopups()

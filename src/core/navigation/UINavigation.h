@@ -6,8 +6,9 @@
 // roots. Initialize() registers them by view id (screens are hidden at once,
 // popups stay as the scene has them); afterwards everyone asks for them by
 // class. Exactly one screen is current; popups stack above it, the top being
-// the current popup. The back action re-shows the popup below the top before
-// the top one starts closing, so covered popups come back in order.
+// the current popup. A popup covered by one opened above it comes back when
+// it is the top again, however the one above closed: the back action shows it
+// as the top one starts closing, a close by id or by its control once it has.
 
 #include "core/component/TamSingleton.h"
 #include "core/navigation/ViewContracts.h"
@@ -15,6 +16,7 @@
 #include "engine/Log.h"
 
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -94,6 +96,8 @@ public:
 private:
     // The last popup has left the stack.
     void PopupsGone();
+    // Shows a popup again that an opening above it had covered.
+    void Uncover(IGamePopupView* view);
     IGamePopupView* LookupPopup(const std::string& id);
     Engine::Node* ViewObject(const std::string& id) const;
     Engine::Node* ObjectOf(IGamePopupView* view) const;
@@ -102,6 +106,7 @@ private:
     Engine::Ref<Engine::Node> loadingView;
     Engine::Ref<Engine::Node> generalCloseButton;
     std::vector<IGamePopupView*> popupScreens;
+    std::set<IGamePopupView*> covered; // faded out under a popup opened above them
     std::map<std::string, IGamePopupView*> availablePopups;
     std::map<std::string, IGameView*> availableViews;
     std::map<std::string, bool> isViewPopup;

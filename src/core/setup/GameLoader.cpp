@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/controls/Slider.h"
 #include "platform/CrashReporter.h"
+#include "platform/LowMemoryWarning.h"
 #include "platform/Services.h"
 
 #include <algorithm>
@@ -49,6 +50,8 @@ void GameLoader::OnStarted()
 {
     UpdateFrameRate();
     StartRoutine(Load());
+    if (auto* services = Platform::Services::Current(); services && services->LowMemory)
+        lowMemoryConnection = services->LowMemory->Raised.ConnectScoped([this] { OnLowMemory(); });
 }
 
 void GameLoader::Restart() { StartRoutine(Load()); }

@@ -52,7 +52,7 @@ public:
         std::function<void()> createNotifications = [] {};              // the menu's carousel
         std::function<void()> play;                                      // the next campaign level
         std::function<void(Engine::Node*)> luckyWheelPopup;              // wheel or gems-for-video, from this button
-        std::function<void()> lowMemory = [] {};
+        std::function<void()> lowMemory = [] {};                         // unload what is not in use
         std::function<void()> askForTracking = [] {};                    // the tracking-permission request
     };
     Hooks hooks;
@@ -80,6 +80,7 @@ private:
     void StartOffer();
     std::vector<TaskEntry> tasksConfig;
     bool isFirstOpen = false;
+    Engine::ScopedConnection lowMemoryConnection;
 };
 
 } // namespace Tamarind::Setup

@@ -6,10 +6,21 @@
 
 namespace Tamarind {
 
+void Bootstrap::ResetRun()
+{
+    IsGameplayLocked = false;
+    GameMode = ::Tamarind::GameMode::SinglePlayer;
+    CurrentBroker = nullptr;
+    IsLevelFinished = false;
+    CurrentLevel = 0;
+    CurrentLanguage = ::Tamarind::Language::AZ;
+    ++lockGeneration; // an unlock pending from the last game stays undone
+}
+
 bool Bootstrap::IsGameplay()
 {
     if (IsLevelFinished) return false;
-    auto* nav = UI::UINavigation::Exists() ? UI::UINavigation::Instance() : nullptr;
+    auto* nav = UI::UINavigation::Find();
     return nav && nav->IsGamePlay();
 }
 

@@ -34,6 +34,9 @@ public:
     // "EN_12": the blocks level in play.
     static std::string CurrentLevelHash();
 
+    // The state of a new program (part of RunState::Reset).
+    static void ResetRun();
+
     static void LockGameplay();
     // Clears the lock 0.2 s later; a lock in between cancels the pending unlock.
     static void UnlockGameplay();

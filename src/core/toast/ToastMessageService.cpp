@@ -11,7 +11,8 @@ using namespace Engine;
 void ToastMessageService::Show(std::string message, float duration, std::function<void()> action,
                                ToastPosition position)
 {
-    float edge = CanvasService::Exists() ? CanvasService::Instance()->WorldEdge.y : 5.0f;
+    auto* canvas = CanvasService::Find();
+    float edge = canvas ? canvas->WorldEdge.y : 5.0f;
     float y = 0;
     if (position == ToastPosition::Top) y = EdgeFactor * edge;
     else if (position == ToastPosition::Bottom) y = -EdgeFactor * edge;

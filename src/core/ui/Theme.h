@@ -72,7 +72,8 @@ inline constexpr float CardGap = 40;
 inline constexpr float ButtonHeight = 150;
 inline constexpr float ButtonWidth = 560;
 inline constexpr float CloseButtonSize = 120;
-inline constexpr float HeaderHeight = 170;
+// The header bar across the top of every screen; boards lay out below it.
+inline constexpr float HeaderHeight = 200;
 
 // Sprites built by the content pipeline (white, tinted by the colours above).
 inline constexpr const char* CardSprite = "UI/Sprites/RoundedRect64";

@@ -10,6 +10,8 @@
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/Toggle.h"
+#include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/layout/LayoutGroup.h"
 
 #include "engine/Assets.h"
 #include "engine/Log.h"
@@ -79,6 +81,18 @@ Button& ThemedButton(Node& parent, const std::string& name, Vec2 position, Vec2 
     AddButtonLabel(node, textColor);
     return button;
 }
+
+// Items keep the size they were built with and are centred across: a card's
+// widgets each know their size, and the column only spaces them.
+void StackAsColumn(Node& node, Column column)
+{
+    auto& group = node.AddComponent<VerticalLayoutGroup>();
+    group.SetPadding({.top = column.top, .bottom = column.bottom});
+    group.SetSpacing(column.gap);
+    group.SetChildControlSize(false, false);
+    group.SetChildForceExpand(false, false);
+    group.SetChildAlignment(Alignment::MiddleCenter);
+}
 } // namespace
 
 Node& Layer(Node& parent, const std::string& name)
@@ -100,11 +114,35 @@ Node& Card(Node& parent, Vec2 size, const std::string& name)
     return card;
 }
 
+Node& Card(Node& parent, Vec2 size, Column column, const std::string& name)
+{
+    auto& card = Card(parent, size, name);
+    for (const auto& look : card.Children()) OutsideLayout(*look);
+    StackAsColumn(card, column);
+    return card;
+}
+
+Node& ColumnGroup(Node& parent, const std::string& name, Vec2 size, Column column)
+{
+    auto& node = parent.AddChild(name);
+    node.Rect().Place({0.5f, 0.5f}, size);
+    StackAsColumn(node, column);
+    return node;
+}
+
+void OutsideLayout(Node& node)
+{
+    auto* element = node.GetComponent<LayoutElement>();
+    (element ? *element : node.AddComponent<LayoutElement>()).SetIgnoreLayout(true);
+}
+
 Label& Title(Node& parent, const std::string& name, float topOffset)
 {
     auto& node = parent.AddChild(name);
-    node.Rect().SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({-2 * Theme::CardPadding, 110});
-    node.Rect().SetAnchoredPosition({0, -topOffset + 55});
+    // Across the card inside its padding; in a column the column places it.
+    node.Rect().SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1});
+    node.Rect().SetSizeDelta({-2 * Theme::CardPadding, TitleHeight});
+    node.Rect().SetAnchoredPosition({0, -topOffset + TitleHeight / 2});
     auto& label = node.AddComponent<Label>();
     label.SetText("");
     label.SetFontSize(Theme::TitleSize);
@@ -174,6 +212,7 @@ Button& CloseButton(Node& parent, const std::string& name)
     auto& node = parent.AddChild(name);
     float s = Theme::CloseButtonSize;
     node.Rect().Place({1, 1}, {s, s}, {-s * 0.6f, -s * 0.6f});
+    if (parent.GetComponent<VerticalLayoutGroup>()) OutsideLayout(node); // over the corner, never an item
     auto& back = node.AddComponent<Image>();
     back.SetSprite(Theme::CircleSprite);
     back.SetColor(Theme::OrangeDeep);
@@ -255,6 +294,14 @@ Node& Badge(Node& parent, const std::string& name, const std::string& icon, cons
     return node;
 }
 
+Node& Glow(Node& parent, const std::string& name, Vec2 size, Vec2 glowSize, Color color)
+{
+    auto& node = parent.AddChild(name);
+    node.Rect().Place({0.5f, 0.5f}, size);
+    Icon(node, "glow", Theme::CircleSprite, glowSize).SetColor(color);
+    return node;
+}
+
 Image& Icon(Node& parent, const std::string& name, const std::string& path, Vec2 size, Vec2 position)
 {
     auto& node = parent.AddChild(name);
@@ -269,6 +316,12 @@ Image& Icon(Node& parent, const std::string& name, const std::string& path, Vec2
 void SetButtonText(Button& button, const std::string& text)
 {
     if (auto* label = button.GetNode().GetComponentInChildren<Label>(true)) label->SetText(text);
+}
+
+void SetText(Label& label, TextNames text)
+{
+    if (auto* shown = label.GetNode().GetComponent<LocalisedText>()) shown->SetKey(text);
+    else LocalisedText::Attach(label, text);
 }
 
 Slider& ProgressBar(Node& bar, Color trackColor)

@@ -75,6 +75,14 @@ void DrawList::AddPixelQuad(TextureHandle texture, Color color, PixelRect destin
     commands.push_back(std::move(c));
 }
 
+void DrawList::AddSlice(TextureHandle texture, Color color, PixelRect destination, Rect uv, float angle,
+                        std::optional<Vec2> centre)
+{
+    const auto count = commands.size();
+    AddPixelQuad(texture, color, destination, uv, angle, centre);
+    if (commands.size() > count) commands.back().exact = true;
+}
+
 void DrawList::AddTriangles(TextureHandle texture, std::vector<Vertex> vertices)
 {
     if (vertices.size() < 3) return;

@@ -58,6 +58,7 @@ struct DrawCommand {
     std::optional<PixelRect> clip;
     std::vector<Vertex> vertices;  // Triangles: three per triangle
     float blurStrength = 0;        // Blur: what is drawn so far, blurred, then shaded with color
+    bool exact = false;            // a slice of a tiling: drawn where it is, never snapped to its texture
     const Node* node = nullptr;    // who added it (for tests and the driver)
 };
 
@@ -89,6 +90,10 @@ public:
     // uv here is in texture rows (y down), as NineSlice gives it.
     void AddPixelQuad(TextureHandle texture, Color color, PixelRect destination, Rect uv, float angle = 0,
                       std::optional<Vec2> centre = std::nullopt);
+    // One slice of a nine-slice: like AddPixelQuad, but drawn exactly on its
+    // whole-pixel destination, so that neighbouring slices always meet.
+    void AddSlice(TextureHandle texture, Color color, PixelRect destination, Rect uv, float angle,
+                  std::optional<Vec2> centre);
     // Where the current node's rectangle lands: its unrotated pixel rect,
     // its clockwise angle and whether it is mirrored.
     struct Placement {

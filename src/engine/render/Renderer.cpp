@@ -10,6 +10,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -197,6 +198,17 @@ std::string Renderer::BackendName() const
 }
 
 TextureCache& Renderer::Textures() { return *impl->textures; }
+
+int Renderer::DisplayRefreshRate() const
+{
+    if (!impl->window) return 0;
+    int display = SDL_GetWindowDisplayIndex(impl->window);
+    SDL_DisplayMode mode{};
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return std::max(0, mode.refresh_rate);
+}
+
+bool Renderer::SetVSync(bool on) { return SDL_RenderSetVSync(impl->renderer, on ? 1 : 0) == 0; }
 void* Renderer::NativeWindow() const { return impl->window; }
 void* Renderer::NativeRenderer() const { return impl->renderer; }
 
@@ -235,6 +247,7 @@ void Renderer::Resize(int width, int height)
         impl->surface = surface;
         impl->renderer = renderer;
         impl->textures = std::make_unique<TextureCache>(renderer);
+        impl->textures->SetNewSizesPerFrame(newSizesPerFrame);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     }
     SyncSize();
@@ -251,9 +264,17 @@ void Renderer::Draw(Scene& scene)
     BuildDrawList(scene, list);
     Play(list);
     SDL_RenderPresent(impl->renderer);
+    // A picture that stood in for a new size is replaced in the next frames.
+    const bool stoodIn = impl->textures->StoodIn();
     impl->textures->EndFrame();
     lastFrame = std::move(list);
-    forceRedraw = false;
+    forceRedraw = stoodIn;
+}
+
+void Renderer::LimitNewSizesPerFrame(int count)
+{
+    newSizesPerFrame = count;
+    impl->textures->SetNewSizesPerFrame(count);
 }
 
 bool Renderer::DrawIfDirty(Scene& scene)
@@ -309,8 +330,9 @@ void Renderer::Play(const DrawList& list)
             SDL_FRect dst{c.destination.x, c.destination.y, c.destination.width, c.destination.height};
             // A texture made for this size is drawn at its own size: within a
             // pixel or so it looks the same, and an unscaled copy is several
-            // times faster than a filtered one in software.
-            if (std::fabs(dst.w - static_cast<float>(src.w)) <= SnapPixels &&
+            // times faster than a filtered one in software. A slice stays
+            // where it is: moved by half a pixel it would leave a seam.
+            if (!c.exact && std::fabs(dst.w - static_cast<float>(src.w)) <= SnapPixels &&
                 std::fabs(dst.h - static_cast<float>(src.h)) <= SnapPixels) {
                 float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
                 dst.w = static_cast<float>(src.w);

@@ -41,6 +41,13 @@ public:
     const ScreenMetrics& Metrics() const { return metrics; }
     TextureCache& Textures();
 
+    // The refresh rate in Hz of the display the window is on; 0 when it is
+    // not known (headless, or the system does not say).
+    int DisplayRefreshRate() const;
+    // Presents in step with the display (on) or as soon as drawn; false when
+    // the renderer cannot switch.
+    bool SetVSync(bool on);
+
     // Follows the window's size (call after a resize event, or every frame:
     // it is cheap). True when the metrics changed; OnResized fires too.
     bool SyncSize();
@@ -55,6 +62,11 @@ public:
     bool DrawIfDirty(Scene& scene);
     // The DrawList of the last frame drawn.
     const DrawList& LastFrame() const { return lastFrame; }
+    // The last frame drew a stand-in for a picture size not made yet (or the
+    // window changed): the next one is drawn whatever the scene says.
+    bool WantsRedraw() const { return forceRedraw; }
+    // See TextureCache::SetNewSizesPerFrame; kept when the cache is made anew.
+    void LimitNewSizesPerFrame(int count);
     // Plays a list on the target without walking a scene.
     void Play(const DrawList& list);
 
@@ -72,6 +84,7 @@ private:
     ScreenMetrics metrics;
     DrawList lastFrame;
     bool forceRedraw = true;
+    int newSizesPerFrame = 0;
 };
 
 } // namespace Tamarind::Engine

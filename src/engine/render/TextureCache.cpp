@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <list>
 #include <mutex>
 #include <unordered_map>
 #include <unordered_set>
@@ -98,6 +99,18 @@ struct TextureCache::Impl {
     std::unordered_map<int, Entry*> entryOfId; // the renderer asks for every quad; map nodes stay put
     std::unordered_map<std::string, Vec2> sizes;
     std::unordered_set<std::string> failed;
+    // Decoded pictures, most recently used first: a new size of a picture
+    // already drawn then costs a scale, not a file read and a decode (a
+    // picture whose scale is animated asks for a new size nearly every frame).
+    std::list<std::pair<std::string, SurfacePtr>> sources;
+    std::unordered_map<std::string, std::list<std::pair<std::string, SurfacePtr>>::iterator> sourceOf;
+    std::size_t sourceBytes = 0;
+    // The sizes held of each picture, for a stand-in once this frame's new
+    // sizes are used up; 0: no limit.
+    std::unordered_map<std::string, std::vector<std::string>> keysOfPath;
+    int newSizesPerFrame = 0;
+    int newSizesThisFrame = 0;
+    bool stoodIn = false;
     std::size_t bytes = 0;
     std::size_t budget = DefaultBudgetBytes;
     std::int64_t frame = 0;
@@ -112,7 +125,11 @@ struct TextureCache::Impl {
         byKey.clear();
         keyOfId.clear();
         entryOfId.clear();
+        keysOfPath.clear();
         bytes = 0;
+        sources.clear();
+        sourceOf.clear();
+        sourceBytes = 0;
         generation = NextGeneration();
     }
 
@@ -153,12 +170,57 @@ struct TextureCache::Impl {
 
     void Drop(std::unordered_map<std::string, Entry>::iterator it)
     {
+        if (auto at = it->first.rfind('@'); at != std::string::npos)
+            if (auto held = keysOfPath.find(it->first.substr(0, at)); held != keysOfPath.end())
+                std::erase(held->second, it->first);
         SDL_DestroyTexture(it->second.texture);
         bytes -= it->second.bytes;
         keyOfId.erase(it->second.handle.id);
         entryOfId.erase(it->second.handle.id);
         byKey.erase(it);
         generation = NextGeneration();
+    }
+
+    // Past this frame's new sizes, the held size of the picture nearest in
+    // width stands in, drawn scaled; empty when none is held or there is no limit.
+    TextureHandle StandIn(std::string_view path, int width, int height)
+    {
+        if (newSizesPerFrame <= 0 || newSizesThisFrame < newSizesPerFrame || width <= 0 || height <= 0) return {};
+        auto held = keysOfPath.find(std::string(path));
+        if (held == keysOfPath.end()) return {};
+        Entry* best = nullptr;
+        for (const auto& key : held->second) {
+            auto it = byKey.find(key);
+            if (it == byKey.end()) continue;
+            if (!best || std::abs(it->second.handle.width - width) < std::abs(best->handle.width - width))
+                best = &it->second;
+        }
+        if (!best) return {};
+        stoodIn = true;
+        return Touch(*best);
+    }
+
+    // The decoded picture, owned by the cache; null when it cannot be read.
+    SDL_Surface* Source(std::string_view path)
+    {
+        std::string name(path);
+        if (auto it = sourceOf.find(name); it != sourceOf.end()) {
+            sources.splice(sources.begin(), sources, it->second);
+            return it->second->second.get();
+        }
+        auto surface = Load(name);
+        if (!surface) return nullptr;
+        sourceBytes += static_cast<std::size_t>(surface->h) * surface->pitch;
+        sources.emplace_front(name, std::move(surface));
+        sourceOf[name] = sources.begin();
+        // The newest always stays, however large.
+        while (sourceBytes > SourceBudgetBytes && sources.size() > 1) {
+            auto& [oldName, old] = sources.back();
+            sourceBytes -= static_cast<std::size_t>(old->h) * old->pitch;
+            sourceOf.erase(oldName);
+            sources.pop_back();
+        }
+        return sources.front().second.get();
     }
 
     SurfacePtr Load(std::string_view path)
@@ -211,18 +273,24 @@ TextureHandle TextureCache::Picture(std::string_view path, int width, int height
     auto key = Key(path, width, height);
     if (auto it = impl->byKey.find(key); it != impl->byKey.end()) return impl->Touch(it->second);
     if (!impl->renderer) return {};
-    auto source = impl->Load(path);
+    if (auto standIn = impl->StandIn(path, width, height)) return standIn;
+    auto* source = impl->Source(path);
     if (!source) return {};
     if (width <= 0 || height <= 0) {
         width = source->w;
         height = source->h;
     }
-    auto scaled = Scaled(source.get(), width, height);
+    auto scaled = Scaled(source, width, height);
     if (!scaled) return {};
     SDL_LockSurface(scaled.get());
     BleedTransparent(static_cast<std::uint8_t*>(scaled->pixels), scaled->w, scaled->h, scaled->pitch);
     SDL_UnlockSurface(scaled.get());
-    return impl->Store(key, scaled.get());
+    auto made = impl->Store(key, scaled.get());
+    if (made) {
+        ++impl->newSizesThisFrame;
+        impl->keysOfPath[std::string(path)].push_back(key);
+    }
+    return made;
 }
 
 std::optional<Vec2> TextureCache::PictureSize(std::string_view path)
@@ -258,11 +326,11 @@ TextureHandle TextureCache::Composed(const std::string& key, int width, int heig
     if (!canvas) return {};
     SDL_FillRect(canvas.get(), nullptr, 0);
     for (auto& layer : layers) {
-        auto source = impl->Load(layer.path);
+        auto* source = impl->Source(layer.path);
         if (!source) continue;
         int w = std::max(1, static_cast<int>(std::lround(layer.rect.width)));
         int h = std::max(1, static_cast<int>(std::lround(layer.rect.height)));
-        auto scaled = Scaled(source.get(), w, h);
+        auto scaled = Scaled(source, w, h);
         if (!scaled) continue;
         SDL_SetSurfaceColorMod(scaled.get(), static_cast<Uint8>(layer.tint.r * 255),
                                static_cast<Uint8>(layer.tint.g * 255), static_cast<Uint8>(layer.tint.b * 255));
@@ -336,9 +404,15 @@ void* TextureCache::Native(TextureHandle handle)
     return it->second->texture;
 }
 
+void TextureCache::SetNewSizesPerFrame(int count) { impl->newSizesPerFrame = std::max(0, count); }
+
+bool TextureCache::StoodIn() const { return impl->stoodIn; }
+
 void TextureCache::EndFrame()
 {
     ++impl->frame;
+    impl->newSizesThisFrame = 0;
+    impl->stoodIn = false;
     if (impl->bytes <= impl->budget) return;
     std::vector<std::pair<std::int64_t, std::string>> order;
     for (auto& [key, e] : impl->byKey)
@@ -348,6 +422,17 @@ void TextureCache::EndFrame()
         if (impl->bytes <= impl->budget) break;
         impl->Drop(impl->byKey.find(key));
     }
+}
+
+std::size_t TextureCache::DropUnused()
+{
+    auto before = impl->bytes;
+    for (auto it = impl->byKey.begin(); it != impl->byKey.end();) {
+        auto next = std::next(it);
+        if (it->second.lastUsed < impl->frame - 1) impl->Drop(it);
+        it = next;
+    }
+    return before - impl->bytes;
 }
 
 void TextureCache::SetBudgetBytes(std::size_t b) { impl->budget = b; }

@@ -5,7 +5,9 @@
 // renderer looks grainy. Pictures are therefore cached by asset and pixel
 // size: each size on screen gets its own texture, scaled from the source
 // with a filter and with colour bled into transparent pixels. Textures not
-// used for a while are dropped when the cache passes its budget.
+// used for a while are dropped when the cache passes its budget. The decoded
+// pictures are kept too, within a smaller budget, so that a new size (a
+// picture whose scale is animated) costs a scale and no file read.
 
 #include "engine/Math.h"
 #include "engine/render/DrawList.h"
@@ -66,9 +68,21 @@ public:
     // The SDL_Texture* of a handle (null when unknown); counts as a use.
     void* Native(TextureHandle handle);
 
+    // At most count new sizes of pictures a frame (0: no limit, the
+    // default). Past them, a picture already held at another size stands in,
+    // drawn scaled, so a burst of scale animations never costs a frame; the
+    // new sizes come in the next frames.
+    void SetNewSizesPerFrame(int count);
+    // A stand-in was handed out since the last EndFrame: the frame wants drawing again.
+    bool StoodIn() const;
+
     // Marks the end of a frame and drops the least recently used textures
     // above the budget.
     void EndFrame();
+    // Drops every texture the last frame did not draw, whatever the budget
+    // (memory is short); returns the bytes freed. What is drawn again is
+    // made again.
+    std::size_t DropUnused();
     void SetBudgetBytes(std::size_t bytes);
     std::size_t BytesUsed() const;
     int Count() const;
@@ -82,6 +96,10 @@ public:
     static constexpr int QuantiseAbove = 256;
     static constexpr int QuantiseStep = 4;
     static constexpr std::size_t DefaultBudgetBytes = 48u << 20;
+    // Decoded pictures kept for new sizes, least recently used dropped first.
+    static constexpr std::size_t SourceBudgetBytes = 8u << 20;
+    // What the game allows: the texture work of a frame stays small.
+    static constexpr int GameNewSizesPerFrame = 2;
 
 private:
     struct Impl;

@@ -88,10 +88,10 @@ void Image::Draw(DrawList& list)
             placed.rect, texture.width, texture.height,
             {sprite.borderLeft * fx, sprite.borderBottom * fy, sprite.borderRight * fx, sprite.borderTop * fy}, 1);
         for (auto& part : parts)
-            list.AddPixelQuad(texture, color, part.destination,
-                              {part.source.x / texture.width, part.source.y / texture.height,
-                               part.source.width / texture.width, part.source.height / texture.height},
-                              placed.angle, placed.centre);
+            list.AddSlice(texture, color, part.destination,
+                          {part.source.x / texture.width, part.source.y / texture.height,
+                           part.source.width / texture.width, part.source.height / texture.height},
+                          placed.angle, placed.centre);
         return;
     }
 

@@ -19,7 +19,6 @@
 #include "gameplay/blocks/words/WordLetterTile.h"
 #include "gameplay/blocks/words/WordListHandler.h"
 #include "gameplay/buttons/BonusWordsButton.h"
-#include "meta/menu/HeaderView.h"
 
 namespace Tamarind::Blocks {
 
@@ -30,7 +29,7 @@ namespace {
 // hint panel and the selected-word label, the grid, and the buttons' row.
 // The word list and the grid share what the screen's height leaves.
 constexpr float SideMargin = 40;
-constexpr float WordListTop = UI::HeaderView::Height + 10;
+constexpr float WordListTop = Theme::HeaderHeight + 10;
 constexpr float WordListBottomAnchor = 0.68f;
 constexpr float BandHeight = HintArea::CardHeight + 10;
 constexpr float GridTopGap = 10;
@@ -39,10 +38,7 @@ constexpr float GridBottom = ButtonsHeight + 20;
 constexpr int FlyingLettersUpFront = 10;
 constexpr float FlightStartDelay = 0.05f;
 
-WordBlocksGameService* Service()
-{
-    return WordBlocksGameService::Exists() ? WordBlocksGameService::Instance() : nullptr;
-}
+WordBlocksGameService* Service() { return WordBlocksGameService::Find(); }
 
 // A band across the screen between two anchors, inset by offsets (canvas units).
 Node& Band(Node& parent, const std::string& name, float bottomAnchor, float topAnchor, float bottom, float top,
@@ -135,7 +131,7 @@ void BlocksBoardView::Connect()
         service->WordAlreadyFound.ConnectScoped([this, label](const std::vector<GridPosition>& cells, bool bonus) {
             if (auto* l = label()) l->FadeOut();
             if (auto* g = gridHandler.Get()) g->NotifyWordAlreadyFound(cells);
-            if (bonus && Gameplay::BonusWordsButton::Exists()) Gameplay::BonusWordsButton::Instance()->Duplicate();
+            if (auto* jar = Gameplay::BonusWordsButton::Find(); jar && bonus) jar->Duplicate();
         }));
     connections.push_back(service->LevelWordFound.ConnectScoped(
         [this](const std::string& word, const std::vector<GridPosition>& cells, const BoardChange& change) {
@@ -213,13 +209,13 @@ void BlocksBoardView::OnExtraWordAdded(const std::string& word, const std::vecto
 {
     if (auto* label = selectedWordHandler.Get()) label->FadeOut();
     AnimateLettersToExtraWords(word, positions);
-    if (Gameplay::BonusWordsButton::Exists()) Gameplay::BonusWordsButton::Instance()->SetNumberOfBonusWords(count);
+    if (auto* jar = Gameplay::BonusWordsButton::Find()) jar->SetNumberOfBonusWords(count);
 }
 
 void BlocksBoardView::OnLevelFinished()
 {
     if (auto* grid = gridHandler.Get()) grid->NotifyLevelCompleted();
-    if (WordBlocksButtonsManager::Exists()) WordBlocksButtonsManager::Instance()->RemoveForGameEnd();
+    if (auto* wordBlocksButtonsManager = WordBlocksButtonsManager::Find()) wordBlocksButtonsManager->RemoveForGameEnd();
     if (auto* area = hintArea.Get()) area->Hide();
 }
 
@@ -301,7 +297,8 @@ void BlocksBoardView::AnimateLettersToExtraWords(const std::string& word, const 
         Log::Error("[GridController] AnimateLettersToExtraWords: The word length does not match!!");
         return;
     }
-    Node* marker = Gameplay::BonusWordsButton::Exists() ? &Gameplay::BonusWordsButton::Instance()->GetNode() : nullptr;
+    auto* jar = Gameplay::BonusWordsButton::Find();
+    Node* marker = jar ? &jar->GetNode() : nullptr;
     if (!marker || !marker->ActiveInHierarchy()) marker = nullptr;
     for (std::size_t i = 0; i < from.size(); ++i) {
         if (!from[i]) continue;

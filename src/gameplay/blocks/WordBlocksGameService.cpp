@@ -22,7 +22,7 @@ namespace {
 
 void Play(Audio id)
 {
-    if (Services::AudioService::Exists()) Services::AudioService::Instance()->PlaySound(id);
+    if (auto* audio = Services::AudioService::Find()) audio->PlaySound(id);
 }
 
 } // namespace
@@ -91,7 +91,7 @@ void WordBlocksGameService::Clear()
 
 bool WordBlocksGameService::AcceptsSelection() const
 {
-    auto* nav = UI::UINavigation::Exists() ? UI::UINavigation::Instance() : nullptr;
+    auto* nav = UI::UINavigation::Find();
     if (!nav || !nav->CurrentScreen() || nav->CurrentScreen()->ViewId() != ScreenViewId) return false;
     auto* popup = nav->CurrentPopup();
     return !popup || popup->ViewId() == TutorialViewId;
@@ -152,7 +152,7 @@ WordBlocksGameService::HandleExtraWordSelected(const std::string& word, const st
     }
     ExtraWordFound(word);
     Play(Audio::WordExtra);
-    if (BonusCacheService::Exists()) BonusCacheService::Instance()->BonusWordFound(false);
+    if (auto* cache = BonusCacheService::Find()) cache->BonusWordFound(false);
     Store();
     ExtraWordAdded(word, positions, static_cast<int>(activeLevelSaveData.foundExtraWords.size()));
     return Verdict::BonusWord;

@@ -21,9 +21,6 @@
 #include "gameplay/blocks/BlocksBoardView.h"
 #include "gameplay/blocks/WordBlocksGameService.h"
 #include "gameplay/blocks/buttons/WordBlocksButtonsManager.h"
-#include "meta/menu/HeaderView.h"
-#include "meta/menu/MenuActionUtility.h"
-#include "meta/tutorials/GameplayViewsManager.h"
 #include "online/analytics/Tracking.h"
 
 #include <fmt/format.h>
@@ -37,17 +34,13 @@ using Services::Tracking;
 namespace {
 constexpr Vec2 TitleSize{620, 120};
 constexpr float TitleHiddenY = 260; // above the screen's top edge
-constexpr float TitleY = -UI::HeaderView::Height / 2;
+constexpr float TitleY = -Theme::HeaderHeight / 2;
 constexpr float LevelStartWait = 0.5f;
 
-UI::HeaderView* Header() { return UI::HeaderView::Exists() ? UI::HeaderView::Instance() : nullptr; }
-WordBlocksGameService* Service()
-{
-    return WordBlocksGameService::Exists() ? WordBlocksGameService::Instance() : nullptr;
-}
+WordBlocksGameService* Service() { return WordBlocksGameService::Find(); }
 void Play(Audio id)
 {
-    if (Services::AudioService::Exists()) Services::AudioService::Instance()->PlaySound(id);
+    if (auto* audio = Services::AudioService::Find()) audio->PlaySound(id);
 }
 } // namespace
 
@@ -84,7 +77,7 @@ void WordBlocksGameView::OnStarted()
 void WordBlocksGameView::OnViewOpen()
 {
     ActionLogger::Log("BlocksGame");
-    UI::MenuActionUtility::MenuLocked = false;
+    LevelOpened();
     Bootstrap::LockGameplay();
     StartRoutine(ConfigureSinglePlayerGame());
     PlatformCommon::ScreenNeverSleep();
@@ -93,7 +86,6 @@ void WordBlocksGameView::OnViewOpen()
 
 Routine WordBlocksGameView::ConfigureSinglePlayerGame()
 {
-    if (auto* header = Header()) header->ToState(false, false, false, false);
     ActionLogger::Log(fmt::format("SG{}", LSh::CurrentLevel()));
     co_await AdjustBackground();
 
@@ -107,12 +99,11 @@ Routine WordBlocksGameView::ConfigureSinglePlayerGame()
     MoveTitle(levelNameHiddenPosition.Get(), 0);
     co_await Seconds{LevelStartWait};
 
-    if (WordBlocksButtonsManager::Exists()) WordBlocksButtonsManager::Instance()->Initialize();
+    if (auto* wordBlocksButtonsManager = WordBlocksButtonsManager::Find()) wordBlocksButtonsManager->Initialize();
     MoveTitle(levelNamePosition.Get(), TitleSeconds);
-    if (auto* header = Header()) header->ToState(true, false, false, false);
     Tracking::TrackGameStart(Bootstrap::CurrentLevel, Bootstrap::CurrentLevelHash(), Bootstrap::CurrentLanguage);
-    if (Gameplay::GameplayViewsManager::Exists()) Gameplay::GameplayViewsManager::Instance()->ShowGameStartView();
-    else Bootstrap::UnlockGameplay();
+    if (LevelStarted.Empty()) Bootstrap::UnlockGameplay();
+    else LevelStarted();
 }
 
 Routine WordBlocksGameView::AdjustBackground()
@@ -129,7 +120,7 @@ Routine WordBlocksGameView::AdjustBackground()
         image = AppBackground::GetForSinglePlayerLevel(0);
         if (nav) nav->HideProgressBar();
     }
-    if (auto* background = BackgroundView::Exists() ? BackgroundView::Instance() : nullptr)
+    if (auto* background = BackgroundView::Find())
         co_await background->AdjustForGameplay(image.ImageTexture, Instant, PictureFadeSeconds);
     Instant = false;
     Play(Audio::LevelStart);
@@ -141,11 +132,11 @@ void WordBlocksGameView::OnBackClick()
     if (!nav) return;
     nav->CloseAllPopups();
     nav->ToScreenByName("MainView");
-    if (WordBlocksButtonsManager::Exists()) WordBlocksButtonsManager::Instance()->Remove();
+    if (auto* wordBlocksButtonsManager = WordBlocksButtonsManager::Find()) wordBlocksButtonsManager->Remove();
     if (auto* service = Service()) service->Clear();
     Play(Audio::UITight2);
-    UI::MenuActionUtility::MenuLocked = false;
-    if (BackgroundView::Exists()) BackgroundView::Instance()->ReturnToMenu(BackgroundReturnSeconds);
+    LevelClosed();
+    if (auto* background = BackgroundView::Find()) background->ReturnToMenu(BackgroundReturnSeconds);
     MoveTitle(levelNameHiddenPosition.Get(), TitleSeconds);
 }
 
@@ -169,7 +160,7 @@ void WordBlocksGameView::OnPauseChanged(bool paused)
 void WordBlocksGameView::OnLevelComplete()
 {
     Bootstrap::IsLevelFinished = true;
-    if (auto* header = Header()) header->ToState(false, false, false, false);
+    LevelFinished();
     MoveTitle(levelNameHiddenPosition.Get(), TitleSeconds);
 }
 

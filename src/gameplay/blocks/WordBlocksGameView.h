@@ -43,6 +43,17 @@ public:
     // The player's progress is about to matter to the cloud copy: opening and
     // leaving the screen ask for it to be sent (the cloud backup listens).
     static inline Engine::Signal<> ProgressFlushRequested;
+    // The level's course, for the menu, its header and the level-start
+    // popups above this room (app/ connects them). LevelOpened: the screen
+    // opens (the menu's locks come off, the header hides). LevelStarted: the
+    // board is set up and its title in (the header shows its back button and
+    // the level-start chooser greets the player; with nobody listening the
+    // board unlocks at once). LevelClosed: the player went back to the menu.
+    // LevelFinished: the last word was found (the header hides).
+    static inline Engine::Signal<> LevelOpened;
+    static inline Engine::Signal<> LevelStarted;
+    static inline Engine::Signal<> LevelClosed;
+    static inline Engine::Signal<> LevelFinished;
 
     // Lays the screen out on its node (which fills the screen).
     void Build(Engine::Node& content);

@@ -3,6 +3,7 @@
 #include "core/background/CanvasService.h"
 #include "core/economy/BonusCacheService.h"
 #include "core/navigation/UINavigation.h"
+#include "core/state/RunState.h"
 #include "core/storage/LS.h"
 #include "engine/Log.h"
 #include "engine/ui/Image.h"
@@ -12,16 +13,22 @@ namespace Tamarind::Gameplay {
 
 using namespace Engine;
 
+std::function<int()> BonusWordsButton::SolvedBonusWords;
+
+namespace {
+const RunState::Part jarHook{[] { BonusWordsButton::SolvedBonusWords = nullptr; }};
+} // namespace
+
 float BonusWordsButton::CacheFill()
 {
-    auto* cache = BonusCacheService::Exists() ? BonusCacheService::Instance() : nullptr;
+    auto* cache = BonusCacheService::Find();
     if (!cache || cache->CacheBoxMaxGold() <= 0) return 0;
     return static_cast<float>(cache->FinalGoldAmount()) / static_cast<float>(cache->CacheBoxMaxGold());
 }
 
 void BonusWordsButton::Act()
 {
-    if (CanvasService::Exists()) CanvasService::Instance()->ToUI(GetNode(), true);
+    if (auto* canvas = CanvasService::Find()) canvas->ToUI(GetNode(), true);
     auto* nav = Navigation();
     if (!nav || !nav->IsRegistered(PopupId)) {
         Log::Warning("[BonusWordsButton] {} is not in the scene", PopupId);
@@ -33,7 +40,7 @@ void BonusWordsButton::Act()
 
 void BonusWordsButton::Lower()
 {
-    if (CanvasService::Exists()) CanvasService::Instance()->ToDefault(GetNode(), false);
+    if (auto* canvas = CanvasService::Find()) canvas->ToDefault(GetNode(), false);
 }
 
 void BonusWordsButton::SetNumberOfBonusWords(int value)
@@ -46,7 +53,7 @@ void BonusWordsButton::SetNumberOfBonusWords(int value)
 
 void BonusWordsButton::BonusWordFound(bool isSecret)
 {
-    if (BonusCacheService::Exists()) BonusCacheService::Instance()->BonusWordFound(isSecret);
+    if (auto* cache = BonusCacheService::Find()) cache->BonusWordFound(isSecret);
     SetEnabled(true);
     if (!LS::HasMilestoneReached(Milestone::FirstBonusWordFound)) {
         if (auto* nav = Navigation(); nav && nav->IsRegistered(PopupId)) nav->OpenPopupByName(PopupId, nullptr, false);

@@ -33,7 +33,7 @@ public:
     // button with a new bonus word; the board sets it.
     static inline Engine::Ref<Engine::Label> SelectedWordLabel;
     // The count after a flight lands (the crossword puzzle's bonus words).
-    static inline std::function<int()> SolvedBonusWords;
+    static std::function<int()> SolvedBonusWords; // defined beside its reset (RunState)
 
     void Act() override;
     void SetNumberOfBonusWords(int value);

@@ -3,11 +3,19 @@
 #include "core/economy/FreeGoldConfig.h"
 #include "core/navigation/UINavigation.h"
 #include "engine/Log.h"
-#include "meta/rewards/RewardPopups.h"
+#include "engine/Node.h"
 
 namespace Tamarind::Gameplay {
 
-void LuckyWheelButton::SetEnabled(bool enabled) { GameplayActionButton::SetEnabled(enabled); }
+void LuckyWheelButton::SetEnabled(bool enabled)
+{
+    // Shown whole or not at all, whatever a tutorial left its alpha at; it
+    // has no badge to refresh.
+    Initialize();
+    isEnabled = enabled;
+    if (auto* group = canvasGroup.Get()) group->SetAlpha(enabled ? 1.0f : 0.0f);
+    GetNode().SetActive(enabled);
+}
 
 void LuckyWheelButton::Act()
 {
@@ -20,7 +28,7 @@ void LuckyWheelButton::Act()
     }
     if (wheel) {
         auto* b = button.Get();
-        UI::LuckyWheelPopupView::Button = b ? b->GetNode().Weak() : GetNode().Weak();
+        WheelOpening(b ? b->GetNode() : GetNode());
     }
     nav->OpenPopupByName(id, nullptr, false);
 }

@@ -4,6 +4,7 @@
 // board switches it on from a configured level, the crossword board keeps it
 // as its scene has it.
 
+#include "engine/Signal.h"
 #include "gameplay/buttons/GameplayActionButton.h"
 
 #include <string>
@@ -14,6 +15,9 @@ class LuckyWheelButton : public GameplayActionButton<LuckyWheelButton> {
 public:
     static inline const std::string WheelViewId = "LuckyWheelPopupView";
     static inline const std::string OfferViewId = "HundoRewardedPopupView";
+    // The wheel is about to open, grown out of this control (app/ hands it
+    // to the wheel).
+    static inline Engine::Signal<Engine::Node&> WheelOpening;
 
     void SetEnabled(bool enabled) override;
     void Act() override;

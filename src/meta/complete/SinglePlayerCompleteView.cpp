@@ -54,7 +54,7 @@ void Play(Audio id, bool second = false)
 
 Blocks::WordListHandler* WordList()
 {
-    auto* screen = Blocks::WordBlocksGameView::Exists() ? Blocks::WordBlocksGameView::Instance() : nullptr;
+    auto* screen = Blocks::WordBlocksGameView::Find();
     auto* board = screen ? screen->board.Get() : nullptr;
     return board ? board->wordListHandler.Get() : nullptr;
 }
@@ -95,7 +95,7 @@ SinglePlayerCompleteView& SinglePlayerCompleteView::Create(Node& parent)
 void SinglePlayerCompleteView::OnShown()
 {
     TamBehaviour::OnShown();
-    if (InGameProgressService::Exists()) InGameProgressService::Instance()->ToGameEndPosition(0);
+    if (auto* strip = InGameProgressService::Find()) strip->ToGameEndPosition(0);
     if (auto* label = ribbonText.Get())
         label->SetText(TextLocalisation::Text(Ribbons[Common::Random().Next(RibbonTexts)]));
     Appear();
@@ -109,6 +109,9 @@ void SinglePlayerCompleteView::Animate()
 
 void SinglePlayerCompleteView::ShutDown()
 {
+    // Left before the strip's step (the header's back shows half a second
+    // earlier): the strip still moves on to the stored level and pays its gift.
+    if (stripMoveDue) MoveStrip();
     if (auto* manager = brillianceManager.Get()) manager->GetNode().SetActive(false);
     GetNode().SetActive(false);
 }
@@ -116,8 +119,7 @@ void SinglePlayerCompleteView::ShutDown()
 Routine SinglePlayerCompleteView::Sequence()
 {
     int letters = 0;
-    if (auto* service = Blocks::WordBlocksGameService::Exists() ? Blocks::WordBlocksGameService::Instance() : nullptr;
-        service && service->ActiveLevelData()) {
+    if (auto* service = Blocks::WordBlocksGameService::Find(); service && service->ActiveLevelData()) {
         auto level = *service->ActiveLevelData();
         letters = level.NumLettersInLevel();
     }
@@ -148,20 +150,27 @@ Routine SinglePlayerCompleteView::Sequence()
             DescriptiveError::Log(std::current_exception(), "[SinglePlayerCompleteView] LevelCompleted");
         }
     }
+    stripMoveDue = true;
     co_await Seconds{BeforeCollect};
     Play(Audio::Positive3);
     co_await Seconds{AfterPositive};
-    if (MenuView::Exists()) MenuView::Instance()->CollectBrilliance(brillianceReward);
+    if (auto* menuView = MenuView::Find()) menuView->CollectBrilliance(brillianceReward);
     co_await Seconds{AfterCollect};
-    if (MenuView::Exists()) MenuView::Instance()->ShowLogo();
+    if (auto* menuView = MenuView::Find()) menuView->ShowLogo();
     co_await Seconds{AfterLogo};
 
     co_await Seconds{NextButtonBuffer};
-    if (MenuView::Exists()) MenuView::Instance()->EndGame();
-    if (HeaderView::Exists()) HeaderView::Instance()->ToState(true, false, false, false);
+    if (auto* menuView = MenuView::Find()) menuView->EndGame();
+    if (auto* header = HeaderView::Find()) header->ToState(true, false, false, false);
     co_await Seconds{BeforeStripMove};
-    if (InGameProgressService::Exists()) InGameProgressService::Instance()->Move();
+    MoveStrip();
     if (auto* nav = Navigation()) nav->ClosePopup("LevelCompleteView");
+}
+
+void SinglePlayerCompleteView::MoveStrip()
+{
+    stripMoveDue = false;
+    if (auto* strip = InGameProgressService::Find()) strip->Move();
 }
 
 } // namespace Tamarind::UI

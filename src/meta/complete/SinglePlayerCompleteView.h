@@ -48,7 +48,9 @@ public:
 
 private:
     Routine Sequence();
+    void MoveStrip();
     int brillianceReward = 0;
+    bool stripMoveDue = false; // the level advanced and the strip has not stepped yet
 };
 
 } // namespace Tamarind::UI

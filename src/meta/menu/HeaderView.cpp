@@ -48,7 +48,7 @@ HeaderView& HeaderView::Create(Node& parent)
     auto& back = Ui::RoundIconButton(bar, "backButton", Theme::BackIcon, ButtonSize, {}, Theme::OrangeDeep);
     back.GetNode().Rect().SetAnchors({0, 0.5f}, {0, 0.5f}).SetAnchoredPosition({LeftHiddenX, 0});
     back.OnClick.Connect([] {
-        if (HeaderView::Exists()) HeaderView::Instance()->Back();
+        if (auto* header = HeaderView::Find()) header->Back();
     });
     BackKey::Register(back);
     back.GetNode().SetActive(false);
@@ -109,7 +109,7 @@ void HeaderView::ToState(bool back, bool progress, bool signIn, bool settings)
     Animate(previousStates.empty() ? State(false, false, false, false) : previousStates.back(), next);
     previousStates.push_back(std::move(next));
     duration = StateSeconds;
-    if (MainButtonView::Exists()) MainButtonView::Instance()->SetButtonText();
+    if (auto* playButton = MainButtonView::Find()) playButton->SetButtonText();
 }
 
 void HeaderView::Revert()
@@ -129,7 +129,7 @@ void HeaderView::HideAll()
 void HeaderView::Back()
 {
     // Through the menu's actions, so its locks hold for the back button too.
-    if (MenuActionUtility::Exists()) MenuActionUtility::Instance()->Back();
+    if (auto* menu = MenuActionUtility::Find()) menu->Back();
     else if (auto* nav = Navigation()) nav->OnBackClick();
 }
 

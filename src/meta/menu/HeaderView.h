@@ -7,6 +7,7 @@
 // only the buttons whose state changes move.
 
 #include "core/component/TamSingleton.h"
+#include "core/ui/Theme.h"
 #include "engine/Ref.h"
 
 #include <map>
@@ -22,7 +23,7 @@ namespace Tamarind::UI {
 
 class HeaderView : public TamSingleton<HeaderView> {
 public:
-    static constexpr float Height = 200;
+    static constexpr float Height = Theme::HeaderHeight;
     static constexpr float StateSeconds = 0.5f;
     static constexpr float HideAllSeconds = 0.6f;
     using HeaderState = std::map<std::string, bool>;

@@ -31,7 +31,8 @@ std::string MainButtonView::ButtonText(ProgressItemType current)
 void MainButtonView::SetButtonText()
 {
     if (auto* label = buttonText.Get()) {
-        auto* item = InGameProgressService::Exists() ? InGameProgressService::Instance()->Current() : nullptr;
+        ProgressItem* item = nullptr;
+        if (auto* strip = InGameProgressService::Find()) item = strip->Current();
         label->SetText(ButtonText(item ? item->ItemType : ProgressItemType::None));
     }
 }

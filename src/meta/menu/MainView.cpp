@@ -1,5 +1,6 @@
 #include "meta/menu/MainView.h"
 
+#include "meta/MetaHooks.h"
 #include "meta/sun/SunAnimationView.h"
 
 #include "meta/menu/strip/InGameProgressService.h"
@@ -8,6 +9,7 @@
 #include "core/abtest/ABTests.h"
 #include "core/economy/FreeGoldConfig.h"
 #include "core/errors/ActionLogger.h"
+#include "core/state/RunState.h"
 #include "core/storage/LSh.h"
 #include "core/ui/Theme.h"
 #include "core/ui/Ui.h"
@@ -29,7 +31,11 @@ namespace Tamarind::UI {
 
 using namespace Engine;
 
+bool MainView::isFirstOpen = true;
+
 namespace {
+const RunState::Part firstOpen{[] { MainView::isFirstOpen = true; }};
+
 // The layout, in canvas units of the 1125 x 2436 reference, y up.
 constexpr const char* LogoText = "Tamarind";
 constexpr Vec2 LogoBox{1000, 240};
@@ -194,9 +200,9 @@ Routine MainView::Draw()
 {
     co_await WaitForGameLoad(0);
     co_await NextFrame{};
-    if (MenuView::Exists()) MenuView::Instance()->MainMenu();
-    if (HeaderView::Exists()) HeaderView::Instance()->ToState(false, true, !LSh::IsRegisteredUser(), true);
-    if (MenuView::InGameNotificationCreate) MenuView::InGameNotificationCreate();
+    if (auto* menuView = MenuView::Find()) menuView->MainMenu();
+    if (auto* header = HeaderView::Find()) header->ToState(false, true, !LSh::IsRegisteredUser(), true);
+    if (auto& carousel = MetaHooks::Current().InGameNotificationCreate) carousel();
 }
 
 void MainView::OfferWheel()
@@ -213,8 +219,8 @@ void MainView::OfferWheel()
 void MainView::OnBackClick()
 {
     GameView<MainView>::OnBackClick();
-    if (MenuView::Exists()) MenuView::Instance()->MainMenu();
-    if (MenuView::InGameNotificationCreate) MenuView::InGameNotificationCreate();
+    if (auto* menuView = MenuView::Find()) menuView->MainMenu();
+    if (auto& carousel = MetaHooks::Current().InGameNotificationCreate) carousel();
 }
 
 } // namespace Tamarind::UI

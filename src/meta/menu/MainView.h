@@ -29,7 +29,7 @@ public:
 
     // Set at the start of a run; cleared by the first opening that finds the
     // wheel offer due, which offers nothing.
-    static inline bool isFirstOpen = true;
+    static bool isFirstOpen; // defined beside its reset (RunState)
 
     // Builds the menu layer in content, a layer of its own above the screens
     // and below the header, with the menu's singletons on it, and keeps the

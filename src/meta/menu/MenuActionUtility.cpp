@@ -6,6 +6,7 @@
 #include "core/economy/FreeGoldConfig.h"
 #include "core/navigation/UINavigation.h"
 #include "core/state/Bootstrap.h"
+#include "core/state/RunState.h"
 #include "core/storage/LS.h"
 #include "core/storage/catalogue/SKe.h"
 #include "engine/Node.h"
@@ -22,12 +23,18 @@ namespace Tamarind::UI {
 
 using namespace Engine;
 
+bool MenuActionUtility::MenuLocked = false;
+bool MenuActionUtility::BackLocked = false;
+
 namespace {
 constexpr const char* PunchTweenId = "menuPunch";
 
+// A new game starts with the menu open.
+const RunState::Part menuLocks{[] { MenuActionUtility::MenuLocked = MenuActionUtility::BackLocked = false; }};
+
 void PlayTight()
 {
-    if (Services::AudioService::Exists()) Services::AudioService::Instance()->PlaySound(Audio::UITight2);
+    if (auto* audio = Services::AudioService::Find()) audio->PlaySound(Audio::UITight2);
 }
 
 Ref<Button> ButtonOf(const Ref<Node>& node)
@@ -53,7 +60,7 @@ void MenuActionUtility::Wire()
 {
     if (wired) return;
     wired = true;
-    if (auto* header = HeaderView::Exists() ? HeaderView::Instance() : nullptr) {
+    if (auto* header = HeaderView::Find()) {
         if (!backButton) backButton = ButtonOf(header->backButton);
         if (!progressButton) progressButton = ButtonOf(header->progressButton);
         if (!signInButton) signInButton = ButtonOf(header->signInButton);
@@ -103,7 +110,7 @@ void MenuActionUtility::Back()
 void MenuActionUtility::Progress()
 {
     if (MenuLocked) return;
-    if (InGameProgressService::Exists()) InGameProgressService::Instance()->Continue();
+    if (auto* strip = InGameProgressService::Find()) strip->Continue();
     else Play(); // no strip: the next level, as the strip does without a current item
 }
 

@@ -24,8 +24,9 @@ namespace Tamarind::UI {
 
 class MenuActionUtility : public TamSingleton<MenuActionUtility> {
 public:
-    static inline bool MenuLocked = false;
-    static inline bool BackLocked = false;
+    // Defined beside their reset (RunState).
+    static bool MenuLocked;
+    static bool BackLocked;
 
     // How many of the latest hidden taps spell the code.
     static constexpr std::size_t AdminCodeLength = 7;

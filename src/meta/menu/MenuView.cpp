@@ -52,10 +52,10 @@ void MenuView::OnCreated()
     if (auto* character = mainCharAnimation.Get()) character->SetAlpha(0);
     if (auto* s = shade.Get()) s->SetActive(false);
     LanguageChangeHooks::RefreshMainButtonText = [] {
-        if (MainButtonView::Exists()) MainButtonView::Instance()->SetButtonText();
+        if (auto* playButton = MainButtonView::Find()) playButton->SetButtonText();
     };
     LanguageChangeHooks::RefreshMenuBrilliance = [] {
-        if (MenuView::Exists()) MenuView::Instance()->LanguageChanged();
+        if (auto* menuView = MenuView::Find()) menuView->LanguageChanged();
     };
     gameplayLook = BackgroundView::MenuGameplayLook().ConnectScoped([this] { Gameplay(); });
 }
@@ -158,12 +158,12 @@ void MenuView::MainMenu()
     ShowStrip(true, LowerIn);
     FadeCharacter(true, false, CharacterIn);
     ConfigureUpperMenuVisibility(true, false);
-    if (InGameProgressService::Exists()) InGameProgressService::Instance()->ToMainPosition(StripReturnSeconds);
+    if (auto* strip = InGameProgressService::Find()) strip->ToMainPosition(StripReturnSeconds);
 }
 
 void MenuView::Gameplay()
 {
-    if (InGameProgressService::Exists()) InGameProgressService::Instance()->ToMainPosition(0);
+    if (auto* strip = InGameProgressService::Find()) strip->ToMainPosition(0);
     HideAll();
 }
 

@@ -32,9 +32,6 @@ public:
     static constexpr float ShadeAlpha = 0.5f;
     static constexpr float SunReturnSeconds = 0.5f;
 
-    // The notification carousel comes with its own step; the menu asks for it here.
-    static inline std::function<void()> InGameNotificationCreate;
-
     // Scene settings.
     Engine::Ref<Engine::Node> shade;
     Engine::Ref<Engine::CanvasGroup> lowerMenuVisibility;

@@ -22,40 +22,42 @@ using namespace Engine;
 
 namespace {
 constexpr Vec2 CardSize{900, 1000};
+constexpr Ui::Column Stack{.gap = 70, .top = 75, .bottom = 75};
 constexpr int Stars = 5;
 constexpr float StarSize = 120;
 constexpr float StarGap = 18;
-constexpr float StarsY = 190;
-constexpr float BodyY = -40;
 constexpr Vec2 BodySize{760, 260};
-constexpr float ButtonsY = -340;
 constexpr Vec2 AnswerSize{340, 150};
+constexpr float AnswerGap = 48;
 constexpr float StarPopSeconds = 0.35f;
 constexpr float StarStagger = 0.08f;
 constexpr const char* StarIcon = "UI/Icons/star";
 
-Button& Answer(Node& card, const std::string& name, TextNames key, bool primary, float x)
+Button& Answer(Node& row, const std::string& name, TextNames key, bool primary, float x)
 {
-    return primary ? Ui::PrimaryButton(card, name, key, {x, ButtonsY}, AnswerSize)
-                   : Ui::SecondaryButton(card, name, key, {x, ButtonsY}, AnswerSize);
+    return primary ? Ui::PrimaryButton(row, name, key, {x, 0}, AnswerSize)
+                   : Ui::SecondaryButton(row, name, key, {x, 0}, AnswerSize);
 }
 } // namespace
 
 void AskRatingView::Build(Node& content)
 {
-    auto& card = Ui::Card(content, CardSize);
+    auto& card = Ui::Card(content, CardSize, Stack);
     Ui::Title(card, TextNames::RateUs1Text);
     auto& stars = card.AddChild("stars");
-    stars.Rect().Place({0.5f, 0.5f}, {Stars * (StarSize + StarGap), StarSize}, {0, StarsY});
+    stars.Rect().Place({0.5f, 0.5f}, {Stars * (StarSize + StarGap), StarSize});
     for (int i = 0; i < Stars; ++i) {
         float x = (static_cast<float>(i) - (Stars - 1) / 2.0f) * (StarSize + StarGap);
         Ui::Icon(stars, "star" + std::to_string(i + 1), StarIcon, {StarSize, StarSize}, {x, 0});
     }
-    auto& body = Ui::Text(card, "bodyText", TextNames::RateUs2Text, Theme::BodySize, BodySize, {0, BodyY});
+    auto& body = Ui::Text(card, "bodyText", TextNames::RateUs2Text, Theme::BodySize, BodySize);
     body.SetColor(Theme::CocoaSoft);
     body.SetAutoSize(true, Theme::SmallSize * 0.7f, Theme::BodySize);
-    noButton = Answer(card, "noButton", TextNames::NoText, false, -AnswerSize.x / 2 - 24).Weak<Button>();
-    yesButton = Answer(card, "yesButton", TextNames::YesText, true, AnswerSize.x / 2 + 24).Weak<Button>();
+    auto& answers = card.AddChild("answers");
+    answers.Rect().Place({0.5f, 0.5f}, {2 * AnswerSize.x + AnswerGap, AnswerSize.y});
+    float x = (AnswerSize.x + AnswerGap) / 2;
+    noButton = Answer(answers, "noButton", TextNames::NoText, false, -x).Weak<Button>();
+    yesButton = Answer(answers, "yesButton", TextNames::YesText, true, x).Weak<Button>();
 }
 
 void AskRatingView::OnOpenStart()

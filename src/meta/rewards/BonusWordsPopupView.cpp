@@ -31,21 +31,18 @@ using Gameplay::BonusWordsButton;
 
 namespace {
 constexpr Vec2 CardSize{960, 1400};
-constexpr float ListTop = 190;    // from the card's top
+constexpr Ui::Column Stack{.gap = 35, .top = 45, .bottom = 45};
 constexpr float ListHeight = 640;
 constexpr Vec2 RowCell{244, 84};
 constexpr Vec2 RowGap{18, 16};
 constexpr int Columns = 3;
-constexpr float JarY = -215;
 constexpr Vec2 JarGemSize{150, 150};
 constexpr float JarTrackWidth = 480;
 constexpr float JarTrackHeight = 56;
-constexpr float DescriptionY = -330;
-constexpr float ButtonsY = -500;
 constexpr Vec2 CollectSize{380, 150};
 constexpr float JarFillSpeed = 0.8f; // of the jar a second
 
-BonusCacheService* Cache() { return BonusCacheService::Exists() ? BonusCacheService::Instance() : nullptr; }
+BonusCacheService* Cache() { return BonusCacheService::Find(); }
 
 Label& ButtonText(Button& button)
 {
@@ -57,7 +54,7 @@ Label& ButtonText(Button& button)
 void Jar(BonusWordsPopupView& view, Node& card)
 {
     auto& jar = card.AddChild("jar");
-    jar.Rect().Place({0.5f, 0.5f}, {CardSize.x - 2 * Theme::CardPadding, JarGemSize.y}, {0, JarY});
+    jar.Rect().Place({0.5f, 0.5f}, {CardSize.x - 2 * Theme::CardPadding, JarGemSize.y});
     auto& gem = Ui::Icon(jar, "gem", Theme::GemIcon, JarGemSize, {-(JarTrackWidth / 2) - 110, 0});
     view.gem = gem.GetNode().Weak();
 
@@ -81,14 +78,13 @@ void Jar(BonusWordsPopupView& view, Node& card)
 void BonusWordsPopupView::Build(Node& content)
 {
     settings.popupSize = PopupSize::Large;
-    auto& card = Ui::Card(content, CardSize);
+    auto& card = Ui::Card(content, CardSize, Stack);
     verticalLayoutGroup = card.Weak();
     Ui::Title(card, TextNames::ingame272);
 
     // The words, three to a line, scrolling when there are many.
     auto& list = card.AddChild("bonusWordsView");
-    list.Rect().SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1});
-    list.Rect().SetSizeDelta({-2 * Theme::CardPadding, ListHeight}).SetAnchoredPosition({0, -ListTop});
+    list.Rect().Place({0.5f, 0.5f}, {CardSize.x - 2 * Theme::CardPadding, ListHeight});
     auto& listBack = list.AddComponent<Image>();
     listBack.SetSprite(Ui::SlicedSprite(Theme::ButtonSprite));
     listBack.SetType(ImageType::Sliced);
@@ -109,14 +105,16 @@ void BonusWordsPopupView::Build(Node& content)
     bonusWordTemplate = BonusWord::Create;
 
     Jar(*this, card);
-    auto& description = Ui::Text(card, "bonusCacheDescriptionText", "", Theme::BodySize,
-                                 {CardSize.x - 2 * Theme::CardPadding, 120}, {0, DescriptionY});
+    auto& description =
+        Ui::Text(card, "bonusCacheDescriptionText", "", Theme::BodySize, {CardSize.x - 2 * Theme::CardPadding, 120});
     description.SetColor(Theme::CocoaSoft);
     description.SetAutoSize(true, Theme::SmallSize * 0.7f, Theme::BodySize);
     bonusCacheDescriptionText = description.Weak<Label>();
 
+    // The collect buttons when the jar is full, else an empty space as tall:
+    // one of the two is shown.
     auto& buttons = card.AddChild("collectButtons");
-    buttons.Rect().Place({0.5f, 0.5f}, {CardSize.x, CollectSize.y}, {0, ButtonsY});
+    buttons.Rect().Place({0.5f, 0.5f}, {CardSize.x, CollectSize.y});
     collectButtons = buttons.Weak();
     auto& collect = Ui::SecondaryButton(buttons, "collectButton", {-CollectSize.x / 2 - 20, 0}, CollectSize);
     collectButton = collect.Weak<Button>();
@@ -125,7 +123,7 @@ void BonusWordsPopupView::Build(Node& content)
     collectX2Button = twice.Weak<Button>();
     x2collectText = ButtonText(twice).Weak<Label>();
     auto& buffer = card.AddChild("notFullBuffer");
-    buffer.Rect().Place({0.5f, 0.5f}, {CardSize.x, CollectSize.y}, {0, ButtonsY});
+    buffer.Rect().Place({0.5f, 0.5f}, {CardSize.x, CollectSize.y});
     notFullBuffer = buffer.Weak();
 }
 
@@ -139,7 +137,7 @@ void BonusWordsPopupView::OnOpenStart()
             bonusWordTemplate(*layout).Configure(word, false);
     DrawCache();
     Bootstrap::LockGameplay();
-    if (Services::AdsService::Exists()) Services::AdsService::Instance()->LoadRewardedAd();
+    if (auto* ads = Services::AdsService::Find()) ads->LoadRewardedAd();
     if (auto* b = collectButton.Get()) collectConnection = b->OnClick.ConnectScoped([this] { Collect(); });
     if (auto* b = collectX2Button.Get()) collectX2Connection = b->OnClick.ConnectScoped([this] { CollectX2(); });
 }
@@ -178,7 +176,7 @@ void BonusWordsPopupView::OnCloseEnd()
     ClearRows();
     collectConnection = {};
     collectX2Connection = {};
-    if (BonusWordsButton::Exists()) BonusWordsButton::Instance()->Lower();
+    if (auto* jar = BonusWordsButton::Find()) jar->Lower();
 }
 
 void BonusWordsPopupView::ClearRows()
@@ -240,8 +238,8 @@ void BonusWordsPopupView::Collected(int paid)
 
 void BonusWordsPopupView::AfterReward()
 {
-    if (BackgroundView::Exists()) BackgroundView::Instance()->Unblur();
-    if (BonusWordsButton::Exists()) BonusWordsButton::Instance()->UpdateCacheSize();
+    if (auto* background = BackgroundView::Find()) background->Unblur();
+    if (auto* jar = BonusWordsButton::Find()) jar->UpdateCacheSize();
     if (!Closed() && Navigation()) Navigation()->OnBackClick();
 }
 

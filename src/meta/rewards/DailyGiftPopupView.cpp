@@ -25,35 +25,31 @@ using namespace Engine;
 
 namespace {
 constexpr Vec2 CardSize{900, 1080};
+// Title, gem, amount and claim at even gaps; the glow spills over them.
+constexpr Ui::Column Stack{.gap = 70, .top = 80, .bottom = 80};
 constexpr Vec2 GemSize{340, 340};
-constexpr Vec2 GemPosition{0, 110};
 constexpr Vec2 GlowSize{560, 560};
-constexpr float GoldTextY = -170;
-constexpr float ClaimBottom = 150;
 
 } // namespace
 
 void DailyGiftPopupView::Build(Node& content)
 {
-    auto& card = Ui::Card(content, CardSize);
+    auto& card = Ui::Card(content, CardSize, Stack);
     Ui::Title(card, TextNames::BonusText);
 
     // A warm glow behind the gem.
-    auto& glow = Ui::Icon(card, "glow", Theme::CircleSprite, GlowSize, GemPosition);
-    glow.SetColor(Theme::Orange.WithAlpha(0.28f));
-    auto& picture = Ui::Icon(card, "gem", Theme::GemIcon, GemSize, GemPosition);
+    auto& holder = Ui::Glow(card, "gemGlow", GemSize, GlowSize, Theme::Orange.WithAlpha(0.28f));
+    auto& picture = Ui::Icon(holder, "gem", Theme::GemIcon, GemSize);
     gem = picture.GetNode().Weak();
 
-    auto& gold =
-        Ui::Text(card, "goldText", "", Theme::TitleSize, {CardSize.x - 2 * Theme::CardPadding, 110}, {0, GoldTextY});
+    auto& gold = Ui::Text(card, "goldText", "", Theme::TitleSize, {CardSize.x - 2 * Theme::CardPadding, 110});
     gold.SetWeight(Theme::TitleWeight);
     gold.SetColor(Theme::OrangeDeep);
     gold.SetWrap(false);
     gold.SetAutoSize(true, Theme::BodySize * 0.8f, Theme::TitleSize);
     goldText = gold.Weak<Label>();
 
-    claimButton =
-        Ui::PrimaryButton(card, "claimButton", TextNames::ClaimText, {0, -CardSize.y / 2 + ClaimBottom}).Weak<Button>();
+    claimButton = Ui::PrimaryButton(card, "claimButton", TextNames::ClaimText, {}).Weak<Button>();
 }
 
 void DailyGiftPopupView::OnOpenStart()
@@ -104,7 +100,7 @@ void DailyGiftPopupView::OnCloseEnd()
         gemAmount,
         [nav] {
             if (auto* n = nav.Get()) n->EnableBodyClose(false);
-            if (BackgroundView::Exists()) BackgroundView::Instance()->Unblur();
+            if (auto* background = BackgroundView::Find()) background->Unblur();
             Bootstrap::UnlockGameplay();
         },
         GemRewardStartScale, gem.Get(), false, false);

@@ -17,11 +17,9 @@ using namespace Engine;
 
 namespace {
 constexpr Vec2 CardSize{960, 1000};
-constexpr float SubtitleY = 230;
+constexpr Ui::Column Stack{.gap = 80, .top = 90, .bottom = 90};
 constexpr Vec2 SubtitleSize{820, 170};
 constexpr Vec2 FieldSize{820, 150};
-constexpr float FieldY = 20;
-constexpr float SendY = -330;
 } // namespace
 
 std::pair<std::string, std::string> FeedbackView::SplitTitle(const std::string& text)
@@ -35,18 +33,18 @@ void FeedbackView::SetText(Label& label, const std::string& text) { label.SetTex
 
 void FeedbackView::Build(Node& content)
 {
-    auto& card = Ui::Card(content, CardSize);
+    auto& card = Ui::Card(content, CardSize, Stack);
     title = Ui::Title(card, "title").Weak<Label>();
-    auto& sub = Ui::Text(card, "subtitle", "", Theme::BodySize * 0.9f, SubtitleSize, {0, SubtitleY});
+    auto& sub = Ui::Text(card, "subtitle", "", Theme::BodySize * 0.9f, SubtitleSize);
     sub.SetColor(Theme::CocoaSoft);
     sub.SetAutoSize(true, Theme::SmallSize * 0.7f, Theme::BodySize * 0.9f);
     subtitle = sub.Weak<Label>();
-    auto& field = Ui::TextField(card, "feedbackTextField", TextNames::RateNegative2Text, FieldSize, {0, FieldY});
+    auto& field = Ui::TextField(card, "feedbackTextField", TextNames::RateNegative2Text, FieldSize, {});
     field.SetMaxLength(MaxFeedbackLength);
     if (auto* hint = field.GetNode().Find("placeholder"))
         hint->GetComponent<Label>()->SetAutoSize(true, Theme::SmallSize * 0.7f, Theme::BodySize);
     feedbackTextField = field.Weak<InputField>();
-    sendButton = Ui::PrimaryButton(card, "sendButton", TextNames::SendText, {0, SendY}).Weak<Button>();
+    sendButton = Ui::PrimaryButton(card, "sendButton", TextNames::SendText, {}).Weak<Button>();
 }
 
 void FeedbackView::OnOpenStart()

@@ -23,7 +23,7 @@ using namespace Engine;
 namespace {
 void Play(Audio id)
 {
-    if (Services::AudioService::Exists()) Services::AudioService::Instance()->PlaySound(id);
+    if (auto* audio = Services::AudioService::Find()) audio->PlaySound(id);
 }
 
 void PlayClick(int k)

@@ -1,6 +1,7 @@
 #include "meta/rewards/GemRewardPopupView.h"
 
 #include "core/audio/AudioService.h"
+#include "core/background/CanvasService.h"
 #include "core/economy/Wallet.h"
 #include "core/economy/WalletStore.h"
 #include "core/errors/DescriptiveError.h"
@@ -14,6 +15,8 @@
 #include "meta/menu/MenuActionUtility.h"
 #include "meta/rewards/GemCollect.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace Tamarind::UI {
@@ -24,6 +27,13 @@ namespace {
 constexpr Vec2 BadgeMargin{200, 150}; // from the top-left corner, clear of the close button
 constexpr float BadgePunch = 0.25f;
 constexpr float BadgePunchSeconds = 0.4f;
+// The amount, under the ring of gems while they fly.
+constexpr Vec2 GainSize{600, 140};
+constexpr float GainY = -270;
+constexpr float GainTextSize = 110;
+constexpr float GainOutline = 6;
+constexpr float GainPopSeconds = 0.4f;
+constexpr float GainFadeSeconds = 0.3f;
 } // namespace
 
 void GemRewardPopupView::Build(Node& content)
@@ -43,6 +53,15 @@ void GemRewardPopupView::Build(Node& content)
     badge.Rect().Place({0, 1}, badge.Rect().Size(), {BadgeMargin.x, -BadgeMargin.y});
     goldBadge = badge.Weak();
     if (auto* text = badge.Find("amountText")) goldBadgeText = text->GetComponent<Label>()->Weak<Label>();
+
+    auto& gain = Ui::Text(panel, "gainText", "", GainTextSize, GainSize, {0, GainY});
+    gain.SetWeight(Theme::TitleWeight);
+    gain.SetColor(Theme::White);
+    gain.SetOutline(Theme::Navy, GainOutline);
+    gain.SetWrap(false);
+    gain.SetRaycastTarget(false);
+    gain.SetAlpha(0);
+    gainText = gain.Weak<Label>();
     flightTemplate = GemCollect::Create;
 }
 
@@ -62,7 +81,7 @@ void GemRewardPopupView::GiveStoredGemReward(int amount, std::function<void()> c
 void GemRewardPopupView::Give(int amount, std::function<void()> callback, float scale, Node* start, bool shade,
                               bool stored)
 {
-    auto* nav = UINavigation::Exists() ? UINavigation::Instance() : nullptr;
+    auto* nav = UINavigation::Find();
     auto* popup = nav ? nav->GetPopup<GemRewardPopupView>() : nullptr;
     // No popup to show it, or one already flying: the gold is paid at once
     // with the counter's own animation, and the caller goes on.
@@ -102,12 +121,31 @@ void GemRewardPopupView::OnOpenStart()
     goldStored = true;
     rewardGiven = false;
 
-    Node* walletIcon = Wallet::Exists() ? Wallet::Instance()->CoinIconTransform.Get() : nullptr;
+    Node* walletIcon = nullptr;
+    if (auto* wallet = Wallet::Find()) walletIcon = wallet->CoinIconTransform.Get();
     bool ownBadge = !walletIcon || !walletIcon->ActiveInHierarchy();
     if (auto* badge = goldBadge.Get()) badge->SetActive(ownBadge);
     if (auto* text = goldBadgeText.Get()) text->SetText(Ui::GroupedNumber(before));
     // The header's counter, like the popup's own, shows the gain when the gems land.
-    if (!ownBadge) Wallet::Instance()->ShowGold(before);
+    if (!ownBadge) {
+        Wallet::Instance()->ShowGold(before);
+        // The counter the gems fly to is drawn above the shade and the close button.
+        if (auto* counter = walletIcon->Parent(); counter && CanvasService::Exists()) {
+            CanvasService::Instance()->ToUI(*counter, true);
+            liftedCounter = counter->Weak();
+        }
+    }
+    // A reward that locks the menu cannot be closed early: no close button over it.
+    if (auto* nav = Navigation(); nav && MenuActionUtility::MenuLocked) {
+        nav->DisableBodyClose();
+        closeHidden = true;
+    }
+    if (auto* gain = gainText.Get()) {
+        gain->SetText(credited > 0 ? fmt::format("+{}", credited) : std::string());
+        gain->SetAlpha(1);
+        gain->GetNode().Rect().SetLocalScale(0.0f);
+        Tweens::Scale(gain->GetNode(), 1.0f, GainPopSeconds).SetEase(Ease::OutBack);
+    }
 
     if (flightTemplate) {
         auto* content = GetNode().Find("Content");
@@ -132,7 +170,7 @@ void GemRewardPopupView::OnOpenStart()
 
 void GemRewardPopupView::OpenningSound()
 {
-    if (Services::AudioService::Exists()) Services::AudioService::Instance()->PlaySound(Audio::ChainSuccess);
+    if (auto* audio = Services::AudioService::Find()) audio->PlaySound(Audio::ChainSuccess);
 }
 
 void GemRewardPopupView::ShowGain()
@@ -144,6 +182,7 @@ void GemRewardPopupView::ShowGain()
         else Wallet::Instance()->UpdateGoldText();
     }
     if (auto* text = goldBadgeText.Get()) text->SetText(Ui::GroupedNumber(WalletStore::GoldAmount()));
+    if (auto* gain = gainText.Get()) Tweens::Fade(*gain, 0, GainFadeSeconds);
     if (auto* badge = goldBadge.Get(); badge && badge->ActiveSelf())
         Tweens::PunchScale(*badge, Vec3{BadgePunch, BadgePunch, BadgePunch}, BadgePunchSeconds, 4, 1);
 }
@@ -176,11 +215,17 @@ void GemRewardPopupView::Finish()
     if (finished) return;
     finished = true;
     // Closed before the gems arrived: the counter goes straight to the balance.
-    if (!gainShown && Wallet::Exists()) Wallet::Instance()->UpdateGoldText();
+    if (auto* wallet = Wallet::Find(); wallet && !gainShown) wallet->UpdateGoldText();
     gainShown = true;
     if (auto* flight = current.Get()) flight->GetNode().Destroy();
     current.Reset();
     goldStored = false;
+    if (auto* gain = gainText.Get()) gain->SetAlpha(0);
+    if (auto* counter = liftedCounter.Get(); counter && CanvasService::Exists())
+        CanvasService::Instance()->ToDefault(*counter, false);
+    liftedCounter.Reset();
+    if (auto* nav = Navigation(); nav && closeHidden) nav->EnableBodyClose(false);
+    closeHidden = false;
     if (onComplete) {
         auto done = std::move(onComplete);
         onComplete = nullptr;

@@ -4,7 +4,8 @@
 // gold is the player's whatever happens to the popup; the counter shows the
 // gain when the gems reach it. Closing the popup early, by the back action
 // or by navigation closing it, keeps the gold, puts the counter on the new
-// balance and runs the caller's completion once. Opened bare by its view id
+// balance and runs the caller's completion once. While the gems fly, the
+// amount shows under them and the header's counter is drawn above the shade. Opened bare by its view id
 // it only plays the flight: no reward was given, so none is paid.
 
 #include "core/navigation/GamePopupView.h"
@@ -35,6 +36,8 @@ public:
     // Shown where the scene has no gem counter of its own, so the gems land somewhere.
     Engine::Ref<Engine::Node> goldBadge;
     Engine::Ref<Engine::Label> goldBadgeText;
+    // "+N" under the gems while they fly.
+    Engine::Ref<Engine::Label> gainText;
 
     // The current reward.
     bool spawn = false; // callers pass false; it changes nothing
@@ -75,6 +78,8 @@ private:
     int credited = 0;         // what this flight paid
     bool gainShown = false;
     bool finished = true;
+    Engine::Ref<Engine::Node> liftedCounter; // the header's counter, above the shade during the flight
+    bool closeHidden = false;
 };
 
 } // namespace Tamarind::UI

@@ -13,10 +13,16 @@ namespace Tamarind::UI {
 using namespace Engine;
 
 namespace {
+// The title at the top and the picture in the middle of the room below it.
+constexpr float TitleTop = 40;
 constexpr Vec2 OfferCardSize{900, 1000};
 constexpr Vec2 OfferPictureSize{360, 360};
+constexpr float OfferGap = (OfferCardSize.y - TitleTop - Ui::TitleHeight - OfferPictureSize.y) / 2;
+constexpr Ui::Column OfferStack{.gap = OfferGap, .top = TitleTop, .bottom = OfferGap};
 constexpr Vec2 MenuCardSize{900, 800};
 constexpr Vec2 MenuIconSize{240, 240};
+constexpr float MenuGap = (MenuCardSize.y - TitleTop - Ui::TitleHeight - MenuIconSize.y) / 2;
+constexpr Ui::Column MenuStack{.gap = MenuGap, .top = TitleTop, .bottom = MenuGap};
 constexpr const char* AdminTitle = "Admin";
 
 void CloseWith(Button& close, Node& popup)
@@ -31,13 +37,13 @@ void CloseWith(Button& close, Node& popup)
 // Below a menu popup's title: the button's icon in orange and a close button.
 void MenuCardIcon(Node& card, Node& popup, const std::string& icon)
 {
-    Ui::Icon(card, "picture", icon, MenuIconSize, {0, -20}).SetColor(Theme::OrangeDeep);
+    Ui::Icon(card, "picture", icon, MenuIconSize).SetColor(Theme::OrangeDeep);
     CloseWith(Ui::CloseButton(card), popup);
 }
 
 void MenuCard(Node& popup, TextNames title, const std::string& icon)
 {
-    auto& card = Ui::Card(popup, MenuCardSize);
+    auto& card = Ui::Card(popup, MenuCardSize, MenuStack);
     Ui::Title(card, title);
     MenuCardIcon(card, popup, icon);
 }
@@ -45,9 +51,9 @@ void MenuCard(Node& popup, TextNames title, const std::string& icon)
 // A reward offer's card: the title, the offer's picture and a close button.
 void OfferCard(Node& popup, TextNames title, const std::string& picture)
 {
-    auto& card = Ui::Card(popup, OfferCardSize);
+    auto& card = Ui::Card(popup, OfferCardSize, OfferStack);
     Ui::Title(card, title);
-    Ui::Icon(card, "picture", picture, OfferPictureSize, {0, 40});
+    Ui::Icon(card, "picture", picture, OfferPictureSize);
     CloseWith(Ui::CloseButton(card), popup);
 }
 } // namespace
@@ -74,7 +80,7 @@ void SettingsPopupView::Build(Node& content) { MenuCard(content, TextNames::Sett
 
 void AdminPopupView::Build(Node& content)
 {
-    auto& card = Ui::Card(content, MenuCardSize);
+    auto& card = Ui::Card(content, MenuCardSize, MenuStack);
     Ui::Title(card, "titleText").SetText(AdminTitle);
     MenuCardIcon(card, content, Theme::SettingsIcon);
 }

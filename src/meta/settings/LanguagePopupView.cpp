@@ -1,5 +1,6 @@
 #include "meta/settings/LanguagePopupView.h"
 
+#include "core/config/RemoteConfig.h"
 #include "core/language/LanguageUtil.h"
 #include "core/localisation/TextLocalisation.h"
 #include "core/navigation/BackKey.h"
@@ -169,7 +170,15 @@ void LanguagePopupView::OnConfirmClick()
     AS::Language = language;
     LSh::SetLanguage(language); // the texts, the stored language and the used languages
     // On the first choice the start-up loader fetches these when it loads again.
-    if (!isFirstTimeLanguageSelection) LanguageReapplied.Emit(language);
+    if (!isFirstTimeLanguageSelection) {
+        // Not waited for: until the section arrives, the new language's values come from "Global".
+        Setup::RemoteConfig::UpdateLanguageConfig().Then([language](const Engine::Task<void>& read) {
+            if (read.IsFaulted())
+                Log::Warning("[LanguagePopupView] the configuration of {} was not read: {}", LanguageName(language),
+                             read.ErrorMessage());
+        });
+        LanguageReapplied.Emit(language);
+    }
     if (auto* nav = Navigation()) nav->OnBackClick();
 }
 

@@ -18,10 +18,9 @@ namespace {
 constexpr float LabelWidth = 260;
 constexpr float LabelHeight = 200;
 constexpr float OutlineWidth = 5;
-constexpr float MinNumberSize = 36;
-// The caption beside the number, so that both shrink together when a long
-// caption or number would leave the disc.
-constexpr int CaptionPercent = 50;
+// The caption shrinks to fit the disc; the number keeps its size.
+constexpr float CaptionSize = 42;
+constexpr float MinCaptionSize = 24;
 
 std::string Caption()
 {
@@ -41,13 +40,13 @@ Sun& Sun::Create(Node& parent)
     node.Rect().Place({0.5f, 0.5f}, {PictureSize, PictureSize});
     auto& sun = node.AddComponent<Sun>();
     Ui::Icon(node, "picture", Theme::SunIcon, {PictureSize, PictureSize});
-    auto& label = Ui::Text(node, "text", "", NumberSize, {LabelWidth, LabelHeight});
+    auto& label = Ui::Text(node, "text", "", CaptionSize, {LabelWidth, LabelHeight});
     label.SetColor(Theme::SunText);
     label.SetOutline(Theme::SunTextOutline, OutlineWidth);
     label.SetWrap(false);
     label.SetLineSpacing(0.9f);
     label.SetOverflow(TextOverflow::Overflow);
-    label.SetAutoSize(true, MinNumberSize, NumberSize);
+    label.SetAutoSize(true, MinCaptionSize, CaptionSize);
     sun.text = label.Weak<Label>();
     return sun;
 }
@@ -65,7 +64,8 @@ void Sun::SetBrilliance(int b)
 void Sun::UpdateText()
 {
     if (!text) return;
-    text->SetText(fmt::format("<size={}%>{}</size>\n{}", CaptionPercent, Caption(), Ui::GroupedNumber(brilliance)));
+    // Plain digits, as the score boards write it.
+    text->SetText(fmt::format("{}\n<size={}>{}</size>", Caption(), NumberSize, brilliance));
 }
 
 } // namespace Tamarind::UI

@@ -4,9 +4,9 @@
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/tween/Tween.h"
+#include "meta/MetaHooks.h"
 #include "meta/sun/Sun.h"
 #include "meta/sun/TinyBrillianceObj.h"
-#include "online/scores/BrillianceScoreService.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +15,14 @@
 namespace Tamarind::UI {
 
 using namespace Engine;
+
+namespace {
+int Brilliance()
+{
+    auto& read = MetaHooks::Current().ReadBrilliance;
+    return read ? read() : 0;
+}
+} // namespace
 
 SunAnimationView& SunAnimationView::Create(Node& parent)
 {
@@ -44,7 +52,7 @@ void SunAnimationView::Show()
     GetNode().SetActive(true);
     if (!Create(1)) return;
     sun->GetNode().Rect().SetAnchoredPosition({});
-    sun->SetBrilliance(BrillianceScoreService::Current());
+    sun->SetBrilliance(Brilliance());
     Appear();
 }
 
@@ -75,7 +83,7 @@ void SunAnimationView::HideImmediate()
 void SunAnimationView::Collect(int reward)
 {
     // A sun made here starts from the total before this level, not from 0.
-    if (Create(0)) sun->SetBrilliance(BrillianceScoreService::Current());
+    if (Create(0)) sun->SetBrilliance(Brilliance());
     auto& holder = GetNode();
     sun->GetNode().Rect().SetAnchoredPosition({});
     holder.Rect().SetLocalScale(0.0f);
@@ -94,8 +102,8 @@ void SunAnimationView::AddBrilliance(int amount)
 {
     if (!sun) return;
     GetNode().SetActive(true);
-    StartRoutine(BrillianceAddition(BrillianceScoreService::Current(), amount));
-    BrillianceScoreService::AddBrilliance(amount);
+    StartRoutine(BrillianceAddition(Brilliance(), amount));
+    if (auto& add = MetaHooks::Current().AddToBrilliance) add(amount);
 }
 
 Routine SunAnimationView::BrillianceAddition(int current, int amount)
@@ -108,7 +116,7 @@ Routine SunAnimationView::BrillianceAddition(int current, int amount)
         // Halves go to the even neighbour, so the steps spread evenly.
         auto added = static_cast<int>(std::nearbyint(static_cast<double>(i) * amount / steps));
         if (sun) sun->SetBrilliance(current + added);
-        if (Services::AudioService::Exists()) Services::AudioService::Instance()->PlaySound(Audio::Pops3);
+        if (auto* audio = Services::AudioService::Find()) audio->PlaySound(Audio::Pops3);
         co_await Seconds{CountStepSeconds};
     }
     if (sun) sun->SetBrilliance(current + amount);

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/layout/ContentSizeFitter.h"
 
 #include <algorithm>
 
@@ -23,34 +24,35 @@ constexpr Vec2 BodySize{760, 230};
 
 } // namespace
 
-TutorialCard::TutorialCard(Node& content, TextNames title, TextNames body, const std::string& iconPath)
+TutorialCard::TutorialCard(Node& content, TextNames title, TextNames body, const std::string& iconPath,
+                           Ui::Column stack)
 {
-    auto& box = Ui::Card(content, Size);
+    auto& box = Ui::Card(content, Size, stack);
     card = &box;
     Ui::Title(box, title);
 
     // A warm glow behind the power-up's icon; the icon is the one that flies.
-    auto& glow = Ui::Icon(box, "glow", Theme::CircleSprite, IconSize * 1.35f, IconPosition);
-    glow.SetColor(Theme::Orange.WithAlpha(0.25f));
-    glow.SetRaycastTarget(false);
-    auto& item = TutorialIconAnimation::Create(box);
+    auto& holder = Ui::Glow(box, "iconGlow", IconSize, IconSize * 1.35f, Theme::Orange.WithAlpha(0.25f));
+    auto& item = TutorialIconAnimation::Create(holder);
     item.SetIcon(iconPath, IconSize);
-    item.GetNode().Rect().SetAnchoredPosition(IconPosition);
     animationItem = item.Weak<TutorialIconAnimation>();
 
-    auto& text = Ui::Text(box, "bodyText", body, Theme::BodySize, BodySize, {0, BodyY});
+    auto& room = Ui::ColumnGroup(box, "showcase", {Size.x, 0}, {.gap = stack.gap});
+    room.AddComponent<ContentSizeFitter>().SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    showcase = &room;
+
+    auto& text = Ui::Text(box, "bodyText", body, Theme::BodySize, BodySize);
     text.SetColor(Theme::CocoaSoft);
     text.SetAutoSize(true, Theme::SmallSize * 0.7f, Theme::BodySize);
 
-    gotItButton =
-        Ui::PrimaryButton(box, "gotItButton", TextNames::GotItText, {0, -Size.y / 2 + GotItBottom}).Weak<Button>();
+    gotItButton = Ui::PrimaryButton(box, "gotItButton", TextNames::GotItText, {}).Weak<Button>();
 }
 
-std::vector<Ref<Label>> TutorialCard::LetterRow(Node& parent, const std::string& name, int count, float y, int litIndex)
+std::vector<Ref<Label>> TutorialCard::LetterRow(Node& parent, const std::string& name, int count, int litIndex)
 {
     std::vector<Ref<Label>> labels;
     auto& row = parent.AddChild(name);
-    row.Rect().Place({0.5f, 0.5f}, {count * (TileSize + TileGap), TileSize}, {0, y});
+    row.Rect().Place({0.5f, 0.5f}, {count * (TileSize + TileGap), TileSize});
     const float picture = TileSize * Theme::LetterTilePicture / Theme::LetterTileFace;
     for (int i = 0; i < count; ++i) {
         float x = (static_cast<float>(i) - (count - 1) / 2.0f) * (TileSize + TileGap);

@@ -15,6 +15,7 @@
 #include "core/navigation/GamePopupView.h"
 #include "core/state/Bootstrap.h"
 #include "core/storage/LS.h"
+#include "core/ui/Ui.h"
 #include "engine/Node.h"
 #include "engine/Signal.h"
 #include "engine/tween/Tween.h"
@@ -36,22 +37,23 @@ namespace Tamarind::Gameplay {
 struct TutorialCard {
     static constexpr Engine::Vec2 Size{900, 1300};
     static constexpr Engine::Vec2 IconSize{230, 230};
-    static constexpr Engine::Vec2 IconPosition{0, 350};
-    static constexpr float ShowcaseY = 80;
-    static constexpr float BodyY = -220;
-    static constexpr float GotItBottom = 150;
+    // For a showcase of one row of tiles.
+    static constexpr Ui::Column Stack{.gap = 70, .top = 75, .bottom = 75};
 
     Engine::Node* card = nullptr;
+    // The column between the icon and the body text that the view fills
+    // with what it shows (a row of tiles, the level's hint); as tall as that.
+    Engine::Node* showcase = nullptr;
     Engine::Ref<Engine::Button> gotItButton;
     Engine::Ref<TutorialIconAnimation> animationItem;
 
-    // Builds a card in content with a title, the power-up's icon, a body text
-    // and the got-it button.
-    TutorialCard(Engine::Node& content, TextNames title, TextNames body, const std::string& iconPath);
-    // A row of letter tiles centred at y; the labels in order. A lit tile
-    // wears the hint colours.
+    // Builds a card in content with a title, the power-up's icon, the
+    // showcase, a body text and the got-it button, one under the other.
+    TutorialCard(Engine::Node& content, TextNames title, TextNames body, const std::string& iconPath,
+                 Ui::Column stack = Stack);
+    // A row of letter tiles; the labels in order. A lit tile wears the hint colours.
     static std::vector<Engine::Ref<Engine::Label>> LetterRow(Engine::Node& parent, const std::string& name, int count,
-                                                             float y, int litIndex = -1);
+                                                             int litIndex = -1);
     // Fills the labels in order with distinct letters drawn from the current
     // language's alphabet; a label left over when the alphabet runs out keeps its text.
     static void FillRandomLetters(const std::vector<Engine::Ref<Engine::Label>>& labels);
@@ -109,7 +111,7 @@ public:
             button->ShowAmountIndicatior();
         }
         // The flight clears the background when it lands; without one, now.
-        if (!flying && BackgroundView::Exists()) BackgroundView::Instance()->Unblur();
+        if (auto* background = BackgroundView::Find(); background && !flying) background->Unblur();
     }
 
     void Disappear(bool) override

@@ -33,15 +33,24 @@ constexpr Vec2 HandTip{0.42f, 0.96f};
 constexpr const char* HandIcon = "UI/Icons/hand";
 constexpr Color WordColour = Theme::OrangeDeep;
 
-WordBlocksGameService* Service()
-{
-    return WordBlocksGameService::Exists() ? WordBlocksGameService::Instance() : nullptr;
-}
+WordBlocksGameService* Service() { return WordBlocksGameService::Find(); }
 
 std::string Hex(Color c)
 {
     auto channel = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
     return fmt::format("#{:02X}{:02X}{:02X}", channel(c.r), channel(c.g), channel(c.b));
+}
+
+// How far the tail, turned a quarter, reaches below the bubble, in tail sizes.
+constexpr float TailReach = 0.71f;
+
+// The vertical span a node covers on the canvas (y up).
+std::pair<float, float> Span(const Node& node)
+{
+    const auto r = node.Rect().LocalRect();
+    const float a = node.Rect().LocalToWorld({r.x, r.y}).y;
+    const float b = node.Rect().LocalToWorld({r.x, r.y + r.height}).y;
+    return {std::min(a, b), std::max(a, b)};
 }
 
 // Whether text would read as markup inside the bubble's label.
@@ -147,7 +156,7 @@ Routine GameplayTutorialView2::TutorialRoutine(float wait)
         top = i == 0 ? y : std::max(top, y);
     }
     if (auto* box = boxTransform.Get()) {
-        box->Rect().SetPosition(CanvasService::WorldToCanvas({0, top + BubbleLift}));
+        box->Rect().SetPosition({CanvasService::WorldToCanvas({0, 0}).x, BubbleY(top)});
         box->SetAsLastSibling();
         Tweens::Scale(*box, 1, BubbleShowSeconds).SetEase(Ease::OutBack);
     }
@@ -170,6 +179,24 @@ Routine GameplayTutorialView2::TutorialRoutine(float wait)
     service = Service();
     if (service && service->FoundWordCount() < WordsToLearn) currentRoutine = StartRoutine(TutorialRoutine(0));
     else Hide(true);
+}
+
+float GameplayTutorialView2::BubbleY(float wordTop) const
+{
+    // One unit above the word, unless the bubble would hide tiles of the rows
+    // above it there (a tall board on a wide screen): then above the whole board.
+    const float above = BubbleSize.y / 2, below = BubbleSize.y / 2 + BubbleTail * TailReach;
+    const float y = CanvasService::WorldToCanvas({0, wordTop + BubbleLift}).y;
+    if (!boardTiles) return y;
+    bool covers = false;
+    float boardTop = y - below;
+    for (auto* tile : boardTiles()) {
+        if (!tile) continue;
+        const auto [low, high] = Span(*tile);
+        covers = covers || (low < y + above && high > y - below);
+        boardTop = std::max(boardTop, high);
+    }
+    return covers ? boardTop + BubbleBoardGap + below : y;
 }
 
 void GameplayTutorialView2::SetBubbleText(TextNames key, const std::string& word)

@@ -32,6 +32,7 @@ class GameplayTutorialView2 : public UI::PopupView<GameplayTutorialView2> {
 public:
     static constexpr float FirstShowDelay = 1;
     static constexpr float BubbleLift = 1;        // world units above the word's highest tile
+    static constexpr float BubbleBoardGap = 24;   // canvas units from the board's top to the tail, when above it
     static constexpr float BubbleShowSeconds = 0.5f;
     static constexpr float BubbleHideSeconds = 0.3f;
     static constexpr float PopupShowSeconds = 0.5f;
@@ -46,6 +47,8 @@ public:
     // Scene setting: the grid's tiles of a word's letters in letter order
     // (connected to the board's grid).
     std::function<std::vector<Engine::Node*>(const Blocks::SelectableWord&)> wordTiles;
+    // Scene setting: every tile on the board, which the bubble must not hide.
+    std::function<std::vector<Engine::Node*>()> boardTiles;
 
     // Scene parts.
     Engine::Ref<Engine::Node> handTransform;
@@ -74,6 +77,8 @@ private:
     void Restart(float wait);
     void StopHand();
     void SetBubbleText(TextNames key, const std::string& word);
+    // The bubble's centre in canvas units, given the world y of the word's highest tile.
+    float BubbleY(float wordTop) const;
 
     Engine::Sequence AnimationSequence;
     RoutineHandle currentRoutine;

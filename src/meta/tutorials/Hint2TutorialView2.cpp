@@ -21,10 +21,10 @@ void Hint2TutorialView2::Build(Node& content)
     TutorialCard card(content, TextNames::targetedTitle, TextNames::ingametext28, IconPath);
     gotItButton = card.gotItButton;
     animationItem = card.animationItem;
-    letterFields = TutorialCard::LetterRow(*card.card, "letterFields", LetterCount, TutorialCard::ShowcaseY, LitTile);
+    letterFields = TutorialCard::LetterRow(*card.showcase, "letterFields", LetterCount, LitTile);
 
     // A glow round the lit tile and a star on its corner.
-    auto* row = card.card->Find("letterFields");
+    auto* row = card.showcase->Find("letterFields");
     auto* lit = row ? row->Child(LitTile) : nullptr;
     if (!lit) return;
     Vec2 at = lit->Rect().AnchoredPosition();

@@ -5,6 +5,7 @@
 #include "core/ui/Ui.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/layout/LayoutGroup.h"
 #include "gameplay/blocks/WordBlocksGameService.h"
 
 namespace Tamarind::Gameplay {
@@ -13,18 +14,20 @@ using namespace Engine;
 
 namespace {
 constexpr Vec2 QuestionSize{760, 110};
-constexpr float QuestionY = 200;
-constexpr float SlotsY = 30;
+// The hint and its word make the showcase taller than the other tutorials':
+// with the hint shown the items close up to fit.
+constexpr Ui::Column Stack{.gap = 44, .top = 50, .bottom = 50};
 } // namespace
 
 void HintTutorialView2::Build(Node& content)
 {
-    TutorialCard card(content, TextNames::ingametext3, TextNames::swt_hint_text, IconPath);
+    TutorialCard card(content, TextNames::ingametext3, TextNames::swt_hint_text, IconPath, Stack);
+    column = card.card->GetComponent<VerticalLayoutGroup>()->Weak<VerticalLayoutGroup>();
     gotItButton = card.gotItButton;
     animationItem = card.animationItem;
 
     // The level's hint, as the board shows it above the grid.
-    auto& holder = Ui::Icon(*card.card, "questionHolder", Theme::PillSprite, QuestionSize, {0, QuestionY});
+    auto& holder = Ui::Icon(*card.showcase, "questionHolder", Theme::PillSprite, QuestionSize);
     holder.SetSprite(Ui::SlicedSprite(Theme::PillSprite));
     holder.SetType(ImageType::Sliced);
     holder.SetColor(Theme::CreamShade);
@@ -39,7 +42,7 @@ void HintTutorialView2::Build(Node& content)
     questionText = question.Weak<Label>();
 
     // A word with its first letter revealed.
-    auto slots = TutorialCard::LetterRow(*card.card, "slots", SlotCount, SlotsY, 0);
+    auto slots = TutorialCard::LetterRow(*card.showcase, "slots", SlotCount, 0);
     text = slots.front();
 }
 
@@ -51,6 +54,7 @@ void HintTutorialView2::FillContent()
         if (const auto& level = Blocks::WordBlocksGameService::Instance()->ActiveLevelData()) hint = &level->Hint();
     bool hasHint = hint && hint->has_value() && !(*hint)->empty();
     if (auto* holder = questionHolder.Get()) holder->SetActive(hasHint);
+    if (auto* stack = column.Get()) stack->SetSpacing(hasHint ? Stack.gap : TutorialCard::Stack.gap);
     if (auto* question = questionText.Get()) question->SetText(hasHint ? **hint : std::string());
 }
 

@@ -6,6 +6,10 @@
 
 #include "meta/tutorials/ButtonTutorialView.h"
 
+namespace Tamarind::Engine {
+class VerticalLayoutGroup;
+}
+
 namespace Tamarind::Gameplay {
 
 class HintTutorialView2 : public ButtonTutorialView<HintTutorialView2> {
@@ -17,6 +21,8 @@ public:
     Engine::Ref<Engine::Label> text;
     Engine::Ref<Engine::Node> questionHolder;
     Engine::Ref<Engine::Label> questionText;
+    // The card's column: closer together while the hint is shown.
+    Engine::Ref<Engine::VerticalLayoutGroup> column;
 
     void Build(Engine::Node& content);
 

@@ -9,7 +9,7 @@ void ShuffleTutorialView2::Build(Engine::Node& content)
     TutorialCard card(content, TextNames::shuffleTitle, TextNames::charnotif9, IconPath);
     gotItButton = card.gotItButton;
     animationItem = card.animationItem;
-    letterFields = TutorialCard::LetterRow(*card.card, "letterFields", LetterCount, TutorialCard::ShowcaseY);
+    letterFields = TutorialCard::LetterRow(*card.showcase, "letterFields", LetterCount);
 }
 
 void ShuffleTutorialView2::FillContent() { TutorialCard::FillRandomLetters(letterFields); }

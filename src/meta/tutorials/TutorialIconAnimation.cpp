@@ -28,7 +28,7 @@ constexpr const char* ImageName = "image";
 
 void PlaySound(Audio id, float volume = 1)
 {
-    if (Services::AudioService::Exists()) Services::AudioService::Instance()->PlaySound(id, volume);
+    if (auto* audio = Services::AudioService::Find()) audio->PlaySound(id, volume);
 }
 
 Tween MoveAxis(Node& node, int axis, float to, float seconds, Ease ease)
@@ -193,7 +193,7 @@ Routine TutorialIconAnimation::PlayRoutine(Ref<Node> target, IGameplayActionButt
     Show(spawn.Get(), SpawnCount);
     node.SetActive(true);
     if (auto* group = icon.Get()) group->SetAlpha(0);
-    if (BackgroundView::Exists()) BackgroundView::Instance()->Unblur();
+    if (auto* background = BackgroundView::Find()) background->Unblur();
     co_await Seconds(BurstWait);
 
     // The button was waiting under the icon; its badge comes a moment later.

@@ -22,21 +22,16 @@ using namespace Engine;
 
 namespace {
 constexpr Vec2 CardSize{900, 1250};
+constexpr Ui::Column Stack{.gap = 50, .top = 70, .bottom = 70};
 constexpr Vec2 GemSize{240, 240};
-constexpr Vec2 GemPosition{0, 170};
 constexpr Vec2 GlowSize{340, 340};
-constexpr float SubtextY = 440;
 constexpr Vec2 SubtextSize{760, 100};
-constexpr float AmountY = -40;
-constexpr float PowerUpsY = -230;
 constexpr float PowerUpGap = 240;
 constexpr Vec2 PowerUpIconSize{150, 150};
-constexpr float ClaimBottom = 150;
 
-void PowerUp(Node& card, const std::string& name, const std::string& icon, float x)
+void PowerUp(Node& row, const std::string& name, const std::string& icon, float x)
 {
-    auto& picture = Ui::Icon(card, name, icon, PowerUpIconSize, {x, PowerUpsY});
-    picture.SetRaycastTarget(false);
+    auto& picture = Ui::Icon(row, name, icon, PowerUpIconSize, {x, 0});
     auto& count = Ui::Text(picture.GetNode(), "amountText", fmt::format("+{}", WelcomeGiftView::PowerUpsGiven),
                            Theme::BodySize, {140, 70}, {PowerUpIconSize.x / 2, -PowerUpIconSize.y / 2});
     count.SetWeight(Theme::TitleWeight);
@@ -47,30 +42,28 @@ void PowerUp(Node& card, const std::string& name, const std::string& icon, float
 
 void WelcomeGiftView::Build(Node& content)
 {
-    auto& card = Ui::Card(content, CardSize);
+    auto& card = Ui::Card(content, CardSize, Stack);
     Ui::Title(card, TextNames::gift_title);
-    auto& subtext = Ui::Text(card, "subtext", TextNames::gift_subtext, Theme::SmallSize, SubtextSize, {0, SubtextY});
+    auto& subtext = Ui::Text(card, "subtext", TextNames::gift_subtext, Theme::SmallSize, SubtextSize);
     subtext.SetColor(Theme::CocoaSoft);
     subtext.SetAutoSize(true, Theme::SmallSize * 0.7f, Theme::SmallSize);
 
-    auto& glow = Ui::Icon(card, "glow", Theme::CircleSprite, GlowSize, GemPosition);
-    glow.SetColor(Theme::Orange.WithAlpha(0.28f));
-    glow.SetRaycastTarget(false);
-    auto& picture = Ui::Icon(card, "gem", Theme::GemIcon, GemSize, GemPosition);
+    auto& holder = Ui::Glow(card, "gemGlow", GemSize, GlowSize, Theme::Orange.WithAlpha(0.28f));
+    auto& picture = Ui::Icon(holder, "gem", Theme::GemIcon, GemSize);
     gem = picture.GetNode().Weak();
 
-    auto& amount = Ui::Text(card, "goldAmountText", "", Theme::TitleSize, {CardSize.x - 2 * Theme::CardPadding, 110},
-                            {0, AmountY});
+    auto& amount = Ui::Text(card, "goldAmountText", "", Theme::TitleSize, {CardSize.x - 2 * Theme::CardPadding, 110});
     amount.SetWeight(Theme::TitleWeight);
     amount.SetColor(Theme::OrangeDeep);
     amount.SetWrap(false);
     goldAmountText = amount.Weak<Label>();
 
-    PowerUp(card, "hint", "UI/Icons/hint", -PowerUpGap / 2);
-    PowerUp(card, "targetedHint", "UI/Icons/tile-hint", PowerUpGap / 2);
+    auto& powerUps = card.AddChild("powerUps");
+    powerUps.Rect().Place({0.5f, 0.5f}, {PowerUpGap + PowerUpIconSize.x, PowerUpIconSize.y});
+    PowerUp(powerUps, "hint", "UI/Icons/hint", -PowerUpGap / 2);
+    PowerUp(powerUps, "targetedHint", "UI/Icons/tile-hint", PowerUpGap / 2);
 
-    claimButton =
-        Ui::PrimaryButton(card, "claimButton", TextNames::ClaimText, {0, -CardSize.y / 2 + ClaimBottom}).Weak<Button>();
+    claimButton = Ui::PrimaryButton(card, "claimButton", TextNames::ClaimText, {}).Weak<Button>();
 }
 
 void WelcomeGiftView::OnOpenStart()
@@ -92,9 +85,9 @@ void WelcomeGiftView::OnBackClick()
         [] {
             Wallet::AddPowerUpAmount(PowerUpType::Hint, PowerUpsGiven);
             Wallet::AddPowerUpAmount(PowerUpType::TargetedHint, PowerUpsGiven);
-            if (UI::UINavigation::Exists()) UI::UINavigation::Instance()->CloseAllPopups();
+            if (auto* nav = UI::UINavigation::Find()) nav->CloseAllPopups();
             Bootstrap::UnlockGameplay();
-            if (BackgroundView::Exists()) BackgroundView::Instance()->Unblur();
+            if (auto* background = BackgroundView::Find()) background->Unblur();
         },
         GemRewardStartScale, gem.Get(), false, false);
 }

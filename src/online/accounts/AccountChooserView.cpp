@@ -1,6 +1,5 @@
 #include "online/accounts/AccountChooserView.h"
 
-#include "core/localisation/TextLocalisation.h"
 #include "core/ui/Theme.h"
 #include "core/ui/Ui.h"
 #include "engine/Node.h"
@@ -15,28 +14,20 @@ namespace Tamarind::UI {
 using namespace Engine;
 
 namespace {
-constexpr float TitleTop = 100;
-constexpr Vec2 LineSize{800, 90};
-constexpr Vec2 PromptPosition{0, 560};
-constexpr float FirstRowY = 420;
-constexpr float RowStep = 150;
+constexpr Ui::Column Stack{.gap = 26, .top = 70, .bottom = 70};
+constexpr Vec2 LineSize{800, 80};
 constexpr Vec2 RowSize{760, 130};
-constexpr Vec2 AnotherPosition{0, -20};
-constexpr Vec2 NamePosition{0, -130};
-constexpr Vec2 PasswordPosition{0, -265};
 constexpr Vec2 FieldSize{760, 115};
-constexpr Vec2 ErrorPosition{0, -370};
-constexpr Vec2 SignInPosition{-195, -480};
-constexpr Vec2 CreatePosition{195, -480};
+constexpr Vec2 ErrorSize{800, 70};
 constexpr Vec2 HalfRowSize{370, 120};
-constexpr Vec2 CancelPosition{0, -640};
+constexpr float HalfRowGap = 20;
 constexpr Vec2 CancelSize{760, 120};
-// The card is as tall as the rows it shows: without accounts it is this much
-// lower, else a row step lower for each row it does not need; the list and the
-// form close up by half of that each, so no empty space stands between them.
-constexpr float AccountsHeight = 530;
-
-std::string Text(TextNames name) { return TextLocalisation::Text(name); }
+// The card is as tall as what it shows: the prompt and the rows of the
+// accounts it lists, then the other account's form.
+constexpr float FormHeight = LineSize.y + 2 * FieldSize.y + ErrorSize.y + HalfRowSize.y + CancelSize.y + 5 * Stack.gap;
+constexpr float RowHeight = RowSize.y + Stack.gap;
+constexpr float PromptHeight = LineSize.y + Stack.gap;
+constexpr float BareHeight = Stack.top + Ui::TitleHeight + Stack.gap + FormHeight + Stack.bottom;
 
 int Letters(const std::string& utf8)
 {
@@ -56,47 +47,46 @@ std::string Trimmed(const std::string& text)
 
 void AccountChooserView::Build(Node& content)
 {
-    auto& card = Ui::Card(content, CardSize);
-    titleText = Ui::Title(card, "titleText", TitleTop).Weak<Label>();
-    auto& list = card.AddChild("list");
-    list.Rect().Place({0.5f, 0.5f}, {0, 0});
-    listNode = list.Weak();
-    auto& prompt =
-        Ui::Text(list, "promptText", TextNames::ChooseAccountText, Theme::BodySize, LineSize, PromptPosition);
+    auto& card = Ui::Card(content, {CardWidth, BareHeight}, Stack);
+    cardNode = card.Weak();
+    titleText = Ui::Title(card, TextNames::ingame538).Weak<Label>();
+    auto& prompt = Ui::Text(card, "promptText", TextNames::ChooseAccountText, Theme::BodySize, LineSize);
     prompt.SetColor(Theme::CocoaSoft);
     promptText = prompt.Weak<Label>();
     for (int i = 0; i < ShownAccounts; ++i) {
-        auto& row = Ui::SecondaryButton(list, fmt::format("account{}", i), {0, FirstRowY - i * RowStep}, RowSize);
+        auto& row = Ui::SecondaryButton(card, fmt::format("account{}", i), Vec2{}, RowSize);
         row.OnClick.Connect([this, i] { Pick(i); });
         // Account names come from the provider: shown as they are, never as markup.
         Ui::ButtonLabel(row).SetRichText(false);
         accountButtons[i] = row.Weak<Button>();
     }
-    auto& form = card.AddChild("form");
-    form.Rect().Place({0.5f, 0.5f}, {0, 0});
-    formNode = form.Weak();
-    cardNode = card.Weak();
-    auto& another =
-        Ui::Text(form, "anotherText", TextNames::AnotherAccountText, Theme::BodySize, LineSize, AnotherPosition);
+    auto& another = Ui::Text(card, "anotherText", TextNames::AnotherAccountText, Theme::BodySize, LineSize);
     another.SetColor(Theme::CocoaSoft);
-    auto& name = Ui::TextField(form, "nameField", TextNames::ingame171, FieldSize, NamePosition);
+    auto& name = Ui::TextField(card, "nameField", TextNames::ingame171, FieldSize, {});
     name.SetMaxLength(MaxNameLetters);
     nameField = name.Weak<InputField>();
-    auto& password = Ui::TextField(form, "passwordField", TextNames::PasswordText, FieldSize, PasswordPosition);
+    auto& password = Ui::TextField(card, "passwordField", TextNames::PasswordText, FieldSize, {});
     password.SetMaxLength(MaxPasswordLetters);
     password.SetMasked(true);
     passwordField = password.Weak<InputField>();
-    auto& error = Ui::Text(form, "errorText", "", Theme::SmallSize, LineSize, ErrorPosition);
+    // The error's line keeps its room while nothing is wrong, so the buttons
+    // below it stay where the player's finger is.
+    auto& errorLine = card.AddChild("errorLine");
+    errorLine.Rect().Place({0.5f, 0.5f}, ErrorSize);
+    auto& error = Ui::Text(errorLine, "errorText", TextNames::ErrorText, Theme::SmallSize, ErrorSize);
     error.SetColor(Theme::OrangeDeep);
     errorText = error.Weak<Label>();
+    auto& choices = card.AddChild("choices");
+    choices.Rect().Place({0.5f, 0.5f}, {2 * HalfRowSize.x + HalfRowGap, HalfRowSize.y});
+    const float half = (HalfRowSize.x + HalfRowGap) / 2;
     auto& passwordSignIn =
-        Ui::PrimaryButton(form, "passwordSignInButton", TextNames::ingame189, SignInPosition, HalfRowSize);
+        Ui::PrimaryButton(choices, "passwordSignInButton", TextNames::ingame189, {-half, 0}, HalfRowSize);
     passwordSignIn.OnClick.Connect([this] { Submit(AccountChoice::Action::SignIn); });
-    auto& create =
-        Ui::SecondaryButton(form, "newAccountButton", TextNames::NewAccountText, CreatePosition, HalfRowSize);
+    auto& create = Ui::SecondaryButton(choices, "newAccountButton", TextNames::NewAccountText, {half, 0}, HalfRowSize);
     create.OnClick.Connect([this] { Submit(AccountChoice::Action::Create); });
-    auto& cancel = Ui::SecondaryButton(form, "cancelButton", TextNames::Mptext47, CancelPosition, CancelSize);
+    auto& cancel = Ui::SecondaryButton(card, "cancelButton", TextNames::Mptext47, {}, CancelSize);
     cancel.OnClick.Connect([this] { OnBackClick(); });
+    ClearError();
 }
 
 Task<AccountChoice> AccountChooserView::Ask(Platform::AuthProvider askedProvider,
@@ -140,21 +130,20 @@ void AccountChooserView::Finish()
 void AccountChooserView::OnOpenStart()
 {
     if (auto* title = titleText.Get())
-        title->SetText(
-            Text(provider == Platform::AuthProvider::Facebook ? TextNames::FacebookConnectText : TextNames::ingame538));
+        Ui::SetText(*title, provider == Platform::AuthProvider::Facebook ? TextNames::FacebookConnectText
+                                                                         : TextNames::ingame538);
     if (auto* prompt = promptText.Get()) prompt->GetNode().SetActive(!shown.empty());
     const auto rows = static_cast<int>(shown.size());
-    const float lift = rows == 0 ? AccountsHeight : static_cast<float>(ShownAccounts - rows) * RowStep;
-    if (auto* card = cardNode.Get()) card->Rect().SetSizeDelta({CardSize.x, CardSize.y - lift});
-    if (auto* list = listNode.Get()) list->Rect().SetAnchoredPosition({0, -lift / 2});
-    if (auto* form = formNode.Get()) form->Rect().SetAnchoredPosition({0, lift / 2});
     for (int i = 0; i < ShownAccounts; ++i) {
         auto* row = accountButtons[i].Get();
         if (!row) continue;
-        bool used = i < static_cast<int>(shown.size());
+        bool used = i < rows;
         row->GetNode().SetActive(used);
         if (used) Ui::SetButtonText(*row, shown[i].Name);
     }
+    if (auto* card = cardNode.Get())
+        card->Rect().SetSizeDelta(
+            {CardWidth, BareHeight + static_cast<float>(rows) * RowHeight + (rows > 0 ? PromptHeight : 0)});
     if (auto* field = nameField.Get()) field->SetText("");
     if (auto* field = passwordField.Get()) field->SetText("");
     ClearError();
@@ -178,12 +167,15 @@ void AccountChooserView::Answer(AccountChoice choice)
 
 void AccountChooserView::ShowError(TextNames reason)
 {
-    if (auto* error = errorText.Get()) error->SetText(Text(reason));
+    if (auto* error = errorText.Get()) {
+        Ui::SetText(*error, reason);
+        error->GetNode().SetActive(true);
+    }
 }
 
 void AccountChooserView::ClearError()
 {
-    if (auto* error = errorText.Get()) error->SetText("");
+    if (auto* error = errorText.Get()) error->GetNode().SetActive(false);
 }
 
 void AccountChooserView::Pick(int row)

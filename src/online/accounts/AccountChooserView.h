@@ -39,7 +39,7 @@ struct AccountChoice {
 
 class AccountChooserView : public GamePopupView<AccountChooserView> {
 public:
-    static constexpr Engine::Vec2 CardSize{960, 1560};
+    static constexpr float CardWidth = 960;
     static constexpr int ShownAccounts = 3; // the newest ones
     static constexpr int MinNameLetters = 3;
     static constexpr int MaxNameLetters = 25; // within the provider's 100 bytes
@@ -69,8 +69,6 @@ private:
     void ClearError();
 
     Engine::Ref<Engine::Node> cardNode;
-    Engine::Ref<Engine::Node> listNode;
-    Engine::Ref<Engine::Node> formNode;
     Engine::Ref<Engine::Label> titleText;
     Engine::Ref<Engine::Label> promptText;
     Engine::Ref<Engine::Label> errorText;

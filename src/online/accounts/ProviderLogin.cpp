@@ -69,7 +69,7 @@ bool ProviderLogin::HasRememberedAccount(AuthProvider provider)
 Engine::Task<std::optional<ProviderLogin::Login>> ProviderLogin::Interactive(AuthProvider provider)
 {
     auto accounts = co_await Directory()->Accounts(provider);
-    auto* nav = UI::UINavigation::Exists() ? UI::UINavigation::Instance() : nullptr;
+    auto* nav = UI::UINavigation::Find();
     auto* chooser = nav ? nav->GetPopup<UI::AccountChooserView>() : nullptr;
     if (!chooser) throw CloudError(CloudErrorCode::Unavailable, "The account chooser is not part of the game.");
     auto chooserRef = chooser->Weak<UI::AccountChooserView>();

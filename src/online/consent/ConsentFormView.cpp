@@ -14,11 +14,8 @@ namespace Tamarind::UI {
 using namespace Engine;
 
 namespace {
-constexpr float TitleTop = 110;
+constexpr Ui::Column Stack{.gap = 50, .top = 50, .bottom = 50};
 constexpr Vec2 BodySize{800, 520};
-constexpr Vec2 BodyPosition{0, 170};
-constexpr Vec2 AcceptPosition{0, -250};
-constexpr Vec2 DeclinePosition{0, -430};
 constexpr Vec2 ButtonSize{640, 150};
 
 // The terms line carries colour tags for the terms screen's links; the
@@ -39,16 +36,16 @@ std::string WithoutTags(const std::string& text)
 
 void ConsentFormView::Build(Node& content)
 {
-    auto& card = Ui::Card(content, CardSize);
-    titleText = Ui::Title(card, "titleText", TitleTop).Weak<Label>();
-    auto& body = Ui::Text(card, "bodyText", "", Theme::BodySize, BodySize, BodyPosition);
+    auto& card = Ui::Card(content, CardSize, Stack);
+    titleText = Ui::Title(card, "titleText").Weak<Label>();
+    auto& body = Ui::Text(card, "bodyText", "", Theme::BodySize, BodySize);
     body.SetRichText(false);
     body.SetColor(Theme::CocoaSoft);
     bodyText = body.Weak<Label>();
-    auto& accept = Ui::PrimaryButton(card, "acceptButton", AcceptPosition, ButtonSize);
+    auto& accept = Ui::PrimaryButton(card, "acceptButton", Vec2{}, ButtonSize);
     accept.OnClick.Connect([this] { Choose(true); });
     acceptButton = accept.Weak<Button>();
-    auto& decline = Ui::SecondaryButton(card, "declineButton", DeclinePosition, ButtonSize);
+    auto& decline = Ui::SecondaryButton(card, "declineButton", Vec2{}, ButtonSize);
     decline.OnClick.Connect([this] { Choose(false); });
     declineButton = decline.Weak<Button>();
 }

@@ -17,6 +17,7 @@ enum class CloudErrorCode {
     TooLarge,         // a download over its size limit
     NotFound,         // no such file or account
     Internal,
+    TooMany,          // past a rate limit: try again later
 };
 
 class CloudError : public std::runtime_error {

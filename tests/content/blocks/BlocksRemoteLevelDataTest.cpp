@@ -67,8 +67,11 @@ TEST(BlocksRemoteLevelDataTest, WritesALevelFileOnlyWhenItParses)
 {
     TempFolder folder;
     const auto path = folder.Path / "Levels" / "EN" / "12.bytes";
-    EXPECT_EQ(BlocksRemoteLevelData::WriteLevelFile(path, "SUN|SEA*null").Words, (Words{"SUN", "SEA"}));
-    EXPECT_THROW(BlocksRemoteLevelData::WriteLevelFile(path, "damaged"), BlocksLevelTextError);
+    EXPECT_EQ(BlocksRemoteLevelData::WriteLevelFile(Language::EN, path, "SUN|SEA*null").Words, (Words{"SUN", "SEA"}));
+    // Letters a tile of the language cannot show: refused before writing.
+    for (const char* text : {"damaged", "SUN|SEÑ*null", "SUN|sea*null", "SUN|SE A*null"})
+        EXPECT_THROW(BlocksRemoteLevelData::WriteLevelFile(Language::EN, path, text), BlocksLevelTextError) << text;
+    EXPECT_NO_THROW(BlocksRemoteLevelData::WriteLevelFile(Language::ES, folder.Path / "es.bytes", "SUN|SEÑ*null"));
     std::ifstream in(path);
     std::string content((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(content, "SUN|SEA*null"); // the good file stays as it was
@@ -83,12 +86,12 @@ TEST(BlocksRemoteLevelDataTest, ALevelThatNoBoardHoldsIsNotWritten)
     text += "CD*null";
     const auto level = BlocksRemoteLevelData::Deserialize(text);
     EXPECT_EQ(level.Words.size(), 71u);
-    EXPECT_EQ(level.WhyUnplayable(), "no board holds its words");
-    EXPECT_FALSE(BlocksRemoteLevelData::Deserialize("SUN|SEA|SKY*null").WhyUnplayable());
+    EXPECT_EQ(level.WhyUnplayable(Language::EN), "no board holds its words");
+    EXPECT_FALSE(BlocksRemoteLevelData::Deserialize("SUN|SEA|SKY*null").WhyUnplayable(Language::EN));
 
     TempFolder folder;
     const auto path = folder.Path / "Levels" / "EN" / "3.bytes";
-    EXPECT_THROW(BlocksRemoteLevelData::WriteLevelFile(path, text), BlocksLevelTextError);
+    EXPECT_THROW(BlocksRemoteLevelData::WriteLevelFile(Language::EN, path, text), BlocksLevelTextError);
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 

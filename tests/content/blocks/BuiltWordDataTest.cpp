@@ -19,6 +19,7 @@ namespace Tamarind {
 namespace {
 
 constexpr int BuiltInLevels = 2000;
+constexpr int RandomStrings = 1000;
 
 TEST(BuiltWordDataTest, EveryOfferedLanguageHasItsLevelsAndTheirWords)
 {
@@ -41,14 +42,20 @@ TEST(BuiltWordDataTest, EveryOfferedLanguageHasItsLevelsAndTheirWords)
             ASSERT_GE(level->Words.size(), 3u) << "level " << n;
             for (const auto& word : level->Words) ASSERT_TRUE(AllWordsStorage::IsWord(word)) << word;
         }
+        // Random strings of the alphabet at the lengths words have: a short
+        // one is now and then a word by chance, a long one next to never.
         const auto letters = CharsLookup::CharsForLanguage(language);
-        int accepted = 0;
-        for (int i = 0; i < 1000; ++i) {
+        int accepted = 0, acceptedLong = 0;
+        for (int i = 0; i < RandomStrings; ++i) {
             std::u32string word;
-            for (int n = 9 + static_cast<int>(random() % 4); n > 0; --n) word += letters[random() % letters.size()];
-            accepted += AllWordsStorage::IsWord(Engine::EncodeUtf8(word)) ? 1 : 0;
+            const int length = 3 + static_cast<int>(random() % 6);
+            for (int n = length; n > 0; --n) word += letters[random() % letters.size()];
+            const bool isWord = AllWordsStorage::IsWord(Engine::EncodeUtf8(word));
+            accepted += isWord ? 1 : 0;
+            acceptedLong += isWord && length >= 6 ? 1 : 0;
         }
-        EXPECT_EQ(accepted, 0);
+        EXPECT_LT(accepted, RandomStrings / 10);
+        EXPECT_EQ(acceptedLong, 0);
     }
     Engine::Assets::SetRoot(".");
 }

@@ -6,6 +6,7 @@
 #include "../../TempFolder.h"
 #include "ThreadedCloud.h"
 #include "core/state/AppState.h"
+#include "core/state/RunState.h"
 #include "core/storage/LocalStorageManager.h"
 #include "core/workers/Worker.h"
 #include "engine/Clock.h"
@@ -52,6 +53,7 @@ protected:
         files = fs.get();
         services.Files = std::move(fs);
         Platform::Services::Install(&services);
+        RunState::Reset();
         LocalStorageManager::SetStore(store.get());
         AS::Language = Language::EN;
         AS::HasGameLoaded = true;
@@ -60,20 +62,18 @@ protected:
     }
     ~DownloadFixture() override
     {
-        if (Worker::Exists()) Worker::Instance()->Pool().RequestStop();
+        if (auto* worker = Worker::Find()) worker->Pool().RequestStop();
         answers.WaitIdle();
         Engine::Log::RemoveListener(listener);
         LocalStorageManager::SetStore(nullptr);
         Platform::Services::Install(nullptr);
-        AS::HasGameLoaded = false;
-        AS::IsCloudReady = false;
-        AS::Language = Language::AZ;
+        RunState::Reset();
     }
 
     void Step()
     {
         clock.Advance(std::chrono::microseconds(16667));
-        if (Worker::Exists()) Worker::Instance()->Pool().WaitUntilSettled(std::chrono::milliseconds(500));
+        if (auto* worker = Worker::Find()) worker->Pool().WaitUntilSettled(std::chrono::milliseconds(500));
         answers.WaitIdle();
         scene.Step(1.0f / 60);
     }

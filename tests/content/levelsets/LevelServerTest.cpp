@@ -27,7 +27,13 @@ json Meta(const std::string& name, float weight, int count, int gold = 0)
     return {{"levelsetName", name}, {"weight", weight}, {"levelCount", count}, {"goldConfig", gold}};
 }
 
-std::string LevelText(int n) { return fmt::format("CAT|DOG{}*null", n); }
+// Each level its own, spelled in letters alone (a digit is no tile's letter).
+std::string LevelText(int n)
+{
+    std::string tag;
+    for (; n > 0; n /= 26) tag += static_cast<char>('A' + n % 26);
+    return fmt::format("CAT|DOG{}*null", tag);
+}
 
 class LevelServerTest : public Testing::DownloadFixture {
 protected:
@@ -259,8 +265,10 @@ TEST_F(LevelServerTest, TheWorkersStopFlagEndsAWindow)
     PutLevelset("cities", 50);
     auto stop = std::make_shared<std::atomic<bool>>(false);
     node.AddComponent<LevelServer>(); // sets the data folder
-    auto window = LevelServerHelper::DownloadLevels(Language::EN, "cities", 1, 50, stop);
+    // Raised before the window starts: raised after, the first answer may already have come back on the
+    // cloud's thread and asked for the next level, which made the count of reads a race.
     stop->store(true);
+    auto window = LevelServerHelper::DownloadLevels(Language::EN, "cities", 1, 50, stop);
     while (!window.IsDone()) Step();
     EXPECT_LT(LevelFiles(), 50);
     EXPECT_LE(database->Reads("levelSetBlocks/EN/cities/"), 1) << "at most the level under way";

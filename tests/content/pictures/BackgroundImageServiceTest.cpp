@@ -171,13 +171,15 @@ TEST_F(PictureServiceTest, OneCatchUpAtATimeWithTheSmallerLimitAndItsFlagCleared
     EXPECT_TRUE(OnDisk(14));
 }
 
-TEST_F(PictureServiceTest, APictureThatDoesNotDecodeIsNeverKeptAndADamagedFileGoes)
+TEST_F(PictureServiceTest, APictureThatDoesNotDecodeIsSkippedNeverKeptAndADamagedFileGoes)
 {
     files->Put("BackgroundImages/14.jpg", {0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F'});
     Start(1);
     EXPECT_FALSE(OnDisk(14)) << "refused before it was written";
-    EXPECT_FALSE(OnDisk(21)) << "the failure ends the job's loop";
-    EXPECT_EQ(delayedLogins, 1);
+    EXPECT_TRUE(OnDisk(21)) << "the next location still comes";
+    EXPECT_EQ(delayedLogins, 0) << "a damaged picture is no reason to sign in again";
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.front().find("picture 14 is not kept"), std::string::npos) << errors.front();
 
     // A damaged file on disk is deleted when shown, so it is fetched again.
     fs::create_directories(DataPath("Backgrounds"));

@@ -1,3 +1,4 @@
+#include "../FakeAuth.h"
 #include "../config/ConfigFixture.h"
 
 #include "core/config/RemoteConfig.h"
@@ -323,6 +324,22 @@ TEST_F(StartupTasksTest, TheInstallGrantComesOnceAndLeavesTheWelcomeGiftOut)
     EXPECT_TRUE(LS::HasMilestoneReached(Milestone::GameInstalled));
 }
 
+TEST_F(StartupTasksTest, AnInstallCutShortBeforeItsGoldIsStoredGrantsAtTheNextStart)
+{
+    std::vector<int> grants;
+    hooks.InstallGemAmount = [] { return 500; };
+    // The app ends while the gold is being granted.
+    hooks.GrantInstallGold = [](int) { throw std::runtime_error("quit"); };
+    InstallGame task;
+    EXPECT_THROW(task.Run(), std::runtime_error);
+    EXPECT_FALSE(LS::HasMilestoneReached(Milestone::GameInstalled));
+
+    hooks.GrantInstallGold = [&](int amount) { grants.push_back(amount); };
+    task.Run();
+    EXPECT_EQ(grants, std::vector<int>{200});
+    EXPECT_TRUE(LS::HasMilestoneReached(Milestone::GameInstalled));
+}
+
 TEST_F(StartupTasksTest, AdsStartWithTheBuildsSettingsUnlessBanned)
 {
     int started = 0;
@@ -371,6 +388,15 @@ TEST_F(StartupTasksTest, AttributionStartsWithThePlayersId)
     LS::Set<std::string>("USER_IDENTITY", "cloud-user");
     task.Run();
     EXPECT_EQ(ids, (std::vector<std::string>{"device-2", "cloud-user"}));
+
+    // Signed in but not stored yet: the cloud user, who is kept from then on.
+    LS::Set<std::string>("USER_IDENTITY", "");
+    auto auth = std::make_unique<Testing::FakeAuth>();
+    auth->user = Platform::CloudUser{"signed-in", "", true};
+    services.Auth = std::move(auth);
+    task.Run();
+    EXPECT_EQ(ids.back(), "signed-in");
+    EXPECT_EQ(LS::Get<std::string>("USER_IDENTITY", ""), "signed-in");
 }
 
 } // namespace

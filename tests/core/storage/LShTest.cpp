@@ -1,3 +1,4 @@
+#include "../FakeAuth.h"
 #include "../localisation/TextTableFixture.h"
 
 #include "core/localisation/TextLocalisation.h"
@@ -7,7 +8,6 @@
 #include "core/storage/LSh.h"
 #include "core/storage/catalogue/SKe.h"
 #include "platform/Services.h"
-#include "platform/cloud/CloudAuth.h"
 
 #include <gtest/gtest.h>
 
@@ -15,17 +15,7 @@ using namespace Tamarind;
 
 namespace {
 
-struct FakeAuth : Platform::CloudAuth {
-    std::optional<Platform::CloudUser> user;
-    Engine::Task<Platform::CloudUser> SignInAnonymously() override { throw std::logic_error("unused"); }
-    Engine::Task<Platform::CloudUser> SignInWithCredential(const Platform::ProviderCredential&) override
-    {
-        throw std::logic_error("unused");
-    }
-    std::optional<Platform::CloudUser> CurrentUser() const override { return user; }
-    void SignOut() override { user.reset(); }
-    Engine::Task<void> DeleteUser() override { throw std::logic_error("unused"); }
-};
+using Testing::FakeAuth;
 
 class LShTest : public Testing::TextTableFixture {
 protected:

@@ -1,8 +1,10 @@
 #pragma once
-// A fresh memory store behind local storage, English as the application-state
-// language, and the console collected, for every storage test.
+// A fresh memory store behind local storage, the run state of a new program
+// with English as the application-state language, and the console collected,
+// for every storage test.
 
 #include "core/state/AppState.h"
+#include "core/state/RunState.h"
 #include "core/storage/LocalStorageManager.h"
 #include "engine/Log.h"
 #include "platform/Preferences.h"
@@ -18,9 +20,9 @@ class StorageFixture : public ::testing::Test {
 protected:
     StorageFixture()
     {
+        RunState::Reset();
         LocalStorageManager::SetStore(store.get());
         AS::Language = Language::EN;
-        AS::Level = 0;
         logListener = Engine::Log::AddListener([this](Engine::LogLevel level, std::string_view text) {
             if (level == Engine::LogLevel::Error) errors.emplace_back(text);
         });
@@ -31,7 +33,7 @@ protected:
         LocalStorageManager::SetStore(nullptr);
         LocalStorageManager::SetClock(nullptr);
         LocalStorageManager::FlushChanges();
-        AS::Language = Language::AZ;
+        RunState::Reset();
     }
 
     // The raw entry, as the store holds it.

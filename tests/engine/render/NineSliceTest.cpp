@@ -1,11 +1,15 @@
-#include "engine/render/NineSlice.h"
+#include "RenderFixture.h"
+
 #include "engine/render/Bleed.h"
+#include "engine/render/NineSlice.h"
+#include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 using namespace Tamarind::Engine;
+using namespace Tamarind::Engine::Testing;
 
 namespace {
 
@@ -53,6 +57,52 @@ TEST(NineSlice, APictureScaledDownKeepsItsMiddleAndEdges)
     ASSERT_EQ(parts.size(), 9u) << "every slice, the middle included, is drawn";
     EXPECT_EQ(parts[4].source.width, 1);
     EXPECT_EQ(parts[4].destination.width, 400 - 31 - 30);
+}
+
+using NineSliceDrawing = RenderFixture;
+
+// A pill whose borders take the whole picture but for two pixels: at 540 x
+// 960 its middle row rounds to one or two pixels, and wherever it lands the
+// drawn pill has no row missing.
+TEST_F(NineSliceDrawing, SlicesMeetOnScreenWhenTheMiddleRoundsToNearlyNothing)
+{
+    WritePicture(root / "UI/pill.png", 130, 130, 0xffffffff);
+    auto& r = Headless(540, 960);
+    auto& pill = scene->Root().AddChild("pill");
+    auto& image = pill.AddComponent<Image>();
+    image.SetSprite(Sprite{"UI/pill", 64, 64, 64, 64, 1});
+    image.SetType(ImageType::Sliced);
+    const float scale = r.Metrics().scale; // pixels a canvas unit
+    const int left = static_cast<int>(270 - 300 * scale), right = static_cast<int>(270 + 300 * scale);
+    for (int step = 0; step < 10; ++step) {
+        SCOPED_TRACE(step);
+        const float y = 100 + static_cast<float>(step) / 10 / scale;
+        pill.Rect().Place({0.5f, 0.5f}, {600, 130}, {0, y});
+        r.Draw(*scene);
+        auto file = root / "pill.png";
+        ASSERT_TRUE(r.SaveScreenshot(file.string()));
+        SDL_Surface* png = IMG_Load(file.string().c_str());
+        ASSERT_NE(png, nullptr);
+        SDL_Surface* rgb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
+        // Down the left cap, the right cap and the middle: white from the
+        // first row of the pill to its last.
+        for (int x : {left + 10, 270, right - 10}) {
+            int top = -1, bottom = -1, gaps = 0;
+            for (int row = 0; row < rgb->h; ++row) {
+                auto* px = static_cast<std::uint8_t*>(rgb->pixels) + row * rgb->pitch + x * 4;
+                const bool white = px[0] > 200;
+                if (white && top < 0) top = row;
+                if (white) {
+                    if (bottom >= 0 && row > bottom + 1) gaps += row - bottom - 1;
+                    bottom = row;
+                }
+            }
+            EXPECT_GT(bottom - top, 120 * scale) << "x " << x;
+            EXPECT_EQ(gaps, 0) << "x " << x << ": a seam between rows " << top << " and " << bottom;
+        }
+        SDL_FreeSurface(rgb);
+        SDL_FreeSurface(png);
+    }
 }
 
 TEST(Bleed, TransparentPixelsTakeTheirNeighboursColour)

@@ -107,6 +107,45 @@ TEST_F(TextureCacheTest, LeastRecentlyUsedGoFirstAboveTheBudget)
     EXPECT_EQ(cache.Native(keep), nullptr);
 }
 
+TEST_F(TextureCacheTest, PastAFramesNewSizesAHeldSizeStandsInUntilTheNextFrame)
+{
+    WritePicture(root / "UI/tile.png", 128, 128, 0xff8000ff);
+    WritePicture(root / "UI/dot.png", 64, 64, 0xffffffff);
+    auto& cache = Headless().Textures();
+    cache.SetNewSizesPerFrame(1);
+    auto rest = cache.Picture("UI/tile", 40, 40);
+    ASSERT_TRUE(rest);
+    EXPECT_FALSE(cache.StoodIn());
+    // One new size this frame is used up: the held size stands in.
+    EXPECT_EQ(cache.Picture("UI/tile", 52, 52), rest);
+    EXPECT_TRUE(cache.StoodIn());
+    // A picture held at no size is made all the same.
+    EXPECT_EQ(cache.Picture("UI/dot", 20, 20).width, 20);
+    cache.EndFrame();
+    EXPECT_FALSE(cache.StoodIn());
+    auto grown = cache.Picture("UI/tile", 52, 52);
+    EXPECT_EQ(grown.width, 52);
+    // The nearest held width stands in.
+    EXPECT_EQ(cache.Picture("UI/tile", 50, 50), grown);
+    cache.EndFrame();
+    cache.SetNewSizesPerFrame(0);
+    for (int size : {60, 70, 80}) EXPECT_EQ(cache.Picture("UI/tile", size, size).width, size) << "no limit";
+}
+
+TEST_F(TextureCacheTest, ShortOfMemoryEveryTextureTheLastFrameDidNotDrawGoesWithinTheBudget)
+{
+    WritePicture(root / "UI/a.png", 64, 64, 0xff0000ff);
+    auto& cache = Headless().Textures();
+    cache.Picture("UI/a", 64, 64);
+    cache.EndFrame();
+    cache.Picture("UI/a", 32, 32);
+    cache.EndFrame();
+    EXPECT_EQ(cache.DropUnused(), 64u * 64 * 4);
+    EXPECT_FALSE(cache.Find(TextureCache::Key("UI/a", 64, 64)));
+    EXPECT_TRUE(cache.Find(TextureCache::Key("UI/a", 32, 32))) << "on screen: kept";
+    EXPECT_EQ(cache.DropUnused(), 0u);
+}
+
 TEST_F(TextureCacheTest, ComposedTileAndShadowIsOneTexture)
 {
     WritePicture(root / "UI/tile.png", 32, 32, 0xffffffff);

@@ -20,6 +20,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -443,7 +444,8 @@ TEST_F(GameGridViewTest, TheTilesDrawInTheirColours)
     Drag(At(1, 2));
     Run(0.3f);
     renderer->Draw(scene);
-    const auto file = std::filesystem::temp_directory_path() / "tamarind-grid-board.png";
+    const auto file =
+        std::filesystem::temp_directory_path() / ("tamarind-grid-board-" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(renderer->SaveScreenshot(file.string()));
     Engine::Assets::SetRoot(".");
 

@@ -18,7 +18,6 @@
 #include "gameplay/blocks/buttons/WordBlocksButtonsManager.h"
 #include "gameplay/buttons/BonusWordsButton.h"
 #include "gameplay/buttons/LuckyWheelButton.h"
-#include "meta/rewards/RewardPopups.h"
 
 #include "core/storage/LSh.h"
 #include "core/storage/LocalStorageManager.h"
@@ -247,17 +246,28 @@ TEST_F(PowerUpButtonsTest, APowerUpThatChangesNothingCostsNothing)
 TEST_F(PowerUpButtonsTest, TheWheelButtonOpensTheWheelFromItselfOrElseTheVideoOffer)
 {
     StartLevel(5);
-    UI::LuckyWheelPopupView::Button.Reset();
+    std::vector<Engine::Node*> origins;
+    auto opening = Gameplay::LuckyWheelButton::WheelOpening.ConnectScoped(
+        [&](Engine::Node& origin) { origins.push_back(&origin); });
     manager->luckyWheelButton->Execute();
     EXPECT_EQ(Popup(), "LuckyWheelPopupView");
-    EXPECT_EQ(UI::LuckyWheelPopupView::Button.Get(), &manager->luckyWheelButton->GetNode());
+    EXPECT_EQ(origins, std::vector<Engine::Node*>{&manager->luckyWheelButton->GetNode()});
     nav->CloseAllPopups();
     Run(0.5f);
 
     while (FreeGoldConfig::HasSpin()) FreeGoldConfig::IncreaseSpinCount();
     manager->luckyWheelButton->Execute();
     EXPECT_EQ(Popup(), "HundoRewardedPopupView");
-    UI::LuckyWheelPopupView::Button.Reset();
+    EXPECT_EQ(origins.size(), 1u) << "the offer grows from nothing";
+
+    // Switched on, it shows whole even after a tutorial faded it out.
+    auto& wheel = *manager->luckyWheelButton;
+    wheel.RemoveAlpha();
+    wheel.SetEnabled(true);
+    EXPECT_EQ(wheel.canvasGroup->Alpha(), 1);
+    wheel.SetEnabled(false);
+    EXPECT_EQ(wheel.canvasGroup->Alpha(), 0);
+    EXPECT_FALSE(wheel.GetNode().ActiveSelf());
 }
 
 TEST_F(PowerUpButtonsTest, TheBadgeShowsTheStockAndThePriceTagShowsOnceItIsSpent)

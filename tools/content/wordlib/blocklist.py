@@ -1,53 +1,70 @@
-"""The block lists of resources/words/blocklist.txt: vulgar words and slurs
-leave the dictionary and every level; mature words (sex, violence, drugs,
-death, insults) stay valid bonus words but never become level words."""
+"""The word lists of resources/words/ that keep words out: `never.txt` (slurs
+and vulgar words: never in a dictionary, so never accepted, nor in a level),
+`blocklist.txt` (sex, violence, weapons, drugs, death and insults: valid bonus
+words, never level words) and `stoplist.txt` (interjections, elisions,
+colloquial contractions and other words that are not everyday words: bonus
+words, not level words). Each line is `LANG: patterns`; a pattern is a whole
+word in lower case, * standing for any letters."""
 
 import re
 import unicodedata
 
-KINDS = ("vulgar", "mature")
+FILES = ("never", "blocklist", "stoplist")
 
 
 def plain(word):
     return "".join(c for c in unicodedata.normalize("NFD", word) if not unicodedata.combining(c))
 
 
-class BlockList:
+class Patterns:
+    """One language's patterns of one list. Accents are ignored too, so that
+    a folded spelling (a level tile) is caught like the written one."""
+
     def __init__(self, patterns):
-        def matcher(words):
-            if not words:
-                return lambda w: False
-            body = "|".join(re.escape(p).replace(r"\*", ".*") for p in words)
-            return re.compile(f"(?:{body})").fullmatch
+        words = sorted({w for p in patterns for w in (p, plain(p))})
+        body = "|".join(re.escape(p).replace(r"\*", ".*") for p in words)
+        self.fullmatch = re.compile(f"(?:{body})").fullmatch if words else None
 
-        self.vulgar = matcher(patterns.get("vulgar", []))
-        self.mature = matcher(patterns.get("mature", []))
+    def matches(self, word):
+        return self.fullmatch is not None and bool(self.fullmatch(word) or self.fullmatch(plain(word)))
 
-    @staticmethod
-    def _test(match, word):
-        # Accents are ignored too, so that a folded spelling is caught alike.
-        return bool(match(word) or match(plain(word)))
-
-    def is_vulgar(self, word):
-        return self._test(self.vulgar, word)
-
-    def is_unfit_for_levels(self, word):
-        return self._test(self.vulgar, word) or self._test(self.mature, word)
+    def first_match(self, words):
+        return next((w for w in words if self.matches(w)), None)
 
 
 def read(path):
-    """Language member name -> BlockList. Patterns are stored folded as well
-    as written, so either spelling of a word matches."""
+    """Language member name -> Patterns."""
     table = {}
     with open(path, encoding="utf-8") as f:
         for number, line in enumerate(f, 1):
             line = line.strip()
             if not line or line.startswith("#"):
                 continue
-            head, _, words = line.partition(":")
-            parts = head.split()
-            if len(parts) != 2 or parts[1] not in KINDS:
-                raise ValueError(f"{path}:{number}: expected 'LANG vulgar: ...' or 'LANG mature: ...'")
-            entry = table.setdefault(parts[0], {})
-            entry.setdefault(parts[1], []).extend(w for p in words.split() for w in {p, plain(p)})
-    return {name: BlockList(patterns) for name, patterns in table.items()}
+            name, colon, words = line.partition(":")
+            if not colon or len(name.split()) != 1:
+                raise ValueError(f"{path}:{number}: expected 'LANG: word word* ...'")
+            table.setdefault(name.strip(), []).extend(words.split())
+    return {name: Patterns(patterns) for name, patterns in table.items()}
+
+
+class Lists:
+    """The three lists of one language."""
+
+    def __init__(self, never, blocked, stopped):
+        self.never, self.blocked, self.stopped = never, blocked, stopped
+
+    def never_accepted(self, word):
+        return self.never.matches(word)
+
+    def kept_from_levels(self, word, stems=()):
+        """Whether the word may not be a level word: it, or one of its stems,
+        is on a list."""
+        return any(lst.matches(w) for lst in (self.never, self.blocked, self.stopped) for w in (word, *stems))
+
+
+def read_all(folder):
+    """Language member name -> Lists, from the three files in `folder`."""
+    tables = [read(f"{folder}/{name}.txt") for name in FILES]
+    names = set().union(*tables)
+    empty = Patterns([])
+    return {name: Lists(*(t.get(name, empty) for t in tables)) for name in names}

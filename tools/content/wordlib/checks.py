@@ -1,6 +1,9 @@
-"""The build's own checks of the level data it writes: every level reads as
-a blocks level text, has 3 to 8 distinct words, and every word is spelt in the
-language's level alphabet and is in its dictionary."""
+"""The build's own checks of the word data it writes: every letter of the
+language's level alphabet that its words use occurs in its dictionary (a
+letter folded away by mistake shows here); every level reads as a blocks
+level text, has 3 to 8 distinct words, and every word is spelt in the
+language's level alphabet, is in its dictionary and is on none of the lists
+that keep words out of levels."""
 
 from . import levels
 
@@ -9,7 +12,17 @@ class LevelDataError(ValueError):
     pass
 
 
-def check_words(language, dictionary, words, where):
+def check_alphabet(language, dictionary):
+    used = set().union(*dictionary) if dictionary else set()
+    missing = "".join(c for c in language.alphabet if c in language.kept and c not in used)
+    if missing:
+        raise LevelDataError(f"{language.name}: no dictionary word has the letters {missing}")
+    stray = "".join(sorted(used - language.kept))
+    if stray:
+        raise LevelDataError(f"{language.name}: dictionary words use the set-aside letters {stray}")
+
+
+def check_words(language, dictionary, words, where, lists=None):
     if not levels.MIN_WORDS <= len(words) <= levels.MAX_WORDS:
         raise LevelDataError(f"{language.name} {where}: {len(words)} words")
     if len(set(words)) != len(words):
@@ -19,9 +32,11 @@ def check_words(language, dictionary, words, where):
             raise LevelDataError(f"{language.name} {where}: {w!r} is not spelt in the level alphabet")
         if w not in dictionary:
             raise LevelDataError(f"{language.name} {where}: {w!r} is not in the dictionary")
+        if lists is not None and lists.kept_from_levels(language.lower(w)):
+            raise LevelDataError(f"{language.name} {where}: {w!r} is on a list of words no level holds")
 
 
-def check_levels(language, dictionary, table, label):
+def check_levels(language, dictionary, table, label, lists=None):
     expected = [str(n) for n in range(1, len(table) + 1)]
     if list(table) != expected:
         raise LevelDataError(f"{language.name} {label}: level numbers are not 1 to {len(table)}")
@@ -29,12 +44,12 @@ def check_levels(language, dictionary, table, label):
         if text.count("*") != 1:
             raise LevelDataError(f"{language.name} {label} level {number}: {text!r} has not one '*'")
         words, _ = levels.read_text(text)
-        check_words(language, dictionary, words, f"{label} level {number}")
+        check_words(language, dictionary, words, f"{label} level {number}", lists)
 
 
-def check_hinted(language, dictionary, table):
+def check_hinted(language, dictionary, table, lists=None):
     for number, entry in table.items():
         words = [w["Translation"] for w in entry["Words"].values()]
-        check_words(language, dictionary, words, f"hinted level {number}")
+        check_words(language, dictionary, words, f"hinted level {number}", lists)
         if not entry["Hint"]:
             raise LevelDataError(f"{language.name} hinted level {number}: no hint")

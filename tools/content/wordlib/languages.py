@@ -74,8 +74,18 @@ ENDINGS = {
     "BU": "а я и та ът ят те то ове ите ия ето ата ово",
 }
 
-# Letters that are spelt out before the alphabet test.
-SPELT_OUT = str.maketrans({"ß": "ss", "ς": "σ", "œ": "oe", "æ": "ae"})
+# Letters that are spelt out before the alphabet test, in the languages whose
+# alphabet lacks them (Danish and Norwegian keep their Æ).
+SPELT_OUT = {"ß": "ss", "ς": "σ", "œ": "oe", "æ": "ae"}
+# Letters of a level alphabet that no word uses: French folds every accent
+# alike, and Russian writes Е for Ё throughout (as most print does; the word
+# sources use Ё in some words and not in others).
+SET_ASIDE = {"FR": "ÉÈ", "RU": "Ё"}
+WRITTEN_FOR = {"RU": {"ё": "е", "Ё": "Е"}}
+# Letters of the language that its level alphabet lacks, so that a word with
+# one is folded in the dictionary but reads wrongly on a level tile (Romanian
+# ușă becomes USA): such words never become level words.
+LOST_IN_FOLDING = {"RO": "ăâîșțşţ"}
 # Languages whose syllables may have r or l for a vowel (krk, vlk).
 SYLLABIC_RL = {"CS", "SK", "HR", "SL"}
 VOWELS = set("aeiouyæøåäöüəıаеиоуъыэюяіїєαεηιουω")
@@ -103,8 +113,11 @@ class Language:
         self.letters = set(alphabet)
         self.dotted = name in ("TR", "AZ")
         self.number = ORDER.index(name)
-        # French keeps É and È in its alphabet but folds every accent alike.
-        self.kept = self.letters - ({"É", "È"} if name == "FR" else set())
+        self.kept = self.letters - set(SET_ASIDE.get(name, ""))
+        self.spelt_out = str.maketrans({
+            **{c: s for c, s in SPELT_OUT.items() if self.upper(c) not in self.letters},
+            **WRITTEN_FOR.get(name, {})})
+        self.lost = set(LOST_IN_FOLDING.get(name, ""))
 
     def upper(self, word):
         if self.dotted:
@@ -125,12 +138,17 @@ class Language:
     def tile(self, word):
         """The word as the game spells it on tiles (upper case, only letters of
         the alphabet, 3 to 10 of them), or None when it cannot be."""
-        word = self.upper(word.translate(SPELT_OUT))
+        word = self.upper(word.translate(self.spelt_out))
         if self.source.fold:
             word = "".join(c if c in self.kept else unicodedata.normalize("NFD", c)[0] for c in word)
         if MIN_LETTERS <= len(word) <= MAX_LETTERS and all(c in self.kept for c in word):
             return word
         return None
+
+    def reads_folded(self, word):
+        """Whether the word keeps every letter on its tiles, so that a level
+        shows it as the language writes it."""
+        return not self.lost.intersection(word.lower())
 
     def has_vowel(self, word):
         plain = set(unicodedata.normalize("NFD", word.lower()))

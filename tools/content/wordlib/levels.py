@@ -23,11 +23,6 @@ FIRST_THEMED = 15
 MIN_THEME_WORDS = 8  # a theme with fewer usable words makes no levels
 FUNCTION_WORDS = 60  # the most frequent words are mostly grammar; levels skip them
 HINTED_LEVELS = 200
-# Words that name things (CLDR's emoji names) make friendlier levels than
-# grammar words of the same rank: early levels draw them first most of the
-# time, later ones now and then.
-FRIENDLY_UNTIL = 100
-FRIENDLY_EARLY, FRIENDLY_LATER = 0.8, 0.3
 
 
 @dataclasses.dataclass
@@ -87,10 +82,9 @@ def lengths_for(s, rng):
 class Maker:
     """Draws levels from one ranked pool, keeping words apart in time."""
 
-    def __init__(self, pool, themes, seed, friendly=frozenset()):
+    def __init__(self, pool, themes, seed):
         # pool: tiles in rank order; themes: [(hint, [tiles])]
         self.pool = pool
-        self.friendly = friendly
         self.by_length = {}
         for rank, word in enumerate(pool):
             self.by_length.setdefault(len(word), []).append((rank, word))
@@ -110,13 +104,6 @@ class Maker:
             options = [w for rank, w in self.by_length.get(length, ()) if rank < reach]
             if not options:
                 continue
-            chance = FRIENDLY_EARLY if number <= FRIENDLY_UNTIL else FRIENDLY_LATER
-            if self.friendly and self.rng.random() < chance:
-                named = [w for w in options if w in self.friendly]
-                for _ in range(20 if named else 0):
-                    w = self.rng.choice(named)
-                    if w not in chosen and not overlaps(w, chosen) and self.fresh(w, number):
-                        return w
             for _ in range(40):
                 w = self.rng.choice(options)
                 if w not in chosen and not overlaps(w, chosen) and self.fresh(w, number):

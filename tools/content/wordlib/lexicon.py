@@ -27,9 +27,15 @@ ENGLISH_RANKED = 15_000
 # and is English or an English name is a loan or a name, not the language's own.
 FOREIGN_SPREAD = 4
 NAUGHTY = {"BR": "pt", "PT": "pt", "SE": "sv"}
+ROMAN_NUMERAL = re.compile(r"m{0,3}(cm|cd|d?c{0,3})(xc|xl|l?x{0,3})(ix|iv|v?i{0,3})")
 AZ_ENDINGS = ("lar lər ın in un ün nın nin nun nün da də dan dən ı i u ü sı si su sü ları ləri ların lərin "
               "larda lərdə lardan lərdən lara lərə dır dir dur dür la lə lı li lu lü sız siz ım im um üm a ə ya "
               "yə").split()
+NAME_FLAGS_DE = "SMm"
+MA_PREFIXES = "ber be me mem men meng meny di ter pe pem pen peng peny se ke".split()
+MA_SUFFIXES = "kan an i nya lah kah".split()
+AZ_VERB_ENDINGS = ("dı di du dü dım dim dum düm dın din dun dün dıq dik duq dük dılar dilər ır ir ur ür ar ər ıram "
+                   "irəm uram ürəm aram ərəm ırsan irsən ırıq irik ıq ik acaq əcək maq mək mış miş muş müş").split()
 
 
 @dataclasses.dataclass
@@ -39,7 +45,7 @@ class Lexicon:
     spell: object  # lower-case word -> bool, the judge
     stems: object  # lower-case word -> its stems
     unfit: object  # lower-case word -> whether it must stay out of levels
-    keywords: set  # lower-case emoji names and keywords: words that name things
+    keywords: set  # lower-case emoji names and keywords
 
 
 class Shared:
@@ -64,25 +70,57 @@ def naughty_words(node_modules, language):
         return {language.lower(w) for w in json.load(f) if isinstance(w, str)}
 
 
-def judge(language, speller, web, keywords, shared):
+def judge(language, speller, web, shared):
     """The function that says whether a lower-case word is a word."""
     name = language.name
     if name == "EN":
         known = sources.scowl_words(ENGLISH_DICTIONARY_LEVEL)
         return known.__contains__
     if name == "DE":
-        # Nouns are capitalised; a noun that also closes a compound is a
-        # common noun rather than a name.
-        return lambda w: speller.spell(w) or (speller.spell(language.capitalised(w))
-                                              and speller.spell("Kinder" + w) and w not in shared.names)
+        # Nouns are capitalised, like names. A headword with a plural or case
+        # flag beyond the genitive S is a noun (Mann, Frau, Baum; Peter and
+        # Berlin take only S), and so are its forms; a word that also closes
+        # a compound is a common noun rather than a name.
+        nouns = {h.lower() for h, flags in speller.headwords() if h.istitle() and set(flags) - set(NAME_FLAGS_DE)}
+
+        def noun(w):
+            c = language.capitalised(w)
+            if not speller.spell(c):
+                return False
+            return (w in nouns or any(x.lower() in nouns for x in speller.stems(c))
+                    or (speller.spell("Kinder" + w) and w not in shared.names))
+        return lambda w: speller.spell(w) or noun(w)
     if name == "AZ":
+        # No speller: an attested word that takes an attested ending is a
+        # stem, and an attested stem with an ending is one of its forms
+        # (MƏKTƏBDƏ, GƏLİRƏM, YEDİM).
         def family(w):
             return sum(w + e in web for e in AZ_ENDINGS)
-        return lambda w: w in keywords or (w in web and family(w) >= 1)
+
+        def inflected(w):
+            return any(w.endswith(e) and len(w) - len(e) >= 2 and family(w[:-len(e)]) >= 2
+                       for e in AZ_ENDINGS + AZ_VERB_ENDINGS)
+        return lambda w: w in web and (family(w) >= 1 or inflected(w))
     if name == "MA":
-        # Malay has no speller here: a word of Malay usage that the
-        # Indonesian speller knows, or a Malay emoji name.
-        return lambda w: w in keywords or (w in web and speller.spell(w))
+        # Malay has no speller here: a word of Malay usage (emoji names
+        # included) that the Indonesian speller knows.
+        # Malay words that Indonesian spells otherwise (KERUSI, BASIKAL) are
+        # stems that Malay usage attests with an affix.
+        def family(w):
+            return sum(w + e in web for e in MA_SUFFIXES) + sum(p + w in web for p in MA_PREFIXES)
+
+        def stem(w):
+            return speller.spell(w) or family(w) >= 1
+
+        def formed(w):
+            # A Malay affix on a known stem (MENGHANTAR, PEJABATNYA).
+            for p in ("", *MA_PREFIXES):
+                for e in ("", *MA_SUFFIXES):
+                    s = w[len(p):len(w) - len(e)]
+                    if (p or e) and w.startswith(p) and w.endswith(e) and len(s) >= 3 and stem(s):
+                        return True
+            return False
+        return lambda w: w in web and (stem(w) or formed(w))
     return speller.spell
 
 
@@ -121,14 +159,45 @@ def ranked_candidates(language, node_modules, web, spell):
     return words
 
 
-def build(language, node_modules, blocks, shared, cldr_keywords):
+def written_only_in_capitals(language, words):
+    """Lower-case forms of the words a source writes only in capitals (two
+    letters or more): abbreviations, codes and signs (ATM, JPY, UFO)."""
+    words = list(words)
+    written = {w for w in words if not w.isupper()}
+    lower = {language.lower(w) for w in written}
+    capitals = {language.lower(w) for w in words if len(w) >= 2 and w.isupper()}
+    return {w for w in capitals if w not in lower and language.capitalised(w) not in written}
+
+
+def abbreviations(language, speller, web_all, names, ranked):
+    """Words that are abbreviations, codes or numbers rather than words: the
+    sources write them only in capitals or with a trailing dot, or they are
+    currency codes that are no word of the language
+    (Danish MAD is food): a lower-case headword of the speller, or where
+    there is none a ranked word, is a word."""
+    found = written_only_in_capitals(language, web_all) | written_only_in_capitals(language, names)
+    found |= sources.currency_codes()
+    if not isinstance(speller, sources.Hunspell):
+        return found - set(ranked)
+    heads = [w for w, _ in speller.headwords()]
+    found |= written_only_in_capitals(language, heads)
+    found |= {language.lower(w[:-1]) for w in heads if w.endswith(".")}
+    return found - {w for w in heads if w.islower()}
+
+
+def is_roman_numeral(word):
+    return bool(ROMAN_NUMERAL.fullmatch(word)) and (set(word) <= set("ivx") or "ii" in word)
+
+
+def build(language, node_modules, lists, shared, names):
+    """names: the language's one-word emoji names and keywords, as CLDR writes them."""
     speller = make_speller(language)
     web_all = sources.web_words(language.source.web)
     web = {language.lower(w) for w in web_all if w.islower() or (language.name == "DE" and w.istitle())}
     if language.name == "EN":
         web |= sources.scowl_words(ENGLISH_DICTIONARY_LEVEL)
-    keywords = {w for w in cldr_keywords if w.isalpha()}
-    spell = judge(language, speller, web, keywords, shared)
+    keywords = {language.lower(w) for w in names if w.isalpha()}
+    spell = judge(language, speller, web | keywords if language.name == "MA" else web, shared)
 
     def good(w):
         return language.tile(w) is not None and language.has_vowel(w) and spell(w)
@@ -152,8 +221,14 @@ def build(language, node_modules, blocks, shared, cldr_keywords):
         bases = words if len(words) <= GUESS_FROM_ALL else words & set(ranked)
         guessed = affixes.guessed_forms(sorted(bases), ENDINGS[language.name].split(), MAX_LETTERS, VOWELS)
         words.update(w for w in guessed if good(w))
-    block = blocks[language.name]
-    dictionary = {language.tile(w) for w in words if not block.is_vulgar(w)}
+    short_forms = abbreviations(language, speller, web_all, names, ranked)
+    unjudged = set()
+    if language.name == "AZ":
+        # Its word graph has no J at all, so CLDR's names are its only words
+        # with one (JEST, ENERJİ): bonus words that no level takes unjudged.
+        unjudged = {w for w in keywords - words - short_forms if language.tile(w) and language.has_vowel(w)}
+        words |= unjudged
+    dictionary = {language.tile(w) for w in words if not lists.never_accepted(w)}
 
     naughty = naughty_words(node_modules, language)
     stems = (lambda w: {language.lower(s) for s in speller.stems(w)}) if speller else (lambda w: {w})
@@ -163,10 +238,13 @@ def build(language, node_modules, blocks, shared, cldr_keywords):
                 and (w in shared.english or w in shared.names))
 
     def unfit(w):
-        if block.is_unfit_for_levels(w) or w in naughty:
+        # One letter over and over (AAA, OOO) is a sound, not a word.
+        if w in naughty or w in short_forms or w in unjudged or is_roman_numeral(w) or len(set(w)) < 2:
+            return True
+        if not language.reads_folded(w):
             return True
         s = stems(w)
-        return bool(s) and (s <= naughty or any(block.is_unfit_for_levels(x) for x in s))
+        return lists.kept_from_levels(w, s) or (bool(s) and s <= naughty)
 
     common, seen = [], set()
     for w in list(dict.fromkeys(ranked)) + sorted(keywords & words, key=lambda w: (len(w), w)):

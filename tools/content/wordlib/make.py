@@ -46,16 +46,16 @@ def distinct_from(made, builtin, maker):
 def make_language(name, root, node_modules, out):
     started = time.monotonic()
     language = offered(root)[name]
-    blocks = blocklist.read(os.path.join(root, "resources", "words", "blocklist.txt"))
+    lists = blocklist.read_all(os.path.join(root, "resources", "words"))[name]
     with open(os.path.join(root, "resources", "words", "themes.json"), encoding="utf-8") as f:
         theme_table = json.load(f)["themes"]
     shared = lexicon.Shared(node_modules)
     native = themes.read_annotations(language.source.cldr)
     english = native if name == "EN" else themes.read_annotations(("en",))
-    lex = lexicon.build(language, node_modules, blocks, shared, {language.lower(w) for w in themes.keywords(native)})
+    lex = lexicon.build(language, node_modules, lists, shared, themes.keywords(native))
 
     # Theme words: one-word emoji names that are level words of the language.
-    found = themes.concepts({t: v["groups"] for t, v in theme_table.items()}, english, native, language.lower)
+    found = themes.concepts(theme_table, english, native, language.lower)
     concepts = []
     for theme in theme_table:
         words, seen = [], set()
@@ -68,8 +68,7 @@ def make_language(name, root, node_modules, out):
     maker_themes = [(hint, [w for _, w in words]) for _, hint, words in concepts]
 
     pool = levels.level_pool(lex.common)
-    friendly = frozenset(t for w in lex.keywords if (t := language.tile(w)))
-    builtin = levels.Maker(pool, maker_themes, f"{name}-builtin", friendly).levels()
+    builtin = levels.Maker(pool, maker_themes, f"{name}-builtin").levels()
     hinted = levels.hinted_levels(language.number, concepts, {t: v["names"]["EN"] for t, v in theme_table.items()},
                                   f"{name}-hinted")
 
@@ -84,16 +83,17 @@ def make_language(name, root, node_modules, out):
 
     metas, cloud = [], {}
     for set_name, weight, gold, every in CLOUD_LEVELSETS:
-        maker = levels.Maker(pool, maker_themes, f"{name}-cloud-{set_name}", friendly)
+        maker = levels.Maker(pool, maker_themes, f"{name}-cloud-{set_name}")
         made = distinct_from(maker.levels(theme_every=every), builtin, maker)
         cloud[set_name] = made
         metas.append({"levelsetName": set_name, "weight": weight, "levelCount": len(made), "goldConfig": gold})
         write(out, f"CloudSeed/database/levelSetBlocks/{name}/{set_name}.json", as_json(level_table(made)))
     write(out, f"CloudSeed/database/levelSetBlocks/{name}/meta.json", as_json(metas))
 
+    checks.check_alphabet(language, lex.dictionary)
     for label, made in [("built-in", builtin)] + [(f"cloud {k}", v) for k, v in cloud.items()]:
-        checks.check_levels(language, lex.dictionary, level_table(made), label)
-    checks.check_hinted(language, lex.dictionary, hinted)
+        checks.check_levels(language, lex.dictionary, level_table(made), label, lists)
+    checks.check_hinted(language, lex.dictionary, hinted, lists)
     return {
         "language": name, "dictionary": len(lex.dictionary), "levels": len(builtin),
         "themed": sum(1 for level in builtin.values() if level.hint), "hinted": len(hinted),

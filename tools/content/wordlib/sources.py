@@ -84,6 +84,13 @@ def scowl_words(level):
     return words
 
 
+def currency_codes():
+    """The ISO currency codes that CLDR names, in lower case."""
+    path = os.path.join(SHARE, "unicode", "cldr", "common", "main", "en.xml")
+    with open(path, encoding="utf-8") as f:
+        return {code.lower() for code in re.findall(r'<currency type="([A-Z]{3})"', f.read())}
+
+
 def aff_encoding(base):
     for line in read_lines(base + ".aff", "latin-1")[:200]:
         if line.startswith("SET "):

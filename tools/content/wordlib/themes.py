@@ -40,20 +40,25 @@ def emoji_groups():
 
 
 def keywords(annotations):
-    """Every one-word name and keyword, lower case."""
-    return {w.lower() for names in annotations.values() for w in names if " " not in w}
+    """Every one-word name and keyword, as CLDR writes it."""
+    return {w for names in annotations.values() for w in names if " " not in w}
 
 
-def concepts(theme_groups, english, native, lower):
-    """Theme id -> [(English name, name in the language)] for the emoji whose
-    short name is one word in the language."""
+def concepts(theme_table, english, native, lower):
+    """Theme id -> [(English name, name in the language)] for the emoji of
+    the theme whose short name is one word in the language. A theme takes
+    the emoji of its groups, or only those it lists under "emoji", less those
+    under "exclude"."""
     groups = emoji_groups()
     found = collections.defaultdict(dict)
     for emoji, group in sorted(groups.items()):
-        for theme, pattern in theme_groups.items():
-            if re.match(pattern, group):
-                mine = native.get((emoji, "tts"))
-                theirs = english.get((emoji, "tts"))
-                if mine and theirs and " " not in mine[0] and "-" not in mine[0]:
-                    found[theme].setdefault(lower(mine[0]), theirs[0].upper())
+        for theme, entry in theme_table.items():
+            if not re.match(entry["groups"], group) or emoji in entry.get("exclude", ""):
+                continue
+            if "emoji" in entry and emoji not in entry["emoji"]:
+                continue
+            mine = native.get((emoji, "tts"))
+            theirs = english.get((emoji, "tts"))
+            if mine and theirs and " " not in mine[0] and "-" not in mine[0]:
+                found[theme].setdefault(lower(mine[0]), theirs[0].upper())
     return {theme: [(en, word) for word, en in words.items()] for theme, words in found.items()}

@@ -5,9 +5,9 @@
 #include "core/errors/ActionLogger.h"
 #include "core/setup/StartupHooks.h"
 #include "core/setup/StartupTasks.h"
-#include "core/setup/StoredProfile.h"
 #include "core/state/AppState.h"
 #include "core/storage/LS.h"
+#include "core/storage/LSh.h"
 #include "platform/Services.h"
 #include "platform/cloud/CloudDatabase.h"
 
@@ -57,7 +57,7 @@ Task<GameTaskResult> InitializeRemoteConfig::Run()
     ActionLogger::Log("RConf");
     // The language section is the player's: until something else has set the
     // application language in this run, it still holds its initial value.
-    if (LS::HasMilestoneReached(Milestone::FirstLanguageSelected)) AS::Language = StoredProfile::Language();
+    if (LS::HasMilestoneReached(Milestone::FirstLanguageSelected)) AS::Language = LSh::Language();
     bool read = co_await RemoteConfig::Initialize();
     if (auto& check = RemoteConfig::GetSource().CheckForAdBan) {
         auto& model = StartupHooks::Current().DeviceModel;

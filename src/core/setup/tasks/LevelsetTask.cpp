@@ -1,8 +1,8 @@
 #include "core/errors/ActionLogger.h"
 #include "core/setup/StartupHooks.h"
 #include "core/setup/StartupTasks.h"
-#include "core/setup/StoredProfile.h"
 #include "core/storage/LS.h"
+#include "core/storage/LSh.h"
 #include "core/storage/catalogue/SKe.h"
 
 #include <stdexcept>
@@ -14,8 +14,7 @@ using Engine::Task;
 Task<GameTaskResult> SelectLevelset::Run()
 {
     ActionLogger::Log("LevelSet");
-    if (LS::Get(SKe::LevelsetStatus) == LevelsetStatus::NotAsked &&
-        StoredProfile::CurrentLevel() <= LastLevelOfChoice) {
+    if (LS::Get(SKe::LevelsetStatus) == LevelsetStatus::NotAsked && LSh::CurrentLevel() <= LastLevelOfChoice) {
         bool good = co_await Choose();
         if (!good) co_return GameTaskResult::Success;
     }
@@ -32,7 +31,7 @@ Task<bool> SelectLevelset::Choose()
 {
     auto& hooks = StartupHooks::Current();
     if (!hooks.SelectLevelSet) throw std::runtime_error("no level server is connected");
-    auto answer = co_await hooks.SelectLevelSet(StoredProfile::Language());
+    auto answer = co_await hooks.SelectLevelSet(LSh::Language());
     if (!answer || answer->LevelsetName.empty() || answer->LevelCount == 0) {
         LS::Set(SKe::LevelsetStatus, LevelsetStatus::NotExists);
         co_return false;
@@ -46,7 +45,7 @@ Task<bool> SelectLevelset::Choose()
 
 void SelectLevelset::Handle()
 {
-    if (auto& handle = StartupHooks::Current().HandleLevelset) handle(StoredProfile::Language());
+    if (auto& handle = StartupHooks::Current().HandleLevelset) handle(LSh::Language());
 }
 
 } // namespace Tamarind::Setup

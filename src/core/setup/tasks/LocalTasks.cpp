@@ -5,9 +5,9 @@
 #include "core/errors/ActionLogger.h"
 #include "core/setup/StartupHooks.h"
 #include "core/setup/StartupTasks.h"
-#include "core/setup/StoredProfile.h"
 #include "core/state/AppState.h"
 #include "core/storage/LS.h"
+#include "core/storage/LSh.h"
 #include "core/storage/catalogue/SKe.h"
 #include "engine/Assets.h"
 #include "engine/Clock.h"
@@ -32,7 +32,7 @@ DateTime LocalNow()
 Task<GameTaskResult> InitializeAttribution::Run()
 {
     ActionLogger::Log(Step);
-    if (auto& start = StartupHooks::Current().StartAttribution) start(StoredProfile::UserId());
+    if (auto& start = StartupHooks::Current().StartAttribution) start(LSh::UserId());
     return FromResult(GameTaskResult::Success);
 }
 
@@ -40,9 +40,6 @@ Task<GameTaskResult> InstallGame::Run()
 {
     ActionLogger::Log("Install");
     if (!LS::HasMilestoneReached(Milestone::GameInstalled)) {
-        LS::Milestone(Milestone::GameInstalled);
-        LS::Set(SKe::InstallationVersion, ApplicationVersion);
-        LS::Set(SKe::InstallationDate, LocalNow());
         auto& hooks = StartupHooks::Current();
         if (hooks.InstallGemAmount && hooks.GrantInstallGold) {
             int amount = hooks.InstallGemAmount() - Config::WelcomeGiftGoldAmount() - InstallGoldHeldBack;
@@ -51,6 +48,11 @@ Task<GameTaskResult> InstallGame::Run()
         } else {
             Engine::Log::Error("[InstallGame] No wallet is connected; the install gold is not granted");
         }
+        // Marked only once the gold is stored: a quit before this point
+        // grants again at the next start instead of never.
+        LS::Milestone(Milestone::GameInstalled);
+        LS::Set(SKe::InstallationVersion, ApplicationVersion);
+        LS::Set(SKe::InstallationDate, LocalNow());
     }
     return FromResult(GameTaskResult::Success);
 }
@@ -81,13 +83,13 @@ Task<GameTaskResult> InitializeApplicationConstants::Run()
     AC::AssetsPath = dataFolder;
     AC::UserId = services ? services->DeviceId : std::string();
     AC::ApplicationVersion = ApplicationVersion;
-    AC::InstallationVersion = StoredProfile::InstallationVersion();
+    AC::InstallationVersion = LSh::InstallationVersion();
     return FromResult(GameTaskResult::Success);
 }
 
 Task<GameTaskResult> InitializeApplicationState::Run()
 {
-    AS::Language = StoredProfile::Language();
+    AS::Language = LSh::Language();
     return FromResult(GameTaskResult::Success);
 }
 

@@ -10,7 +10,7 @@ void LetterGlideHint1::SetEnabled(bool enabled) { GameplayActionButton::SetEnabl
 void LetterGlideHint1::Act()
 {
     if (!WordBlocksButtonsManager::CanPay(PowerUpTypeBlocks::Hint)) return;
-    auto* service = WordBlocksGameService::Exists() ? WordBlocksGameService::Instance() : nullptr;
+    auto* service = WordBlocksGameService::Find();
     if (!service || !service->ShowLetterHint()) return;
     WordBlocksButtonsManager::Pay(PowerUpTypeBlocks::Hint, amounIndicatorView.Get());
 }

@@ -10,7 +10,7 @@ void LetterGlideHint2::SetEnabled(bool enabled) { GameplayActionButton::SetEnabl
 void LetterGlideHint2::Act()
 {
     if (!WordBlocksButtonsManager::CanPay(PowerUpTypeBlocks::Hint2)) return;
-    auto* service = WordBlocksGameService::Exists() ? WordBlocksGameService::Instance() : nullptr;
+    auto* service = WordBlocksGameService::Find();
     if (!service || !service->ShowTileHint()) return;
     WordBlocksButtonsManager::Pay(PowerUpTypeBlocks::Hint2, amounIndicatorView.Get());
 }

@@ -10,7 +10,7 @@ void LetterGlideShuffleButton::SetEnabled(bool enabled) { GameplayActionButton::
 void LetterGlideShuffleButton::Act()
 {
     if (!WordBlocksButtonsManager::CanPay(PowerUpTypeBlocks::Shuffle)) return;
-    auto* service = WordBlocksGameService::Exists() ? WordBlocksGameService::Instance() : nullptr;
+    auto* service = WordBlocksGameService::Find();
     // The service keeps the board when it cannot make a new one; only a
     // board that changed is paid for.
     if (!service || !service->ShuffleBoard()) return;

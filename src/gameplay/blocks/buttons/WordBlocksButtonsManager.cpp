@@ -144,7 +144,7 @@ void WordBlocksButtonsManager::Pay(PowerUpTypeBlocks type, Gameplay::AmountIndic
     if (!use.stat.empty()) Services::GameplayStats::IncreaseStat(use.stat);
     // The counter follows a payment only through the wallet component; the
     // stored balance is the same either way.
-    if (Wallet::Exists()) Wallet::Instance()->BuyPowerUp(type);
+    if (auto* wallet = Wallet::Find()) wallet->BuyPowerUp(type);
     else WalletStore::BuyPowerUp(type);
     if (use.sound != Audio::None && Services::AudioService::Exists())
         Services::AudioService::Instance()->PlaySound(use.sound);

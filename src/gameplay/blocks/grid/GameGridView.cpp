@@ -28,7 +28,7 @@ int Sign(int v) { return (v > 0) - (v < 0); }
 
 void PlaySound(Audio sound)
 {
-    if (Services::AudioService::Exists()) Services::AudioService::Instance()->PlaySound(sound);
+    if (auto* audio = Services::AudioService::Find()) audio->PlaySound(sound);
 }
 } // namespace
 

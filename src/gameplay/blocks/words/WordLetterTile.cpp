@@ -1,13 +1,12 @@
 #include "gameplay/blocks/words/WordLetterTile.h"
 
-#include "meta/sun/TinyBrillinaceSpawnPoint.h"
-
 #include "core/ui/Theme.h"
 #include "engine/Node.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ParticleEmitter.h"
+#include "gameplay/GameplayHooks.h"
 
 namespace Tamarind::Blocks {
 
@@ -84,7 +83,8 @@ Node& WordLetterTile::CreateBrilliance(Node& parent)
     sparkles.SetRaycastTarget(false);
     sparkles.Burst(SparkleCount);
     // Where the tile leaves a grain of brilliance for the sun to collect.
-    node.AddChild("tinyBrillianceSpawnPoint").AddComponent<UI::TinyBrillinaceSpawnPoint>();
+    auto& spawnPoint = node.AddChild("tinyBrillianceSpawnPoint");
+    if (auto& mark = Gameplay::GameplayHooks::Current().MarkBrillianceSpawnPoint) mark(spawnPoint);
     Ref<Node> ref = node.Weak();
     Tweens::Delay(SparkleRemoveAfter).SetLink(node).OnComplete([ref] {
         if (auto* n = ref.Get()) n->Destroy();

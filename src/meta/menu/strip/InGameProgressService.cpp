@@ -15,6 +15,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/layout/LayoutGroup.h"
 #include "engine/ui/layout/LayoutRebuilder.h"
+#include "meta/MetaHooks.h"
 #include "meta/menu/MenuActionUtility.h"
 #include "meta/menu/strip/ProgressItem.h"
 
@@ -28,7 +29,7 @@ using namespace Engine;
 
 void ProgressPlay()
 {
-    if (MenuActionUtility::Exists()) MenuActionUtility::Instance()->Play();
+    if (auto* menu = MenuActionUtility::Find()) menu->Play();
 }
 
 InGameProgressService& InGameProgressService::Create(Node& parent)
@@ -66,7 +67,7 @@ void InGameProgressService::OnStarted()
     StartRoutine(SetupRoutine());
     // A new language builds the strip again, in its words and its levels.
     LanguageChangeHooks::RebuildProgressStrip = [] {
-        if (InGameProgressService::Exists()) InGameProgressService::Instance()->Setup();
+        if (auto* strip = InGameProgressService::Find()) strip->Setup();
     };
 }
 
@@ -88,7 +89,8 @@ Routine InGameProgressService::SetupRoutine()
 void InGameProgressService::Init()
 {
     if (initialised) return;
-    const auto* countries = TourCountries ? TourCountries() : WorldTourData::CountryList();
+    auto& tourCountries = MetaHooks::Current().TourCountries;
+    const auto* countries = tourCountries ? tourCountries() : WorldTourData::CountryList();
     if (!countries) return; // tried again at the next build
     plan.countryStartLevels.clear();
     for (const auto* country : *countries)
@@ -118,7 +120,7 @@ void InGameProgressService::Rebuild()
         return;
     }
     const int level = LSh::CurrentLevel();
-    plan.hasQuestion = HasQuizQuestion;
+    plan.hasQuestion = MetaHooks::Current().HasQuizQuestion;
     models = plan.Window(level);
     const auto found = ProgressStripPlan::CurrentOf(models, level);
     if (!found) return;

@@ -37,7 +37,9 @@ class ProgressItem;
 class InGameProgressService : public TamSingleton<InGameProgressService> {
 public:
     static constexpr float ItemSlot = 170;        // the row's step from item to item
-    static constexpr float RowLeft = 40;          // the first slot's left edge in the band
+    // The first slot's left edge in the band: far enough in that a current
+    // item's glow stays clear of the screen's edge.
+    static constexpr float RowLeft = 60;
     static constexpr float SlideSeconds = 1.0f;
     static constexpr float SlideDelay = 1.0f;
     static constexpr float MainPositionY = 0;     // the band's own place on the menu
@@ -50,14 +52,8 @@ public:
     // Asked for by the items; nothing happens without a listener.
     static inline Engine::Signal<> ChangeCountryRequested;
     static inline Engine::Signal<> ChangeLocationRequested;
-    // Whether a quiz question is laid on a level; whether the country or the
-    // location splash is due. Empty: no question, no splash.
-    static inline std::function<bool(int level)> HasQuizQuestion;
-    static inline std::function<bool()> ShouldChangeCountry;
-    static inline std::function<bool()> ShouldChangeLocation;
-    // The tour's countries in level order, the challenge places last; null
-    // when the tour is not there.
-    static inline std::function<const std::vector<const Country*>*()> TourCountries;
+    // The quiz questions, the splashes and the tour's countries come
+    // through MetaHooks.
 
     // Builds the strip across parent (a band on the main menu) and returns it
     // with every scene setting in place.

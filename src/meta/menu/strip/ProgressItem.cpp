@@ -8,7 +8,9 @@
 #include "core/abtest/ABTests.h"
 #include "core/audio/AudioService.h"
 #include "core/background/BackgroundView.h"
+#include "core/background/CanvasService.h"
 #include "core/errors/DescriptiveError.h"
+#include "core/localisation/TextLocalisation.h"
 #include "core/toast/ToastMessageGlobal.h"
 #include "core/ui/Theme.h"
 #include "core/ui/TweenShortcuts.h"
@@ -18,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "meta/MetaHooks.h"
 #include "meta/menu/MenuActionUtility.h"
 #include "meta/menu/strip/InGameProgressService.h"
 #include "meta/menu/strip/ProgressStripPlan.h"
@@ -33,7 +36,7 @@ using Service = InGameProgressService;
 namespace {
 void Play(Audio id)
 {
-    if (Services::AudioService::Exists()) Services::AudioService::Instance()->PlaySound(id);
+    if (auto* audio = Services::AudioService::Find()) audio->PlaySound(id);
 }
 // The gift's gold; the default before the A/B tests have started.
 int GiftAmount()
@@ -110,7 +113,6 @@ void ProgressItem::Draw()
     if (IsPassed) {
         DrawPassed();
     } else if (IsChange(ItemType)) {
-        SetScale(IsCurrent ? CurrentScale : ChangeScale);
         location = &WorldTourData::GetLocationForLevel(Level);
         if (ItemType == ProgressItemType::CountryChange) {
             if (auto* flag = countryImage.Get()) {
@@ -121,10 +123,11 @@ void ProgressItem::Draw()
             picture->SetTexture(BackgroundImages::GetThumb(location->BackgroundId()));
             picture->SetColor(Theme::White);
             checkLocation = true;
+            StartThumbnailCheck();
         }
         SetGifts(true);
-    } else {
-        SetScale(IsCurrent ? CurrentScale : SmallScale);
+    } else if (ItemType != ProgressItemType::WordQuiz && ItemType != ProgressItemType::MiniGame) {
+        SetScale(SmallScale);
     }
     if (auto* particle = activeParticle.Get()) particle->SetActive(IsCurrent);
 }
@@ -177,8 +180,6 @@ void ProgressItem::UpdateToActive()
         next->SetColor(Face(ItemType, true).WithAlpha(0));
         TweenShortcuts::FadeTo(*next, 1, ActivateSeconds);
     }
-    if (ItemType == ProgressItemType::Normal || ItemType == ProgressItemType::WordQuiz)
-        TweenShortcuts::ScaleTo(GetNode(), CurrentScale, ActivateSeconds, Layout).SetEase(Ease::OutBack);
     Play(Audio::Positive4);
     if (auto* particle = activeParticle.Get()) particle->SetActive(true);
 }
@@ -186,8 +187,8 @@ void ProgressItem::UpdateToActive()
 std::string ProgressItem::ToolTipText() const
 {
     switch (ItemType) {
-    // The quiz and mini-game items have no tooltip until their names are
-    // written in every language.
+    case ProgressItemType::MiniGame: return TextLocalisation::Text(TextNames::vqminileveltext1);
+    case ProgressItemType::WordQuiz: return TextLocalisation::Text(TextNames::lhminileveltext5);
     case ProgressItemType::CountryChange:
         return WorldTourData::GetCountryName(WorldTourData::GetLocationForLevel(Level).Country());
     case ProgressItemType::LocationChange: {
@@ -206,8 +207,14 @@ void ProgressItem::ToolTip()
     auto* anchor = toastAnchor.Get();
     auto* left = toastPos1.Get();
     auto* right = toastPos2.Get();
-    // Near the right edge the bubble opens to the left of the item.
-    const bool nearRight = anchor && anchor->Rect().Position().x > GetNode().GetScene().CanvasSize().x * 0.7f;
+    if (auto* space = bubble->GetNode().Parent(); space && space != &GetNode()) {
+        const float scale = GetNode().Rect().LocalScale().x;
+        space->Rect().SetLocalScale(scale > 0 ? 1 / scale : 1.0f);
+    }
+    // Where the bubble would reach past the screen's right edge, it opens to the left of the item.
+    const auto* canvas = CanvasService::Find();
+    const float edge = canvas ? canvas->WorldEdge.x : 0;
+    const bool nearRight = anchor && CanvasService::CanvasToWorld(anchor->Rect().Position()).x > edge;
     if (auto* at = nearRight ? right : left)
         bubble->GetNode().Rect().SetAnchoredPosition(at->Rect().AnchoredPosition());
     std::vector<ProgressItem*> items;
@@ -224,8 +231,8 @@ void ProgressItem::KillToast()
 
 void ProgressItem::Act()
 {
-    if (MenuActionUtility::Exists()) MenuActionUtility::Instance()->PunchPlayButton();
-    Play(Audio::UITight2);
+    // The punch plays the button's click.
+    if (auto* menu = MenuActionUtility::Find()) menu->PunchPlayButton();
     ForwardProgress();
 }
 
@@ -241,7 +248,7 @@ bool ProgressItem::ChangeItem(ProgressItemType type)
     }
     if (has(type)) return false;
     const bool country = type == ProgressItemType::CountryChange;
-    const auto& due = country ? Service::ShouldChangeCountry : Service::ShouldChangeLocation;
+    const auto& due = country ? MetaHooks::Current().ShouldChangeCountry : MetaHooks::Current().ShouldChangeLocation;
     if (!due || !due()) return false;
     AddActed(type);
     (country ? Service::ChangeCountryRequested : Service::ChangeLocationRequested)();
@@ -253,8 +260,8 @@ void ProgressItem::ForwardProgress()
     SetNotActed();
     switch (ItemType) {
     case ProgressItemType::WordQuiz:
-        if (!IsActed && Service::HasQuizQuestion && Service::HasQuizQuestion(Level)) {
-            if (MenuActionUtility::Exists()) MenuActionUtility::Instance()->WordQuiz();
+        if (!IsActed && MetaHooks::Current().HasQuizQuestion && MetaHooks::Current().HasQuizQuestion(Level)) {
+            if (auto* menu = MenuActionUtility::Find()) menu->WordQuiz();
             return;
         }
         break;
@@ -267,7 +274,7 @@ void ProgressItem::ForwardProgress()
             AddActed(ItemType);
             ProgressPlay();
         } else {
-            if (MenuActionUtility::Exists()) MenuActionUtility::Instance()->MiniGame();
+            if (auto* menu = MenuActionUtility::Find()) menu->MiniGame();
         }
         return;
     default: break;
@@ -287,11 +294,10 @@ void ProgressItem::GiveRewards()
     try {
         GemRewardPopupView::GiveGemReward(
             GiftAmount(),
-            [self, level, type] {
+            [self, type] {
                 // The popup unlocks the menu when it closes; a reward paid at
                 // once (no popup to show it) never opened one, so unlock here too.
                 MenuActionUtility::MenuLocked = false;
-                ProgressActed::Add(ProgressItemType::Gift, level);
                 if (auto* item = self.Get(); item && item->GetNode().ActiveInHierarchy())
                     item->StartRoutine(item->FollowUp());
                 else ProgressPlayAfterGift(type);
@@ -303,6 +309,9 @@ void ProgressItem::GiveRewards()
         DescriptiveError::Log(e, "[ProgressItem] GiveRewards");
         return;
     }
+    // The gold is stored by now, as the flight starts: the gift is recorded
+    // in the same step, so a quit during the flight can never pay it twice.
+    ProgressActed::Add(ProgressItemType::Gift, level);
     if (badge) {
         auto* group = badge->GetComponent<CanvasGroup>();
         if (!group) group = &badge->AddComponent<CanvasGroup>();
@@ -315,16 +324,17 @@ void ProgressItem::GiveRewards()
 Routine ProgressItem::FollowUp()
 {
     co_await Seconds{FollowUpWait};
-    if (BackgroundView::Exists()) BackgroundView::Instance()->Unblur();
+    if (auto* background = BackgroundView::Find()) background->Unblur();
     ProgressPlayAfterGift(ItemType);
 }
 
 void ProgressPlayAfterGift(ProgressItemType type)
 {
-    if (type == ProgressItemType::CountryChange && Service::ShouldChangeCountry && Service::ShouldChangeCountry())
+    if (type == ProgressItemType::CountryChange && MetaHooks::Current().ShouldChangeCountry &&
+        MetaHooks::Current().ShouldChangeCountry())
         Service::ChangeCountryRequested();
-    else if (type == ProgressItemType::LocationChange && Service::ShouldChangeLocation &&
-             Service::ShouldChangeLocation())
+    else if (type == ProgressItemType::LocationChange && MetaHooks::Current().ShouldChangeLocation &&
+             MetaHooks::Current().ShouldChangeLocation())
         Service::ChangeLocationRequested();
     else ProgressPlay();
 }
@@ -347,7 +357,13 @@ void ProgressItem::OnShown()
             if (auto* item = self.Get()) item->ToolTip();
         });
     }
-    if (checkLocation) thumbnailCheck = StartRoutine(CheckThumbnail());
+    StartThumbnailCheck();
+}
+
+void ProgressItem::StartThumbnailCheck()
+{
+    if (checkLocation && GetNode().ActiveInHierarchy() && !thumbnailCheck.IsRunning())
+        thumbnailCheck = StartRoutine(CheckThumbnail());
 }
 
 void ProgressItem::OnHidden()

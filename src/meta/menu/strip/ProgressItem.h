@@ -33,11 +33,11 @@ namespace Tamarind::UI {
 
 class ProgressItem : public TamBehaviour {
 public:
-    // The item's design size; the strip scales it by state.
+    // The item's design size: a country, location, quiz or mini-game item
+    // still ahead keeps it; a level's item, current or not, and every passed
+    // item show at SmallScale (the current one with its active look).
     static constexpr float Size = 200;
-    static constexpr float SmallScale = 0.6f;   // a plain or passed item
-    static constexpr float ChangeScale = 0.8f;  // a country or location item still ahead
-    static constexpr float CurrentScale = 1.0f; // the current item
+    static constexpr float SmallScale = 0.5f;
     static constexpr float PassSeconds = 0.5f;
     static constexpr float ActivateSeconds = 1.0f;
     static constexpr float ToastSeconds = 3.0f;
@@ -109,6 +109,7 @@ private:
     bool ChangeItem(ProgressItemType type);
     void AfterGift();
     Routine CheckThumbnail();
+    void StartThumbnailCheck();
     Routine FollowUp();
     void DrawPassed();
     void SetScale(float scale);

@@ -67,6 +67,9 @@ ProgressItem& ProgressItem::Create(Node& parent)
 {
     auto& node = parent.AddChild("ProgressItem");
     node.Rect().Place({0, 0.5f}, {Size, Size});
+    // Built switched off, so that the item first shows with every part in
+    // place (its tap connects to the button as it shows).
+    node.SetActive(false);
     auto& item = node.AddComponent<ProgressItem>();
 
     auto& particle = node.AddChild("activeParticle");
@@ -128,10 +131,14 @@ ProgressItem& ProgressItem::Create(Node& parent)
     badge.SetActive(false);
     item.gemRewardObject = badge.Weak();
 
-    item.toastAnchor = Marker(node, "toastAnchor", {}).Weak();
-    item.toastPos1 = Marker(node, "toastPos1", {ToastSideX, ToastY}).Weak();
-    item.toastPos2 = Marker(node, "toastPos2", {-ToastSideX, ToastY}).Weak();
-    auto& bubble = node.AddChild("toast");
+    // The bubble and its places keep their size whatever the item's scale.
+    auto& space = node.AddChild("toastSpace");
+    space.Rect().Stretch();
+    // The bubble's far end on its usual side: past the screen's edge, it opens on the other side.
+    item.toastAnchor = Marker(space, "toastAnchor", {ToastSideX + ToastSize.x / 2, ToastY}).Weak();
+    item.toastPos1 = Marker(space, "toastPos1", {ToastSideX, ToastY}).Weak();
+    item.toastPos2 = Marker(space, "toastPos2", {-ToastSideX, ToastY}).Weak();
+    auto& bubble = space.AddChild("toast");
     bubble.Rect().Place({0.5f, 0.5f}, ToastSize, {ToastSideX, ToastY});
     bubble.AddComponent<Canvas>().SetSorting(true, ToastSorting);
     auto& toast = bubble.AddComponent<ToastMessageGlobal2>();
@@ -146,6 +153,7 @@ ProgressItem& ProgressItem::Create(Node& parent)
     item.toast = toast.Weak<ToastMessageGlobal2>();
 
     item.button = node.AddComponent<Button>().Weak<Button>();
+    node.SetActive(true);
     return item;
 }
 

@@ -15,8 +15,24 @@ using Handlers::AuthHandler;
 using Platform::AuthProvider;
 
 namespace {
+// An access token lasts an hour. As a phone's provider library does, the
+// login refreshes it silently for the account linked last, and the fresh
+// token is kept in the stored result; only without one (or when the refresh
+// fails) is the stored token tried as it is.
 Engine::Task<void> SignInWithToken(std::optional<std::string> accessToken)
 {
+    try {
+        if (Services::ProviderLogin::HasRememberedAccount(AuthProvider::Facebook)) {
+            auto login = co_await Services::ProviderLogin::Silent(AuthProvider::Facebook);
+            accessToken = login.Token;
+            if (auto stored = LS::Get(SKe::AuthResult); stored && stored->LoginType == AuthType::Facebook) {
+                stored->AccessToken = login.Token;
+                LS::Set(SKe::AuthResult, stored);
+            }
+        }
+    } catch (const std::exception& e) {
+        DescriptiveError::Log(e, "Facebook token refresh");
+    }
     if (!accessToken || accessToken->empty())
         throw Platform::CloudError(Platform::CloudErrorCode::Unauthenticated, "No Facebook access token is stored.");
     co_await AuthHandler::SignInToCloud(AuthHandler::Credential(AuthProvider::Facebook, *accessToken));

@@ -1,8 +1,9 @@
 #pragma once
 // FacebookAuthHandler: Facebook accounts through the account chooser. The
 // link keeps the access token and the Facebook user id in the result, and
-// the start-up signs in again with the stored access token; a refused token
-// fails that sign-in. A cancelled link forgets a stored Facebook result,
+// the start-up signs in again with a token refreshed silently for the linked
+// account (the stored one when that cannot be had); a refused token fails
+// that sign-in. A cancelled link forgets a stored Facebook result,
 // and only that: a result of another login type (a Google link) stays.
 
 #include "online/accounts/ProviderLogin.h"

@@ -1,0 +1,67 @@
+# The room table (src/rooms.txt): which room's library links which.
+file(STRINGS ${PROJECT_SOURCE_DIR}/src/rooms.txt tamarind_room_lines REGEX "^[a-z/]+:")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/rooms.txt)
+
+# tamarind_room_links(ROOM OUT): the libraries of the rooms ROOM may use.
+function(tamarind_room_links room out)
+  set(links "")
+  set(found FALSE)
+  foreach(line IN LISTS tamarind_room_lines)
+    string(REGEX MATCH "^([a-z/]+):(.*)$" _ "${line}")
+    if(CMAKE_MATCH_1 STREQUAL room)
+      set(found TRUE)
+      string(REGEX REPLACE "[ \t]+" ";" used "${CMAKE_MATCH_2}")
+      foreach(other IN LISTS used)
+        if(other)
+          string(REPLACE "/" "_" other "${other}")
+          list(APPEND links tamarind_${other})
+        endif()
+      endforeach()
+    endif()
+  endforeach()
+  if(NOT found)
+    message(FATAL_ERROR "The room ${room} is not in src/rooms.txt")
+  endif()
+  set(${out} ${links} PARENT_SCOPE)
+endfunction()
+
+# tamarind_room(ROOM LIBS...): the room's library from its folder, linking the
+# rooms the table allows it and LIBS.
+function(tamarind_room room)
+  tamarind_room_links(${room} links)
+  string(REPLACE "/" "_" name "${room}")
+  tamarind_library(tamarind_${name} ${PROJECT_SOURCE_DIR}/src/${room} ${links} ${ARGN})
+  tamarind_header_check(${room})
+endfunction()
+
+# tamarind_header_check(ROOM): every header of the room compiled on its own,
+# one translation unit each and without the precompiled header, so a header
+# that leans on what its includer happened to include first fails. Built by
+# the target "headers" (a stage of ./check), not by default.
+if(NOT TARGET headers)
+  add_custom_target(headers)
+endif()
+function(tamarind_header_check room)
+  string(REPLACE "/" "_" name "${room}")
+  set(dir ${PROJECT_SOURCE_DIR}/src/${room})
+  file(GLOB_RECURSE room_headers CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/src ${dir}/*.h)
+  # A sub-room (cloud/client) checks its own headers.
+  foreach(line IN LISTS tamarind_room_lines)
+    string(REGEX MATCH "^([a-z/]+):" _ "${line}")
+    if(CMAKE_MATCH_1 MATCHES "^${room}/")
+      list(FILTER room_headers EXCLUDE REGEX "^${CMAKE_MATCH_1}/")
+    endif()
+  endforeach()
+  set(units "")
+  foreach(header IN LISTS room_headers)
+    set(unit ${CMAKE_BINARY_DIR}/header-check/${header}.cpp)
+    file(CONFIGURE OUTPUT ${unit} CONTENT "#include \"${header}\"\n" @ONLY)
+    list(APPEND units ${unit})
+  endforeach()
+  if(NOT units)
+    return()
+  endif()
+  add_library(tamarind_${name}_headers OBJECT EXCLUDE_FROM_ALL ${units})
+  target_link_libraries(tamarind_${name}_headers PRIVATE tamarind_${name})
+  add_dependencies(headers tamarind_${name}_headers)
+endfunction()

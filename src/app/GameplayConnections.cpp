@@ -1,0 +1,51 @@
+#include "app/GameplayConnections.h"
+
+#include "core/state/Bootstrap.h"
+#include "engine/Node.h"
+#include "gameplay/GameplayHooks.h"
+#include "gameplay/blocks/WordBlocksGameView.h"
+#include "gameplay/buttons/LuckyWheelButton.h"
+#include "meta/MetaHooks.h"
+#include "meta/menu/HeaderView.h"
+#include "meta/menu/MenuActionUtility.h"
+#include "meta/rewards/RewardPopups.h"
+#include "meta/sun/TinyBrillinaceSpawnPoint.h"
+#include "meta/tutorials/GameplayViewsManager.h"
+#include "multiplayer/scores/BrillianceScoreService.h"
+
+namespace Tamarind::App {
+
+namespace {
+void HeaderTo(bool back)
+{
+    if (auto* header = UI::HeaderView::Find()) header->ToState(back, false, false, false);
+}
+} // namespace
+
+void ConnectGameplay(std::vector<Engine::ScopedConnection>& connections)
+{
+    using Blocks::WordBlocksGameView;
+    connections.push_back(WordBlocksGameView::LevelOpened.ConnectScoped([] {
+        UI::MenuActionUtility::MenuLocked = false;
+        HeaderTo(false);
+    }));
+    connections.push_back(WordBlocksGameView::LevelStarted.ConnectScoped([] {
+        HeaderTo(true);
+        if (auto* greeter = Gameplay::GameplayViewsManager::Find()) greeter->ShowGameStartView();
+        else Bootstrap::UnlockGameplay();
+    }));
+    connections.push_back(
+        WordBlocksGameView::LevelClosed.ConnectScoped([] { UI::MenuActionUtility::MenuLocked = false; }));
+    connections.push_back(WordBlocksGameView::LevelFinished.ConnectScoped([] { HeaderTo(false); }));
+
+    Gameplay::GameplayHooks::Current().MarkBrillianceSpawnPoint = [](Engine::Node& point) {
+        point.AddComponent<UI::TinyBrillinaceSpawnPoint>();
+    };
+    auto& menu = UI::MetaHooks::Current();
+    menu.ReadBrilliance = [] { return BrillianceScoreService::Current(); };
+    menu.AddToBrilliance = [](int amount) { BrillianceScoreService::AddBrilliance(amount); };
+    connections.push_back(Gameplay::LuckyWheelButton::WheelOpening.ConnectScoped(
+        [](Engine::Node& origin) { UI::LuckyWheelPopupView::Button = origin.Weak(); }));
+}
+
+} // namespace Tamarind::App

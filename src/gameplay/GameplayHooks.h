@@ -1,0 +1,25 @@
+#pragma once
+// GameplayHooks: what the boards ask of the rooms above them, one set that
+// app/ fills as it assembles the game and RunState::Reset empties. An empty
+// hook does what its line says, so a board plays alone in its tests.
+
+#include <functional>
+
+namespace Tamarind::Engine {
+class Node;
+}
+
+namespace Tamarind::Gameplay {
+
+struct GameplayHooks {
+    // Marks the node where a dissolving letter tile leaves a grain of
+    // brilliance for the sun to collect. Empty: the grain is left unmarked.
+    std::function<void(Engine::Node&)> MarkBrillianceSpawnPoint;
+    // The brilliance a finished campaign level added. Empty: nobody is told.
+    std::function<void(int amount)> BrillianceAdded;
+
+    // The one set the boards use.
+    static GameplayHooks& Current();
+};
+
+} // namespace Tamarind::Gameplay

@@ -1,0 +1,37 @@
+#pragma once
+// MetaHooks: what the menu and its parts ask of the other rooms (the scores,
+// the world tour, the quiz, the notification carousel), one set that app/
+// fills as it assembles the game and RunState::Reset empties. An empty hook
+// does what its line says.
+
+#include <functional>
+#include <vector>
+
+namespace Tamarind {
+class Country;
+}
+
+namespace Tamarind::UI {
+
+struct MetaHooks {
+    // The player's all-time brilliance and the addition to it, which the
+    // score services keep. Empty: none and nowhere.
+    std::function<int()> ReadBrilliance;
+    std::function<void(int amount)> AddToBrilliance;
+    // Whether a quiz question is laid on a level; whether the country or the
+    // location splash is due. Empty: no question, no splash.
+    std::function<bool(int level)> HasQuizQuestion;
+    std::function<bool()> ShouldChangeCountry;
+    std::function<bool()> ShouldChangeLocation;
+    // The tour's countries in level order, the challenge places last; null
+    // when the tour is not there. Empty: the world-tour table's own list.
+    std::function<const std::vector<const Country*>*()> TourCountries;
+    // The notification carousel comes with its own step; the menu asks for
+    // it here. Empty: no carousel.
+    std::function<void()> InGameNotificationCreate;
+
+    // The one set the menu uses.
+    static MetaHooks& Current();
+};
+
+} // namespace Tamarind::UI
