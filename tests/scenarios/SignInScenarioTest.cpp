@@ -274,6 +274,16 @@ TEST(SignInScenario, ASecondInstallReachesTheAccountByNameAndPassword)
     tablet.Tap("passwordSignInButton");
     tablet.Wait(2.5);
     EXPECT_EQ(ErrorShown(tablet), "Wrong name or password.");
+    // Past the wrong passwords a connection may try, the chooser says to wait.
+    const std::string wait = "Too many tries. Wait a minute and try again.";
+    std::string said;
+    for (int i = 0; i < 6 && said != wait; ++i) {
+        Type(tablet, "passwordField", "wrong-" + std::to_string(i));
+        tablet.Tap("passwordSignInButton");
+        tablet.Wait(1.5);
+        said = ErrorShown(tablet);
+    }
+    EXPECT_EQ(said, wait);
 }
 
 TEST(SignInScenario, AFacebookLinkStillSignsInTwoHoursLaterAsTheSameUser)

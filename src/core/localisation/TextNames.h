@@ -22,7 +22,7 @@ enum class TextNames : std::int32_t {
     MusicText = 7,
     NotificationText = 8,
     ContactUsText = 9,
-    Unused10 = 10,  // slot kept for the table layout; never shown
+    TooManyTriesText = 10,
     PrivacyAndDataText = 11,
     Unused12 = 12,  // slot kept for the table layout; never shown
     Unused13 = 13,  // slot kept for the table layout; never shown

@@ -17,8 +17,8 @@ namespace {
 constexpr Ui::Column Stack{.gap = 26, .top = 70, .bottom = 70};
 constexpr Vec2 LineSize{800, 80};
 constexpr Vec2 RowSize{760, 130};
-constexpr Vec2 FieldSize{760, 115};
-constexpr Vec2 ErrorSize{800, 70};
+constexpr Vec2 FieldSize{760, 150};
+constexpr Vec2 ErrorSize{800, 100};
 constexpr Vec2 HalfRowSize{370, 120};
 constexpr float HalfRowGap = 20;
 constexpr Vec2 CancelSize{760, 120};
@@ -52,6 +52,7 @@ void AccountChooserView::Build(Node& content)
     titleText = Ui::Title(card, TextNames::ingame538).Weak<Label>();
     auto& prompt = Ui::Text(card, "promptText", TextNames::ChooseAccountText, Theme::BodySize, LineSize);
     prompt.SetColor(Theme::CocoaSoft);
+    prompt.SetAutoSize(true, Theme::SmallSize * 0.8f, Theme::BodySize);
     promptText = prompt.Weak<Label>();
     for (int i = 0; i < ShownAccounts; ++i) {
         auto& row = Ui::SecondaryButton(card, fmt::format("account{}", i), Vec2{}, RowSize);
@@ -62,6 +63,7 @@ void AccountChooserView::Build(Node& content)
     }
     auto& another = Ui::Text(card, "anotherText", TextNames::AnotherAccountText, Theme::BodySize, LineSize);
     another.SetColor(Theme::CocoaSoft);
+    another.SetAutoSize(true, Theme::SmallSize * 0.8f, Theme::BodySize);
     auto& name = Ui::TextField(card, "nameField", TextNames::ingame171, FieldSize, {});
     name.SetMaxLength(MaxNameLetters);
     nameField = name.Weak<InputField>();
@@ -75,6 +77,7 @@ void AccountChooserView::Build(Node& content)
     errorLine.Rect().Place({0.5f, 0.5f}, ErrorSize);
     auto& error = Ui::Text(errorLine, "errorText", TextNames::ErrorText, Theme::SmallSize, ErrorSize);
     error.SetColor(Theme::OrangeDeep);
+    error.SetAutoSize(true, Theme::SmallSize * 0.8f, Theme::SmallSize); // two lines where need be
     errorText = error.Weak<Label>();
     auto& choices = card.AddChild("choices");
     choices.Rect().Place({0.5f, 0.5f}, {2 * HalfRowSize.x + HalfRowGap, HalfRowSize.y});

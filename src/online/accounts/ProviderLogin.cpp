@@ -39,6 +39,7 @@ const char* Name(AuthProvider provider)
 // What the chooser says when a try is refused.
 TextNames RefusalText(UI::AccountChoice::Action action, CloudErrorCode code)
 {
+    if (code == CloudErrorCode::TooMany) return TextNames::TooManyTriesText;
     if (action == UI::AccountChoice::Action::Create && code == CloudErrorCode::InvalidArgument)
         return TextNames::NameTakenText;
     if (action == UI::AccountChoice::Action::SignIn && code == CloudErrorCode::Unauthenticated)
