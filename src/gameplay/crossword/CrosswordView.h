@@ -1,0 +1,41 @@
+#pragma once
+// CrosswordView: the grid of the crossword board. It sizes the cells to the
+// room between its two markers, creates one cell per grid position (a letter
+// cell on the crossword, a blank elsewhere), hands them to the broker,
+// restores the level's saved progress and turns a blank into a letter cell
+// when a secret word is found across it.
+
+#include "content/crossword/Cell.h"
+#include "gameplay/crossword/GameplayObject.h"
+
+#include <vector>
+
+namespace Tamarind::Gameplay {
+
+class LetterBox;
+
+class CrosswordView : public GameplayObject<CrosswordView> {
+public:
+    static constexpr float GridMargin = 20;
+    static constexpr float MaxLetterSize = 240;
+
+    void Initialize(GameBroker& broker) override;
+
+    void Create();
+    float UpdateLetterSize(int constraintCount);
+    void Draw();
+    void Setup();
+    LetterBox* ToSecret(char32_t c, Cell position);
+    void NotifyBroker();
+    void Destroy();
+
+    const std::vector<LetterBox*>& LetterBoxes() const { return letterBoxes; }
+    float LetterSize() const { return letterSize; }
+
+private:
+    std::vector<LetterBox*> letterBoxes;
+    float letterSize = 0;
+    float height = 0;
+};
+
+} // namespace Tamarind::Gameplay
