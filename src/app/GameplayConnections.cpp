@@ -1,5 +1,6 @@
 #include "app/GameplayConnections.h"
 
+#include "content/crossword/CrosswordPuzzle.h"
 #include "core/state/Bootstrap.h"
 #include "engine/Node.h"
 #include "gameplay/GameplayHooks.h"
@@ -53,6 +54,9 @@ void ConnectGameplay(std::vector<Engine::ScopedConnection>& connections)
         if (auto* strip = UI::InGameProgressService::Find()) strip->Setup();
     }));
 
+    Gameplay::GameplayHooks::Current().SolvedBonusWords = [] {
+        return Bootstrap::Puzzle ? Bootstrap::Puzzle->NumberOfSolvedBonusWords() : 0;
+    };
     Gameplay::GameplayHooks::Current().MarkBrillianceSpawnPoint = [](Engine::Node& point) {
         point.AddComponent<UI::TinyBrillinaceSpawnPoint>();
     };
