@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "core/state/CoreHooks.h"
 #include "gameplay/blocks/WordBlocksGameService.h"
 
 #include "app/GameplayConnections.h"
@@ -70,6 +71,12 @@ GameApp::GameApp(GameOptions o) : options(std::move(o)), connections(std::make_u
 {
     if (options.dataDir.empty()) throw std::runtime_error("no data folder given (--data-dir)");
     RunState::Reset(); // nothing of an earlier game in this process
+    struct OpeningListener {
+        int id;
+        ~OpeningListener() { Log::RemoveListener(id); }
+    } opening{Log::AddListener([this](LogLevel level, std::string_view text) {
+        if (level != LogLevel::Info) openingLog.push_back({level, std::string(text)});
+    })};
     MainThread::Bind();
     WallTime start = options.now.value_or(std::chrono::system_clock::now());
     if (options.headless || options.now) {
@@ -87,7 +94,7 @@ GameApp::GameApp(GameOptions o) : options(std::move(o)), connections(std::make_u
     Assets::SetRoot(options.resources);
 
     services = Platform::Services::CreateDesktop(options.dataDir, *clock);
-    services->Preferences = Platform::OpenPreferences(options.dataDir.string());
+    services->Preferences = Platform::OpenOrRenewPreferences(options.dataDir.string(), clock->WallNow());
     // The cloud: embedded in the data folder, a hosted service, or offline.
     // A new embedded store starts from the seed the content build wrote, when there is one.
     auto seed = Assets::Root() / "CloudSeed";
@@ -174,7 +181,7 @@ void GameApp::ConnectHooks()
     // Every sound goes through the audio service, so sound off silences all.
     c.scoped.push_back(UI::PopupMotion::SoundRequested().ConnectScoped(playSound));
     c.scoped.push_back(Wallet::SoundRequested().ConnectScoped(playSound));
-    Wallet::ClearWheelLaunchControl = [] { UI::LuckyWheelPopupView::Button = {}; };
+    CoreHooks::Current().ClearWheelLaunchControl = [] { UI::LuckyWheelPopupView::Button = {}; };
     FreeGoldConfig::MarkRunStart();
     // The campaign's last word opens the level-end sequence.
     c.scoped.push_back(Blocks::WordBlocksGameService::LevelCompleteViewRequested.ConnectScoped([this] {
