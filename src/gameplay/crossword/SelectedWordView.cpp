@@ -61,6 +61,12 @@ void SelectedWordView::OnCreated()
 {
     currentWord.clear();
     SetInstance();
+    if (!backgroundImage)
+        if (Node* found = GetNode().Find("backgroundImage"))
+            if (auto* image = found->GetComponent<Image>()) backgroundImage = image->Weak<Image>();
+    if (!text)
+        if (Node* found = GetNode().Find("text"))
+            if (auto* label = found->GetComponent<Label>()) text = label->Weak<Label>();
     isActive = false;
 }
 

@@ -7,6 +7,7 @@
 #include "core/audio/AudioService.h"
 #include "core/background/CanvasService.h"
 #include "core/common/Common.h"
+#include "core/platform/PlatformCommon.h"
 #include "core/state/Bootstrap.h"
 #include "core/state/RunState.h"
 #include "core/storage/LocalStorageManager.h"
@@ -15,6 +16,8 @@
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Polyline.h"
 #include "engine/ui/input/EventSystem.h"
@@ -28,7 +31,10 @@
 #include "gameplay/crossword/wheel/WheelManager.h"
 #include "gameplay/crossword/wheel/WheelView.h"
 #include "platform/Preferences.h"
+#include "platform/ScreenSleep.h"
+#include "platform/Services.h"
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -376,6 +382,25 @@ TEST_F(WheelTest, TheLineRunsThroughTheSelectedLettersToTheFinger)
     EXPECT_TRUE(polyline->Points().empty());
 }
 
+TEST_F(WheelTest, AnIdleBoardGivesTheScreenItsSleepBackAfterFiveMinutes)
+{
+    Platform::Services services;
+    services.ScreenSleep = Platform::CreateScreenSleep();
+    Platform::Services::Install(&services);
+    Open(Puzzle(U"POTSUN"));
+    PlatformCommon::ScreenNeverSleep();
+    Seconds(200);
+    // Letters held for a while count as play.
+    Press(At(LetterOf(U'P')));
+    Seconds(150);
+    Release(At(LetterOf(U'P')));
+    Seconds(290);
+    EXPECT_TRUE(services.ScreenSleep->NeverSleep());
+    Seconds(11);
+    EXPECT_FALSE(services.ScreenSleep->NeverSleep());
+    Platform::Services::Install(nullptr);
+}
+
 TEST_F(WheelTest, UpdateSelectedLettersSpellsBySelectionPlaceWhateverTheListOrder)
 {
     Open(Puzzle(U"SUNPOT"));
@@ -515,6 +540,69 @@ TEST_F(WheelTest, ASecondToastHidesWhenTheFirstOnesTimeRunsOut)
     EXPECT_TRUE(toast.GetNode().ActiveSelf());
     Seconds(0.3f);
     EXPECT_FALSE(toast.GetNode().ActiveSelf());
+}
+
+// Drawn with the built pictures and fonts: the selected letters sit on
+// orange circles over the see-through disc, the line runs under them, and
+// the label's letters give their corners to the cells' flights.
+// TAMARIND_SHOT_DIR keeps the picture for a look.
+TEST_F(WheelTest, TheWheelIsDrawnWithItsSelectionLineAndLabel)
+{
+    const std::filesystem::path built = TAMARIND_RESOURCES;
+    if (!std::filesystem::exists(built / "UI/Sprites/Circle.png")) GTEST_SKIP() << "the content is not built";
+    Engine::Assets::SetRoot(built);
+    TextLocalisation::Reset();
+    auto renderer = Engine::Renderer::CreateHeadless(540, 1170);
+    ASSERT_TRUE(renderer);
+    renderer->Draw(scene);
+    auto& sky = scene.Root().AddChild("sky");
+    sky.SetSiblingIndex(0);
+    sky.Rect().Stretch();
+    sky.AddComponent<Engine::Image>().SetColor(Engine::Color::Rgb(0x5B7FB5));
+
+    Open(Puzzle(U"POTSUN"));
+    auto &p = LetterOf(U'P'), &o = LetterOf(U'O');
+    Press(At(p));
+    Move(At(o));
+    Move(At(o) + Vec2{0.25f, -0.2f});
+    renderer->Draw(scene);
+    const char* dir = std::getenv("TAMARIND_SHOT_DIR");
+    const auto file = (dir ? std::filesystem::path(dir) : resources.Path) / "letter-wheel.png";
+    ASSERT_TRUE(renderer->SaveScreenshot(file.string()));
+
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    auto colourAt = [&](Vec2 canvas) {
+        auto px = renderer->Metrics().CanvasToPixel(canvas);
+        auto* q = static_cast<std::uint8_t*>(shot->pixels) + static_cast<int>(px.y) * shot->pitch +
+                  static_cast<int>(px.x) * 4;
+        return Engine::Color::Rgb((q[0] << 16) | (q[1] << 8) | q[2]);
+    };
+    auto near = [](Engine::Color a, Engine::Color b) {
+        return std::abs(a.r - b.r) < 0.1f && std::abs(a.g - b.g) < 0.1f && std::abs(a.b - b.b) < 0.1f;
+    };
+    // The edge of a selected letter's circle, clear of the letter itself.
+    Vec2 edge = CanvasService::WorldToCanvas(At(p)) + Vec2{0, -70};
+    EXPECT_TRUE(near(colourAt(edge), Engine::Color::Rgb(0xFFAB08)));
+    // Inside the ring of letters: the sky, darkened.
+    Vec2 disc = CanvasService::WorldToCanvas(Centre()) + Vec2{-100, -100};
+    auto shade = colourAt(disc);
+    EXPECT_LT(shade.b, Engine::Color::Rgb(0x5B7FB5).b - 0.1f);
+    EXPECT_GT(shade.b, 0.2f) << "the disc lets the picture through";
+    SDL_FreeSurface(shot);
+
+    // The top-right corner of the label's first letter: inside the label,
+    // left of its middle; a letter that is not there gives the label's place.
+    Vec2 first = CanvasService::WorldToCanvas(label.GetLetterPos(0));
+    Vec2 middle = label.GetNode().Rect().Position();
+    EXPECT_LT(first.x, middle.x);
+    EXPECT_GT(first.y, middle.y);
+    EXPECT_LT(first.y, middle.y + SelectedWordView::PillHeight / 2);
+    Vec2 none = CanvasService::WorldToCanvas(label.GetLetterPos(5));
+    EXPECT_NEAR(none.x, middle.x, 0.01f);
+    EXPECT_NEAR(none.y, middle.y, 0.01f);
 }
 
 } // namespace
