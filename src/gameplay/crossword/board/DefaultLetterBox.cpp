@@ -2,6 +2,7 @@
 
 #include "content/crossword/CrosswordPuzzle.h"
 #include "core/audio/AudioService.h"
+#include "core/background/CanvasService.h"
 #include "core/state/Bootstrap.h"
 #include "core/ui/Theme.h"
 #include "engine/Node.h"
@@ -22,9 +23,10 @@ using namespace Engine;
 namespace {
 // The tile picture reaches past its face by its lip and shadow room.
 constexpr float PictureOverhang = (Theme::LetterTilePicture - Theme::LetterTileFace) / 2 / Theme::LetterTileFace;
-// The letter's height as a share of the cell, and its lift above the lip.
-constexpr float LetterShare = 0.62f;
-constexpr float LetterRaise = 0.03f;
+// The letter's height as a share of the cell, and its lift above the lip,
+// as on the blocks board's tiles.
+constexpr float LetterShare = 100.0f / Theme::LetterTileFace;
+constexpr float LetterRaise = 5.0f / Theme::LetterTileFace;
 // A cell grows into place from this scale as it appears.
 constexpr float HiddenScale = 0.8f;
 constexpr float AppearFadeSeconds = 0.4f;
@@ -111,7 +113,7 @@ DefaultLetterBox& DefaultLetterBox::Create(Node& parent)
     text.SetRichText(false);
     text.SetWrap(false);
     text.SetOverflow(TextOverflow::Overflow);
-    text.SetWeight(Theme::TitleWeight);
+    text.SetWeight(Theme::BodyWeight);
     text.SetAlignment(TextAlign::Center);
     text.SetColor(Theme::Cocoa);
     text.SetFontSize(Theme::LetterTileFace * LetterShare);
@@ -300,7 +302,8 @@ void DefaultLetterBox::OnFoundViaWheel(int charIdx)
 
     auto* label = SelectedWordView::Find();
     const Vec2 labelPos = label ? label->GetNode().Rect().Position() : GetNode().Rect().Position();
-    const Vec2 from = labelPos;
+    // The label answers in world units; the flight runs in canvas units.
+    const Vec2 from = label ? CanvasService::WorldToCanvas(label->GetLetterPos(charIdx)) : labelPos;
     const Vec2 cellPos = GetNode().Rect().Position();
     auto& copy = FlyingCopy(from);
     const float seconds = (static_cast<float>(charIdx) + FlyStepOffset) / FlySteps;
