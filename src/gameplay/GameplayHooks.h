@@ -17,6 +17,9 @@ struct GameplayHooks {
     std::function<void(Engine::Node&)> MarkBrillianceSpawnPoint;
     // The brilliance a finished campaign level added. Empty: nobody is told.
     std::function<void(int amount)> BrillianceAdded;
+    // Sets or clears the menu's back lock (the wand's effect may not be left
+    // half way). Empty: back stays as it is.
+    std::function<void(bool locked)> SetBackLocked;
 
     // The one set the boards use.
     static GameplayHooks& Current();
