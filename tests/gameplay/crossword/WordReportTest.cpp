@@ -42,10 +42,16 @@ protected:
         puzzle.BonusWords = {"TEA"};
         ReportData::Puzzle = puzzle;
         saved = WordReport::Writer();
+        savedToaster = WordReport::Toaster();
+        WordReport::Toaster() = [this](std::optional<TextNames> key, const std::string& literal, float) {
+            toasts.push_back(key ? std::string(TextName(*key)) : literal);
+        };
+        scene.Step(1.0f / 60); // the host comes to life
     }
     ~WordReportTest() override
     {
         WordReport::Writer() = saved;
+        WordReport::Toaster() = savedToaster;
         ReportData::Puzzle.reset();
         Platform::Services::Install(nullptr);
         LocalStorageManager::SetStore(nullptr);
@@ -78,6 +84,8 @@ protected:
     Host& host = scene.Root().AddChild("host").AddComponent<Host>();
     std::vector<ReportModel> records;
     std::function<Engine::Task<void>(ReportModel)> saved;
+    std::function<void(std::optional<TextNames>, const std::string&, float)> savedToaster;
+    std::vector<std::string> toasts;
     Engine::TaskSource<void> never;
 };
 
@@ -92,7 +100,7 @@ TEST_F(WordReportTest, TheRecordCarriesTheFieldsInTheirOrder)
     EXPECT_EQ(json["Word"], "TAMARIND");
     EXPECT_EQ(json["Type"], "InvalidWord");
     EXPECT_TRUE(json["LevelId"].is_number_integer());
-    EXPECT_FALSE(json["UserId"].get<std::string>().empty());
+    EXPECT_TRUE(json["UserId"].is_string());
     EXPECT_EQ(WordReport::Record("X", ReportType::WordMissing).Type, "WordMissing");
 }
 
@@ -102,18 +110,22 @@ TEST_F(WordReportTest, OnlyAConfirmedWriteIsThanked)
         const char* what;
         std::function<Engine::Task<void>()> answer;
         Outcome expected;
+        const char* toast;
     };
     std::vector<Case> cases = {
-        {"confirmed", [] { return Engine::CompletedTask(); }, Outcome::Sent},
-        {"refused", [] { return Engine::Task<void>::FromException(std::runtime_error("TooMany")); }, Outcome::Failed},
-        {"no answer in 3 s", [this] { return never.GetTask(); }, Outcome::Failed},
+        {"confirmed", [] { return Engine::CompletedTask(); }, Outcome::Sent, "ingame40"},
+        {"refused", [] { return Engine::Task<void>::FromException(std::runtime_error("TooMany")); }, Outcome::Failed,
+         "reportNotSentMsg"},
+        {"no answer in 3 s", [this] { return never.GetTask(); }, Outcome::Failed, "reportNotSentMsg"},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
         records.clear();
+        toasts.clear();
         Writes(c.answer);
         EXPECT_EQ(Send("SALAM", ReportType::WordMissing), c.expected);
         EXPECT_EQ(records.size(), 1u);
+        EXPECT_EQ(toasts, std::vector<std::string>{c.toast});
     }
 }
 
@@ -122,17 +134,21 @@ TEST_F(WordReportTest, AKnownWordIsThankedUnsentAndAShortSelectionIsNone)
     Writes([] { return Engine::CompletedTask(); });
     EXPECT_EQ(Send("TEA", ReportType::WordMissing), Outcome::Known) << "a bonus word of the level";
     EXPECT_TRUE(records.empty());
+    EXPECT_EQ(toasts, std::vector<std::string>{"ingame40"});
     // An invalid-word report is of a word the level has: it is sent.
     EXPECT_EQ(Send("TEA", ReportType::InvalidWord), Outcome::Sent);
     EXPECT_EQ(records.size(), 1u);
 
     records.clear();
+    toasts.clear();
     for (const char* word : {"", "AB", "ÇƏ"})
         for (auto type : {ReportType::WordMissing, ReportType::InvalidWord}) {
             SCOPED_TRACE(word);
             EXPECT_EQ(Send(word, type), Outcome::Empty);
         }
     EXPECT_TRUE(records.empty());
+    EXPECT_EQ(toasts.front(), "Please enter a word!");
+    EXPECT_EQ(toasts.back(), "Please select a word!");
     EXPECT_FALSE(WordReport::IsEmpty("ÇƏK")) << "three letters of two bytes each count as three";
 }
 

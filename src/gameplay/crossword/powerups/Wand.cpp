@@ -8,6 +8,7 @@
 #include "engine/Node.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "gameplay/GameplayHooks.h"
 #include "gameplay/crossword/CrosswordLayout.h"
 #include "gameplay/crossword/GameBroker.h"

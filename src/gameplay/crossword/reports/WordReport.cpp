@@ -14,11 +14,6 @@
 namespace Tamarind::Gameplay {
 
 namespace {
-void Toast(const std::string& text, float seconds)
-{
-    if (auto* toasts = ToastMessageService::Instance()) toasts->Show(text, seconds, nullptr, ToastPosition::Bottom);
-}
-
 std::size_t Letters(const std::string& word)
 {
     // Code points, not bytes: "ŞƏK" has three letters.
@@ -33,6 +28,16 @@ std::function<Engine::Task<void>(ReportModel)>& WordReport::Writer()
         return ReportRepository().Send(std::move(model));
     };
     return writer;
+}
+
+std::function<void(std::optional<TextNames>, const std::string&, float)>& WordReport::Toaster()
+{
+    static std::function<void(std::optional<TextNames>, const std::string&, float)> toaster =
+        [](std::optional<TextNames> key, const std::string& literal, float seconds) {
+            if (auto* toasts = ToastMessageService::Instance())
+                toasts->Show(key ? TextLocalisation::Text(*key) : literal, seconds, nullptr, ToastPosition::Bottom);
+        };
+    return toaster;
 }
 
 ReportModel WordReport::Record(const std::string& word, ReportType type)
@@ -62,7 +67,7 @@ bool WordReport::IsEmpty(const std::string& word) { return Letters(word) < MinLe
 Routine WordReport::Send(const TamBehaviour* host, std::string word, ReportType type, std::function<void(Outcome)> done)
 {
     if (IsEmpty(word)) {
-        Toast(type == ReportType::WordMissing ? NoWordEntered : NoWordSelected, EmptySeconds);
+        Toaster()(std::nullopt, type == ReportType::WordMissing ? NoWordEntered : NoWordSelected, EmptySeconds);
         if (done) done(Outcome::Empty);
         co_return;
     }
@@ -78,8 +83,7 @@ Routine WordReport::Send(const TamBehaviour* host, std::string word, ReportType 
                                  write.IsFaulted() ? write.ErrorMessage() : "no answer in time");
     }
     if (nav) nav->HideProgressBar();
-    Toast(TextLocalisation::Text(outcome == Outcome::Failed ? TextNames::reportNotSentMsg : TextNames::ingame40),
-          ThanksSeconds);
+    Toaster()(outcome == Outcome::Failed ? TextNames::reportNotSentMsg : TextNames::ingame40, "", ThanksSeconds);
     if (done) done(outcome);
 }
 

@@ -11,7 +11,10 @@
 #include "gameplay/crossword/reports/ReportData.h"
 #include "online/repositories/ReportModel.h"
 
+#include "core/localisation/TextNames.h"
+
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace Tamarind::Gameplay {
@@ -42,6 +45,8 @@ public:
 
     // The record writer (the cloud's report repository unless a test sets another).
     static std::function<Engine::Task<void>(ReportModel)>& Writer();
+    // Shows a toast at the bottom: the key's text, or the literal when there is no key.
+    static std::function<void(std::optional<TextNames> key, const std::string& literal, float seconds)>& Toaster();
 };
 
 } // namespace Tamarind::Gameplay
