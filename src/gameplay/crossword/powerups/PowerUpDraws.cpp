@@ -25,7 +25,7 @@ std::vector<std::size_t> WandPick(const CrosswordPuzzle* puzzle, const std::vect
         std::vector<std::pair<int, std::size_t>> keyed;
         for (std::size_t i = 0; i < cells.size(); ++i)
             keyed.emplace_back(Common::Random().Next(std::numeric_limits<int>::max()), i);
-        std::stable_sort(keyed.begin(), keyed.end(), [](auto& a, auto& b) { return a.first < b.first; });
+        std::sort(keyed.begin(), keyed.end()); // by key, then by place
         picked.clear();
         std::vector<Cell> positions;
         for (std::size_t i = 0; i < keyed.size() && i < WandCells; ++i) {
