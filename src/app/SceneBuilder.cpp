@@ -36,6 +36,7 @@
 #include "gameplay/blocks/buttons/WordBlocksButtonsManager.h"
 #include "gameplay/blocks/grid/GameGridView.h"
 #include "gameplay/blocks/grid/GridLetterTile.h"
+#include "gameplay/crossword/CrosswordView.h"
 #include "gameplay/crossword/GameplayView.h"
 #include "gameplay/crossword/SinglePlayerBroker.h"
 #include "gameplay/crossword/SolutionManager.h"
@@ -190,6 +191,7 @@ void AddCrosswordServices(Node& services, Gameplay::GameplayView& screen)
     auto& solutions = services.AddComponent<Gameplay::SolutionManager>();
     screen.solutionManager = solutions.Weak<Gameplay::SolutionManager>();
     solutions.selectedWordView = screen.selectedWordView;
+    if (auto* grid = screen.crosswordView.Get()) solutions.bonusWordsButton = grid->bonusWordsButton;
 }
 
 } // namespace

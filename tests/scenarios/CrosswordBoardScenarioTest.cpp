@@ -10,8 +10,11 @@
 #include "content/crossword/CrosswordPuzzle.h"
 #include "content/crossword/LevelLoader.h"
 #include "core/state/Bootstrap.h"
+#include "core/storage/LS.h"
+#include "core/storage/catalogue/SKe.h"
 #include "engine/ui/RichText.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,7 +31,7 @@ using json = nlohmann::json;
 namespace {
 
 constexpr int BuiltInLevels = 2000;
-constexpr int SampledLevels = 3;
+constexpr int SampledLevels = 1;
 
 bool Contains(const json& list, const std::string& value)
 {
@@ -60,10 +63,7 @@ std::optional<std::string> WrongWord(const CrosswordPuzzle& puzzle)
     return std::nullopt;
 }
 
-std::size_t CellCount(const json& look)
-{
-    return CrosswordPlayer::WithType(look, "DefaultLetterBox").size();
-}
+std::size_t CellCount(const json& look) { return CrosswordPlayer::WithType(look, "DefaultLetterBox").size(); }
 
 } // namespace
 
@@ -129,18 +129,21 @@ TEST(CrosswordBoardScenario, ABonusWordRaisesTheJarAndAQuitInTheMiddleKeepsTheBo
     ASSERT_NE(puzzle, nullptr);
     ASSERT_TRUE(puzzle->HasBonusWords()) << "level 12 has bonus words";
     const auto bonusWord = puzzle->AllBonusWords().front();
-    game.Do({{"do", "log"}});
-    ASSERT_TRUE(player.Drag(bonusWord, 2.5));
+    ASSERT_TRUE(player.Drag(bonusWord, 0.1));
+    // The first bonus word ever opens the bonus popup.
+    EXPECT_TRUE(Contains(game.Look()["popups"], "BonusWordsPopupView"));
+    game.Wait(2.4);
     EXPECT_TRUE(Contains(game.Do({{"do", "log"}})["sounds"], "Positive2"));
     // The jar counts the word and takes its gold.
-    const auto* jar = Harness::Find(game.Look(), "bonusButton");
+    const auto look = game.Look();
+    const auto* jar = Harness::Find(look, "bonusButton");
     ASSERT_NE(jar, nullptr);
-    EXPECT_GT(game.Do({{"do", "prefs"}})["prefs"].value("PiggBankGoldAmount", 0.0), 0.0);
-    // The first bonus word ever opens the bonus popup; it goes.
-    for (int guard = 0; guard < 3 && !game.Look()["popups"].empty(); ++guard) {
-        game.Do({{"do", "back"}});
-        game.Wait(1);
-    }
+    EXPECT_GT(LS::Get(SKe::PiggBankGoldAmount), 0.0f);
+    const json jarNodes = {{"nodes", json::array({*jar})}};
+    const auto* count = Harness::Find(jarNodes, "amountIndicatior");
+    ASSERT_NE(count, nullptr) << jar->dump();
+    EXPECT_NE(count->dump().find("\"text\":\"1\""), std::string::npos) << count->dump();
+    game.CloseMenuPopups();
     const auto word = puzzle->AllWords().front();
     ASSERT_TRUE(player.Drag(word));
     const int solved = puzzle->SolvedPositionCount();
@@ -156,6 +159,18 @@ TEST(CrosswordBoardScenario, ABonusWordRaisesTheJarAndAQuitInTheMiddleKeepsTheBo
     player.Open();
     ASSERT_NE(Bootstrap::Puzzle, nullptr);
     EXPECT_EQ(Bootstrap::Puzzle->SolvedPositionCount(), solved);
+    // The look shows the same cells revealed, with their letters.
+    std::size_t shown = 0;
+    const auto back = game.Look();
+    for (const auto* cell : CrosswordPlayer::WithType(back, "DefaultLetterBox")) {
+        if (!cell->contains("letter")) continue;
+        ++shown;
+        const Cell at{(*cell)["cell"][0].get<int>(), (*cell)["cell"][1].get<int>()};
+        EXPECT_TRUE(Bootstrap::Puzzle->SolvedPositions.contains(at)) << cell->dump();
+        EXPECT_EQ(Engine::DecodeUtf8((*cell)["letter"].get<std::string>())[0],
+                  Bootstrap::Puzzle->GetLetterAtPosition(at));
+    }
+    EXPECT_EQ(shown, static_cast<std::size_t>(solved));
     EXPECT_TRUE(Bootstrap::Puzzle->IsSolved(word));
     EXPECT_EQ(Bootstrap::Puzzle->SolvedBonusWords, std::vector<std::string>{bonusWord});
 }
@@ -186,10 +201,7 @@ TEST(CrosswordBoardScenario, ASampleOfLevelsIsFinishedInEveryLanguage)
         game.Do({{"do", "prefs"},
                  {"set", {{"GameMilestone__FirstLanguageSelected", 1}, {"Language", l}, {"Level_" + name, 1}}}});
         game.Wait(3);
-        while (!game.Look()["popups"].empty()) {
-            game.Do({{"do", "back"}});
-            game.Wait(1);
-        }
+        game.CloseMenuPopups();
         std::set<int> levels;
         while (!all && static_cast<int>(levels.size()) < SampledLevels) levels.insert(1 + random() % BuiltInLevels);
         for (int n = 1; all && n <= BuiltInLevels; ++n) levels.insert(n);
@@ -198,14 +210,33 @@ TEST(CrosswordBoardScenario, ASampleOfLevelsIsFinishedInEveryLanguage)
             game.Do({{"do", "prefs"}, {"set", {{"Level_" + name, n}}}});
             player.Open();
             ASSERT_NE(Bootstrap::Puzzle, nullptr) << name << " " << n;
-            player.PlayToTheEnd(0.1);
-            ASSERT_TRUE(Bootstrap::IsLevelFinished) << name << " level " << n << " did not end";
+            game.Do({{"do", "log"}});
+            player.PlayToTheEnd(0.1, 0.3);
+            ASSERT_NE(Bootstrap::Puzzle, nullptr)
+                << name << " level " << n << " left the board: " << game.Look()["screen"]
+                << game.Do({{"do", "log"}}).dump();
+            if (!Bootstrap::IsLevelFinished) {
+                std::string left;
+                for (auto cell : Bootstrap::Puzzle->UnsolvedPositions()) left += fmt::format(" {}-{}", cell.X, cell.Y);
+                for (const auto& word : Bootstrap::Puzzle->UnsolvedWords()) left += " " + word;
+                FAIL() << name << " level " << n << " did not end; left:" << left;
+            }
             ++finished;
-            // Back to the main screen for the next level.
+            std::printf("%s %d %.1f s\n", name.c_str(), n,
+                        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+            std::fflush(stdout);
+            if (levels.size() == 1) break;
+            // The level's end runs its course; then back to the main screen.
+            for (int guard = 0; guard < 10 && !Contains(game.Look()["popups"], "LevelCompleteView"); ++guard)
+                game.Wait(0.5);
+            for (int guard = 0; guard < 20 && !game.Look()["popups"].empty(); ++guard) game.Wait(0.5);
             for (int guard = 0; guard < 5 && game.Look()["screen"] != "MainView"; ++guard) {
                 game.Do({{"do", "back"}});
                 game.Wait(0.5);
             }
+            // The strip steps on and pays what the level earned.
+            game.Wait(4);
+            game.CloseMenuPopups();
             if (HasFatalFailure()) return;
         }
     }

@@ -56,8 +56,10 @@ std::vector<WheelLetter> CrosswordPlayer::Wheel()
     std::vector<WheelLetter> letters;
     const auto look = game.Look();
     for (const auto* node : WithType(look, "WheelLetterView")) {
-        const auto text = Engine::DecodeUtf8(TextOf(*node));
-        if (text.size() == 1) letters.push_back({text[0], Centre(*node)});
+        const auto letter = Engine::DecodeUtf8(node->value("letter", ""));
+        // What the letter shows is what it spells.
+        EXPECT_EQ(TextOf(*node), node->value("letter", "")) << node->dump();
+        if (letter.size() == 1) letters.push_back({letter[0], Centre(*node)});
     }
     return letters;
 }
@@ -90,7 +92,7 @@ bool CrosswordPlayer::Drag(const std::string& word, double settleSeconds)
     return true;
 }
 
-int CrosswordPlayer::PlayToTheEnd(double lastSettleSeconds)
+int CrosswordPlayer::PlayToTheEnd(double lastSettleSeconds, double settleSeconds)
 {
     int played = 0;
     for (int guard = 0; guard < 60; ++guard) {
@@ -99,7 +101,8 @@ int CrosswordPlayer::PlayToTheEnd(double lastSettleSeconds)
         const auto words = puzzle->UnsolvedWords();
         if (words.empty()) break;
         const bool last = words.size() == 1;
-        EXPECT_TRUE(Drag(words.front(), last ? lastSettleSeconds : 1.6)) << "the wheel cannot spell " << words.front();
+        EXPECT_TRUE(Drag(words.front(), last ? lastSettleSeconds : settleSeconds))
+            << "the wheel cannot spell " << words.front();
         ++played;
     }
     return played;

@@ -33,8 +33,9 @@ public:
     std::optional<std::vector<Engine::Vec2>> Spell(const std::string& word);
     // Drags the word over the wheel; false when the wheel cannot spell it.
     bool Drag(const std::string& word, double settleSeconds = 1.6);
-    // Drags every unsolved word of the puzzle in play; answers how many.
-    int PlayToTheEnd(double lastSettleSeconds = 1.6);
+    // Drags every unsolved word of the puzzle in play, waiting settleSeconds
+    // after each; answers how many.
+    int PlayToTheEnd(double lastSettleSeconds = 1.6, double settleSeconds = 1.6);
 
 private:
     Harness& game;

@@ -19,13 +19,26 @@
 #include "engine/Node.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Label.h"
+#include "gameplay/buttons/BonusWordsButton.h"
+#include "gameplay/buttons/LuckyWheelButton.h"
 #include "gameplay/crossword/CrosswordDrawer.h"
 #include "gameplay/crossword/CrosswordLayout.h"
+#include "gameplay/crossword/CrosswordView.h"
 #include "gameplay/crossword/GameBroker.h"
 #include "gameplay/crossword/GameLockView.h"
 #include "gameplay/crossword/GameplayObject.h"
+#include "gameplay/crossword/SelectedWordView.h"
 #include "gameplay/crossword/SolutionManager.h"
 #include "gameplay/crossword/TrackingManager.h"
+#include "gameplay/crossword/messages/ToastMessageView.h"
+#include "gameplay/crossword/powerups/Hint.h"
+#include "gameplay/crossword/powerups/Shuffle.h"
+#include "gameplay/crossword/powerups/TargetedHint.h"
+#include "gameplay/crossword/powerups/Wand.h"
+#include "gameplay/crossword/wheel/DragManager.h"
+#include "gameplay/crossword/wheel/LineManager.h"
+#include "gameplay/crossword/wheel/WheelManager.h"
+#include "gameplay/crossword/wheel/WheelView.h"
 #include "online/analytics/Tracking.h"
 
 #include <fmt/format.h>
@@ -70,7 +83,46 @@ void GameplayView::Build(Node& content)
     levelNameHiddenPosition = marker("levelNameHiddenPosition", TitleHiddenY).Weak();
     levelNamePosition = marker("levelNamePosition", TitleY).Weak();
 
+    // The grid, the label and the wheel, bottom to top.
+    auto& grid = CrosswordView::Create(area);
+    crosswordView = grid.Weak<CrosswordView>();
+    auto& wheel = WheelView::Create(area);
+    wheelView = wheel.Weak<WheelView>();
+    wheelManager = WheelManager::Create(area, wheel).Weak<WheelManager>();
+    lineManager = LineManager::Create(area, *wheel.lineLayer).Weak<LineManager>();
+    dragManager = DragManager::Create(area, *wheel.wheelCenterTransform).Weak<DragManager>();
+    auto& label = SelectedWordView::Create(area);
+    label.hypeMessageParent = area.Weak();
+    selectedWordView = label.Weak<SelectedWordView>();
     trackingManager = TrackingManager::Create(area).Weak<TrackingManager>();
+
+    // The buttons around the wheel: the lucky wheel and the jar above, the
+    // shuffle and the targeted hint beside it, the wand and the hint below.
+    auto& jar = BonusWordsButton::Create(area, CrosswordLayout::SideButtonSize);
+    jar.GetNode().Rect().Place({0.5f, 0}, {CrosswordLayout::SideButtonSize, CrosswordLayout::SideButtonSize},
+                               {CrosswordLayout::SideButtonX, CrosswordLayout::UpperButtonY});
+    grid.bonusWordsButton = jar.Weak<BonusWordsButton>();
+    BonusWordsButton::SelectedWordLabel = label.text;
+    auto& luckyWheel = LuckyWheelButton::Create(area, CrosswordLayout::SideButtonSize);
+    luckyWheel.GetNode().Rect().Place({0.5f, 0}, {CrosswordLayout::SideButtonSize, CrosswordLayout::SideButtonSize},
+                                      {-CrosswordLayout::SideButtonX, CrosswordLayout::UpperButtonY});
+    auto& hint = Hint::Create(area);
+    auto& targetedHint = TargetedHint::Create(area);
+    auto& wand = Wand::Create(area);
+    auto& shuffle = Shuffle::Create(area);
+
+    auto& drawer = CrosswordDrawer::Create(area);
+    drawer.wheelCanvasGroup = wheel.wheelCanvasGroup;
+    drawer.wheelTransform = wheel.wheelTransform;
+    drawer.wheelImage = wheel.wheelImage;
+    drawer.bonusButton = jar.GetNode().Weak();
+    drawer.luckyWheelButton = luckyWheel.GetNode().Weak();
+    drawer.hintButton = hint.GetNode().Weak();
+    drawer.targetedHintButton = targetedHint.GetNode().Weak();
+    drawer.wandButton = wand.GetNode().Weak();
+    drawer.shuffleButton = shuffle.GetNode().Weak();
+
+    toasMessageView = ToastMessageView::Create(area).Weak<ToastMessageView>();
 
     // The title sits in the header's middle, above the board.
     auto& title = Ui::Text(area, "levelNameText", "", Theme::HeaderSize, TitleSize);
@@ -140,7 +192,15 @@ void GameplayView::BuildManagers()
 {
     managers.clear();
     // The order of activation.
-    if (auto* component = trackingManager.Get()) managers.push_back(component);
+    auto add = [this](IGameplayComponent* component) {
+        if (component) managers.push_back(component);
+    };
+    add(selectedWordView.Get());
+    add(crosswordView.Get());
+    add(lineManager.Get());
+    add(dragManager.Get());
+    add(trackingManager.Get());
+    add(wheelManager.Get());
 }
 
 void GameplayView::InitializeManagers()
@@ -176,6 +236,11 @@ Routine GameplayView::ConfigureSinglePlayerGame()
     auto* drawer = CrosswordDrawer::Find();
     if (drawer) drawer->SetBroker(*broker);
     InitializeManagers();
+    if (auto* grid = crosswordView.Get()) {
+        grid->Initialize(*broker);
+        grid->Create();
+        grid->Draw();
+    }
     if (drawer) drawer->ShowWheel();
 
     co_await Seconds{LevelStartWait};
@@ -197,6 +262,10 @@ Routine GameplayView::ConfigureMiniGame()
     broker->Initialize();
     broker->SetInformation(GameBroker::LevelReadyKey, true);
     PublishLevel();
+    if (auto* grid = crosswordView.Get()) {
+        grid->Initialize(*broker);
+        grid->Create();
+    }
     InitializeManagers();
     if (auto* drawer = CrosswordDrawer::Find()) {
         drawer->SetBroker(*broker);

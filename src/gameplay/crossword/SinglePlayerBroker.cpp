@@ -52,6 +52,7 @@ Level SinglePlayerBroker::LoadLevel(int level)
 void SinglePlayerBroker::Initialize()
 {
     Bootstrap::IsLevelFinished = false;
+    ++game;
     const int level = LSh::CurrentLevel();
     auto crossword = LoadLevel(level);
     LevelInformation information;
@@ -123,9 +124,11 @@ void SinglePlayerBroker::ExitTheGame()
     if (Bootstrap::IsLevelFinished) ToMainScreen();
     HideTitle(TitleHideOnExitSeconds);
     GameplayView::HeaderRequested(GameplayView::HeaderState::AllHidden);
-    // Progress stays saved, so the level resumes where it was left.
-    auto afterRemove = [] {
-        if (!Bootstrap::IsLevelFinished) ToMainScreen();
+    // Progress stays saved, so the level resumes where it was left. A board
+    // opened again before the removal ends stays open.
+    auto afterRemove = [self = Weak<SinglePlayerBroker>(), left = game] {
+        auto* broker = self.Get();
+        if (broker && broker->game == left && !Bootstrap::IsLevelFinished) ToMainScreen();
     };
     if (auto* drawer = CrosswordDrawer::Find()) drawer->Remove(*this, afterRemove, true);
     else afterRemove();

@@ -54,6 +54,7 @@ private:
     void HideTitle(float seconds);
 
     static inline std::optional<std::string> nextUnsolvedWord;
+    int game = 0; // counts the games started, so a late callback knows its own
 };
 
 } // namespace Tamarind::Gameplay

@@ -212,7 +212,7 @@ Routine SolutionManager::HintLastWord(CrosswordPuzzle* puzzle)
         if (const auto* positions = puzzle->GetPositionsForWord(word))
             for (const auto& cell : *positions)
                 if (std::find(cells.begin(), cells.end(), cell) == cells.end()) cells.push_back(cell);
-    std::stable_sort(cells.begin(), cells.end(), [](Cell a, Cell b) { return a.X != b.X ? a.X < b.X : a.Y < b.Y; });
+    std::sort(cells.begin(), cells.end(), [](Cell a, Cell b) { return a.X != b.X ? a.X < b.X : a.Y < b.Y; });
     for (std::size_t k = 0; k < cells.size(); ++k)
         if (auto* box = GetBoxAtPosition(cells[k])) box->AnimateLast(static_cast<float>(k) * LastWordHintStep);
 }

@@ -81,6 +81,7 @@ TEST_F(GameLockViewTest, ACountdownJoinedLateStartsAtItsNumberWithSound)
 
 TEST_F(GameLockViewTest, TheStartWordShowsOnceAndOnlyAfterANumber)
 {
+    if (!HasResources()) GTEST_SKIP() << "no texts under " << resources;
     lock.Go();
     EXPECT_TRUE(TakeSounds().empty());
     EXPECT_FALSE(BoxShown());

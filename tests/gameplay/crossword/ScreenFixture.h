@@ -9,6 +9,7 @@
 #include "content/crossword/CrosswordPuzzleRepository.h"
 #include "core/audio/AudioService.h"
 #include "core/state/Bootstrap.h"
+#include "engine/Assets.h"
 #include "engine/Clock.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
@@ -18,6 +19,8 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -86,8 +89,17 @@ protected:
         audio.soundSource2 = AudioSource::Effects(device, 1);
         node.SetActive(true);
         scene.Root().AddChild("Bootstrap").AddComponent<Bootstrap>();
+        const char* folder = std::getenv("TAMARIND_TEST_RESOURCES");
+        resources = folder ? folder : TAMARIND_RESOURCES;
+        Engine::Assets::SetRoot(resources);
     }
-    ~ScreenFixture() override { Bootstrap::SetInstance(nullptr); }
+    ~ScreenFixture() override
+    {
+        Bootstrap::SetInstance(nullptr);
+        Engine::Assets::SetRoot(".");
+    }
+    // The built resources: texts and levels.
+    static bool HasResources() { return Engine::Assets::Exists("LanguageData/EN/strings"); }
 
     // CAT across the top row, TOP down the right column from the T; POT and
     // AT are the level's bonus words.
@@ -127,6 +139,7 @@ protected:
     std::vector<std::string> TakeSounds() { return std::exchange(device.clips, {}); }
     std::vector<std::string> TakeCalls() { return std::exchange(calls, {}); }
 
+    std::filesystem::path resources;
     RecordingDevice device;
     Engine::VirtualClock clock{Engine::WallTime{}};
     Engine::Scene scene{clock};

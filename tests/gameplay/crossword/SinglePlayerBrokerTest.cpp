@@ -25,16 +25,9 @@ using Gameplay::SinglePlayerBroker;
 
 class SinglePlayerBrokerTest : public Testing::ScreenFixture {
 protected:
-    SinglePlayerBrokerTest()
-    {
-        const char* folder = std::getenv("TAMARIND_TEST_RESOURCES");
-        root = folder ? folder : TAMARIND_RESOURCES;
-        Engine::Assets::SetRoot(root);
-        Run(0.1f);
-    }
-    ~SinglePlayerBrokerTest() override { Engine::Assets::SetRoot("."); }
+    SinglePlayerBrokerTest() { Run(0.1f); }
 
-    bool HasLevels() const { return std::filesystem::exists(root / LevelLoader::BufferPath(Language::EN)); }
+    static bool HasLevels() { return Engine::Assets::Exists(LevelLoader::BufferPath(Language::EN)); }
     // The first built-in level whose wheel has that many letters.
     static int LevelWithLetters(std::size_t letters)
     {
@@ -44,13 +37,12 @@ protected:
     }
     int Wins() { return static_cast<int>(std::ranges::count(TakeSounds(), std::string("Win"))); }
 
-    std::filesystem::path root;
     SinglePlayerBroker& broker = scene.Root().AddChild("broker").AddComponent<SinglePlayerBroker>();
 };
 
 TEST_F(SinglePlayerBrokerTest, TheStoredLevelIsPlayedAndAWiderWheelRaisesTheMiniGamesWordLength)
 {
-    if (!HasLevels()) GTEST_SKIP() << "no crossword levels under " << root;
+    if (!HasLevels()) GTEST_SKIP() << "no crossword levels under " << resources;
     const int seven = LevelWithLetters(7);
     const int four = LevelWithLetters(4);
     ASSERT_GT(seven, 0);
@@ -72,17 +64,24 @@ TEST_F(SinglePlayerBrokerTest, TheStoredLevelIsPlayedAndAWiderWheelRaisesTheMini
 
 TEST_F(SinglePlayerBrokerTest, PastTheBuiltInSetALevelNumberAlwaysShowsTheSameBoard)
 {
-    if (!HasLevels()) GTEST_SKIP() << "no crossword levels under " << root;
+    if (!HasLevels()) GTEST_SKIP() << "no crossword levels under " << resources;
+    auto words = [](const Level& level) {
+        std::vector<std::string> values;
+        for (const auto& word : level.Words()) values.push_back(word.Value);
+        return values;
+    };
     const int count = LevelLoader::NumberOfLevels(Language::EN);
-    const auto first = SinglePlayerBroker::LoadLevel(count + 1);
-    EXPECT_EQ(first.Words(), SinglePlayerBroker::LoadLevel(count + 1).Words());
-    EXPECT_EQ(first.Words(), LevelLoader::LoadLevel(Language::EN, 700).Words());
-    EXPECT_EQ(SinglePlayerBroker::LoadLevel(count + 700).Words(), LevelLoader::LoadLevel(Language::EN, 700).Words());
+    const auto builtIn = [&](int n) { return words(LevelLoader::LoadLevel(Language::EN, n)); };
+    EXPECT_EQ(words(SinglePlayerBroker::LoadLevel(count + 1)), words(SinglePlayerBroker::LoadLevel(count + 1)));
+    EXPECT_EQ(words(SinglePlayerBroker::LoadLevel(count + 1)), builtIn(700));
+    EXPECT_EQ(words(SinglePlayerBroker::LoadLevel(count + 700)), builtIn(1399));
+    EXPECT_EQ(words(SinglePlayerBroker::LoadLevel(count + 701)), builtIn(700));
+    EXPECT_EQ(words(SinglePlayerBroker::LoadLevel(count)), builtIn(count));
 }
 
 TEST_F(SinglePlayerBrokerTest, EachWordIsSavedAndTheLastCompletesTheLevelOnce)
 {
-    if (!HasLevels()) GTEST_SKIP() << "no crossword levels under " << root;
+    if (!HasLevels()) GTEST_SKIP() << "no crossword levels under " << resources;
     LS::Set(SKe::Level, 3);
     broker.Initialize();
     auto* puzzle = broker.Puzzle();
@@ -112,7 +111,7 @@ TEST_F(SinglePlayerBrokerTest, EachWordIsSavedAndTheLastCompletesTheLevelOnce)
 
 TEST_F(SinglePlayerBrokerTest, LeavingAnUnfinishedLevelKeepsItsCellsBonusWordsAndSecretLetters)
 {
-    if (!HasLevels()) GTEST_SKIP() << "no crossword levels under " << root;
+    if (!HasLevels()) GTEST_SKIP() << "no crossword levels under " << resources;
     LS::Set(SKe::Level, 5);
     broker.Initialize();
     auto* puzzle = broker.Puzzle();

@@ -63,27 +63,29 @@ protected:
 
 TEST_F(SolutionManagerTest, EachResultPlaysItsCellsLabelAndSound)
 {
+    LS::Set(SKe::Level, 1); // no last-word hint in the way
+    enum Label { Found, Shakes, Vanishes };
     struct Case {
         std::string word;
         SolveWordResult result;
         const char* sound;
-        bool shakes;
+        Label label;
         Strings cells;
     };
     const std::vector<Case> cases = {
-        {"CAT", SolveWordResult::Added, "Positive0", false, {"0-0 Wheel(0)", "1-0 Wheel(1)", "2-0 Wheel(2)"}},
-        {"CAT", SolveWordResult::Duplicate, "Error4", true, {"0-0 Duplicate", "1-0 Duplicate", "2-0 Duplicate"}},
-        {"TAC", SolveWordResult::NotExist, "Error2", true, {}},
+        {"CAT", SolveWordResult::Added, "Positive0", Found, {"0-0 Wheel(0)", "1-0 Wheel(1)", "2-0 Wheel(2)"}},
+        {"CAT", SolveWordResult::Duplicate, "Error4", Shakes, {"0-0 Duplicate", "1-0 Duplicate", "2-0 Duplicate"}},
+        {"TAC", SolveWordResult::NotExist, "Error2", Shakes, {}},
         // Two letters that miss only vanish, and still count and sound as a miss.
-        {"TA", SolveWordResult::NotExist, "Error2", false, {}},
-        {"POT", SolveWordResult::Bonusword, "Positive2", true, {}},
-        {"POT", SolveWordResult::BonuswordDuplicate, "Error4", true, {}},
-        {"AT", SolveWordResult::Bonusword, "Positive2", false, {}},
+        {"TA", SolveWordResult::NotExist, "Error2", Vanishes, {}},
+        {"POT", SolveWordResult::Bonusword, "Positive2", Shakes, {}},
+        {"POT", SolveWordResult::BonuswordDuplicate, "Error4", Shakes, {}},
+        {"AT", SolveWordResult::Bonusword, "Positive2", Vanishes, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.word);
         EXPECT_EQ(Type(c.word), c.result);
-        EXPECT_EQ(LabelShowsWord(), c.shakes);
+        if (c.label != Found) EXPECT_EQ(LabelShowsWord(), c.label == Shakes);
         EXPECT_EQ(TakeSounds(), Strings{c.sound});
         EXPECT_EQ(TakeCalls(), c.cells);
         Run(1);

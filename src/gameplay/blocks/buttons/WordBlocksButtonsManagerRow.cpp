@@ -27,7 +27,6 @@ namespace Look = Gameplay::ActionButtonLook;
 namespace {
 
 constexpr int RowSlots = 5;
-constexpr float JarFillInset = 14;    // the gold stays inside the face's rim
 
 // Slot k of five spread evenly between the outer buttons, at any screen
 // width: anchored at k/4 of the strip and pulled in by the inset at the ends.
@@ -38,12 +37,17 @@ Vec2 SlotPosition(int slot)
     return {edge * (1 - 2 * k), M::RowBottom + M::ButtonSize / 2};
 }
 
+void PlaceInSlot(Node& button, int slot)
+{
+    float k = static_cast<float>(slot) / (RowSlots - 1);
+    button.Rect().Place({k, 0}, {M::ButtonSize, M::ButtonSize}, SlotPosition(slot));
+}
+
 // A round button in slot k of the row.
 Node& SlotButton(Node& row, const std::string& name, int slot, const char* icon)
 {
     auto& node = Look::RoundButton(row, name, icon, M::ButtonSize);
-    float k = static_cast<float>(slot) / (RowSlots - 1);
-    node.Rect().Place({k, 0}, {M::ButtonSize, M::ButtonSize}, SlotPosition(slot));
+    PlaceInSlot(node, slot);
     return node;
 }
 
@@ -58,35 +62,8 @@ Ref<T> PowerUp(Node& row, const std::string& name, int slot, const char* icon, P
 
 Ref<Gameplay::BonusWordsButton> Jar(Node& row, int slot)
 {
-    auto& node = SlotButton(row, "bonusButton", slot, Theme::JarIcon);
-    // The gold rises inside the face, under the jar.
-    auto& fill = Look::Disc(node, "progressImage", Theme::JarFill);
-    fill.GetNode().Rect().Stretch(JarFillInset);
-    fill.SetType(ImageType::Filled);
-    fill.SetFillMethod(FillMethod::Vertical);
-    fill.SetFillOrigin(0);
-    fill.SetFillAmount(0);
-    fill.SetRaycastTarget(false);
-    fill.GetNode().SetSiblingIndex(2);
-
-    auto& badgeNode = node.AddChild("amountIndicatior");
-    float s = Look::CountBadgeSize;
-    badgeNode.Rect().Place({1, 1}, {s, s}, {-s * 0.35f, -s * 0.35f});
-    auto& disc = badgeNode.AddComponent<Image>();
-    disc.SetSprite(Theme::CircleSprite);
-    disc.SetColor(Theme::StockTag);
-    disc.SetRaycastTarget(false);
-    auto& group = badgeNode.AddComponent<CanvasGroup>();
-    group.SetAlpha(0);
-    auto& text = Look::TagLabel(badgeNode, "text", {s, s}, {});
-    auto& badge = badgeNode.AddComponent<AmountIndicatorView>();
-    badge.canvasGroup = group.Weak<CanvasGroup>();
-    badge.text = text.Weak<Label>();
-
-    auto& button = node.AddComponent<Gameplay::BonusWordsButton>();
-    button.amountIndicatior = badge.Weak<AmountIndicatorView>();
-    button.amounIndicatorView = badge.Weak<AmountIndicatorView>();
-    button.progressImage = fill.Weak<Image>();
+    auto& button = Gameplay::BonusWordsButton::Create(row, M::ButtonSize);
+    PlaceInSlot(button.GetNode(), slot);
     return button.Weak<Gameplay::BonusWordsButton>();
 }
 
@@ -101,8 +78,9 @@ WordBlocksButtonsManager& WordBlocksButtonsManager::Create(Node& parent)
     row.Rect().Stretch();
 
     auto& manager = row.AddComponent<WordBlocksButtonsManager>();
-    auto& wheelNode = SlotButton(row, "luckyWheelButton", 0, Theme::LuckyWheelIcon);
-    manager.luckyWheelButton = wheelNode.AddComponent<Gameplay::LuckyWheelButton>().Weak<Gameplay::LuckyWheelButton>();
+    auto& wheelButton = Gameplay::LuckyWheelButton::Create(row, M::ButtonSize);
+    PlaceInSlot(wheelButton.GetNode(), 0);
+    manager.luckyWheelButton = wheelButton.Weak<Gameplay::LuckyWheelButton>();
     manager.shuffleButton =
         PowerUp<LetterGlideShuffleButton>(row, "shuffleButton", 1, Theme::ShuffleIcon, PowerUpTypeBlocks::Shuffle);
     manager.hint1Button = PowerUp<LetterGlideHint1>(row, "hint1Button", 2, Theme::HintIcon, PowerUpTypeBlocks::Hint);
