@@ -31,6 +31,8 @@
 #include "gameplay/blocks/WordBlocksGameService.h"
 #include "gameplay/blocks/WordBlocksGameView.h"
 #include "gameplay/blocks/buttons/LetterGlideHint1.h"
+#include "gameplay/crossword/reports/ReportInvalidWordPopupView.h"
+#include "gameplay/crossword/reports/ReportMissingWordPopupView.h"
 #include "gameplay/blocks/buttons/LetterGlideHint2.h"
 #include "gameplay/blocks/buttons/LetterGlideShuffleButton.h"
 #include "gameplay/blocks/buttons/WordBlocksButtonsManager.h"
@@ -238,6 +240,8 @@ BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
     Popup<UI::AccountChooserView>(popups, "AccountChooserView");
     AddSignIn(services);
     Popup<UI::BonusWordsPopupView>(popups, "BonusWordsPopupView");
+    Popup<Gameplay::ReportMissingWordPopupView>(popups, "ReportMissingWordPopupView");
+    Popup<Gameplay::ReportInvalidWordPopupView>(popups, "ReportInvalidWordPopupView");
     Popup<UI::AskRatingView>(popups, "AskRatingView");
     Popup<UI::FeedbackView>(popups, "FeedbackView");
     ConnectTutorials(blocksScreen, Popup<Gameplay::GameplayTutorialView2>(popups, "GameplayTutorialView2"),
