@@ -40,6 +40,8 @@
 #include "gameplay/crossword/GameplayView.h"
 #include "gameplay/crossword/SinglePlayerBroker.h"
 #include "gameplay/crossword/SolutionManager.h"
+#include "gameplay/crossword/reports/ReportInvalidWordPopupView.h"
+#include "gameplay/crossword/reports/ReportMissingWordPopupView.h"
 #include "meta/complete/LevelCompleteView.h"
 #include "meta/menu/HeaderView.h"
 #include "meta/menu/MainView.h"
@@ -257,6 +259,8 @@ BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
     Popup<UI::AccountChooserView>(popups, "AccountChooserView");
     AddSignIn(services);
     Popup<UI::BonusWordsPopupView>(popups, "BonusWordsPopupView");
+    Popup<Gameplay::ReportMissingWordPopupView>(popups, "ReportMissingWordPopupView");
+    Popup<Gameplay::ReportInvalidWordPopupView>(popups, "ReportInvalidWordPopupView");
     Popup<UI::AskRatingView>(popups, "AskRatingView");
     Popup<UI::FeedbackView>(popups, "FeedbackView");
     ConnectTutorials(blocksScreen, Popup<Gameplay::GameplayTutorialView2>(popups, "GameplayTutorialView2"),
