@@ -359,6 +359,23 @@ TEST_F(WheelTest, WithSeveralLettersInReachTheFirstInWheelOrderIsPicked)
     EXPECT_EQ(drag.SelectedLetters()[0], wheel.LetterViews()[0]);
 }
 
+TEST_F(WheelTest, AForcedSelectionSpellsTheWordAndTakesNoInputAfterwards)
+{
+    Open(Puzzle(U"TOOTSU"));
+    drag.ForceSelect("TOT");
+    EXPECT_EQ(label.CurrentWord(), "TOT");
+    ASSERT_EQ(broker.SelectedLetters().size(), 3u);
+    EXPECT_NE(broker.SelectedLetters()[0], broker.SelectedLetters()[2]) << "each T once";
+    Vec2 last = At(*broker.SelectedLetters()[2]);
+    EXPECT_NEAR((broker.DragPosition() - last).Length(), 0, 1e-4);
+    EXPECT_TRUE(drag.Dragging());
+
+    Press(At(LetterOf(U'S')));
+    Release(At(LetterOf(U'S')));
+    EXPECT_TRUE(broker.solved.empty());
+    EXPECT_EQ(LetterOf(U'S').SelectionIndex(), 0);
+}
+
 TEST_F(WheelTest, TheLineRunsThroughTheSelectedLettersToTheFinger)
 {
     Open(Puzzle(U"POTSUN"));
