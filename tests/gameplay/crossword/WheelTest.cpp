@@ -603,8 +603,14 @@ TEST_F(WheelTest, TheWheelIsDrawnWithItsSelectionLineAndLabel)
     // The edge of a selected letter's circle, clear of the letter itself.
     Vec2 edge = CanvasService::WorldToCanvas(At(p)) + Vec2{0, -70};
     EXPECT_TRUE(near(colourAt(edge), Engine::Color::Rgb(0xFFAB08)));
-    // Inside the ring of letters: the sky, darkened.
-    Vec2 disc = CanvasService::WorldToCanvas(Centre()) + Vec2{-100, -100};
+    // Inside the ring of letters, on the side of the centre away from the
+    // line: the sky, darkened.
+    Vec2 centre = CanvasService::WorldToCanvas(Centre());
+    Vec2 along = CanvasService::WorldToCanvas(At(o)) - CanvasService::WorldToCanvas(At(p));
+    Vec2 away = Vec2{-along.y, along.x} / along.Length();
+    Vec2 mid = (CanvasService::WorldToCanvas(At(o)) + CanvasService::WorldToCanvas(At(p))) / 2 - centre;
+    if (away.x * mid.x + away.y * mid.y > 0) away = away * -1;
+    Vec2 disc = centre + away * 120;
     auto shade = colourAt(disc);
     EXPECT_LT(shade.b, Engine::Color::Rgb(0x5B7FB5).b - 0.1f);
     EXPECT_GT(shade.b, 0.2f) << "the disc lets the picture through";
