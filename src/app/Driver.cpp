@@ -121,6 +121,8 @@ struct Driver::State {
 Driver::Driver(GameApp& app) : state(std::make_unique<State>()), app(app)
 {
     auto* s = state.get();
+    for (const auto& line : app.OpeningLog())
+        s->console.push_back({{"level", Log::LevelName(line.Level)}, {"text", line.Text}});
     s->listener = Log::AddListener([s](LogLevel level, std::string_view text) {
         std::lock_guard lock(s->mutex);
         s->console.push_back({{"level", Log::LevelName(level)}, {"text", std::string(text)}});

@@ -70,6 +70,12 @@ GameApp::GameApp(GameOptions o) : options(std::move(o)), connections(std::make_u
 {
     if (options.dataDir.empty()) throw std::runtime_error("no data folder given (--data-dir)");
     RunState::Reset(); // nothing of an earlier game in this process
+    struct OpeningListener {
+        int id;
+        ~OpeningListener() { Log::RemoveListener(id); }
+    } opening{Log::AddListener([this](LogLevel level, std::string_view text) {
+        if (level != LogLevel::Info) openingLog.push_back({level, std::string(text)});
+    })};
     MainThread::Bind();
     WallTime start = options.now.value_or(std::chrono::system_clock::now());
     if (options.headless || options.now) {
@@ -87,7 +93,7 @@ GameApp::GameApp(GameOptions o) : options(std::move(o)), connections(std::make_u
     Assets::SetRoot(options.resources);
 
     services = Platform::Services::CreateDesktop(options.dataDir, *clock);
-    services->Preferences = Platform::OpenPreferences(options.dataDir.string());
+    services->Preferences = Platform::OpenOrRenewPreferences(options.dataDir.string(), clock->WallNow());
     // The cloud: embedded in the data folder, a hosted service, or offline.
     // A new embedded store starts from the seed the content build wrote, when there is one.
     auto seed = Assets::Root() / "CloudSeed";

@@ -17,6 +17,7 @@ class AudioDevice;
 class EventSystem;
 class Renderer;
 class Scene;
+enum class LogLevel;
 } // namespace Tamarind::Engine
 
 namespace Tamarind::Platform {
@@ -73,6 +74,13 @@ public:
     // The operator's access to the embedded cloud; null for a hosted or no cloud.
     Cloud::CloudOperator* CloudOperator() const { return cloudOperator.get(); }
     const std::shared_ptr<Cloud::IdentityProvider>& Identity() const { return identity; }
+    // The warnings and errors written while the game was made (a damaged store
+    // moved aside, ...), for the driver's first "log".
+    struct LogLine {
+        Engine::LogLevel Level;
+        std::string Text;
+    };
+    const std::vector<LogLine>& OpeningLog() const { return openingLog; }
 
 private:
     void Start();
@@ -94,6 +102,7 @@ private:
     struct Connections;
     std::unique_ptr<Connections> connections;
     bool started = false;
+    std::vector<LogLine> openingLog;
 };
 
 } // namespace Tamarind::App

@@ -16,9 +16,13 @@ public:
     {}
 
     Engine::Task<std::vector<ProviderAccount>> Accounts(AuthProvider kind) override { return List(provider, kind); }
-    Engine::Task<std::pair<ProviderAccount, std::string>> CreateAccount(AuthProvider kind, std::string name) override
+    Engine::Task<Login> CreateAccount(AuthProvider kind, std::string name, std::string password) override
     {
-        return Create(provider, kind, std::move(name));
+        return AsLogin(provider->CreateAccount(kind, name, password));
+    }
+    Engine::Task<Login> SignIn(AuthProvider kind, std::string name, std::string password) override
+    {
+        return AsLogin(provider->SignIn(kind, name, password));
     }
     Engine::Task<std::string> SignInToken(AuthProvider kind, std::string subject) override
     {
@@ -36,11 +40,10 @@ private:
         for (auto& account : found) accounts.push_back({account.Subject, account.Name});
         co_return accounts;
     }
-    static Engine::Task<std::pair<ProviderAccount, std::string>>
-    Create(std::shared_ptr<Cloud::IdentityProvider> provider, AuthProvider kind, std::string name)
+    static Engine::Task<Login> AsLogin(Engine::Task<Cloud::IdentityLogin> signIn)
     {
-        auto created = co_await provider->CreateAccount(kind, name);
-        co_return std::pair{ProviderAccount{created.first.Subject, created.first.Name}, std::move(created.second)};
+        auto login = co_await signIn;
+        co_return Login{ProviderAccount{login.Account.Subject, login.Account.Name}, std::move(login.Token)};
     }
 
     std::shared_ptr<Cloud::IdentityProvider> provider;

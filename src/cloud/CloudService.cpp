@@ -3,6 +3,7 @@
 #include "cloud/Session.h"
 #include "cloud/TreeListeners.h"
 #include "cloud/accounts/AccountService.h"
+#include "cloud/accounts/PasswordHasher.h"
 #include "cloud/accounts/TokenSigner.h"
 #include "cloud/store/SeedFolder.h"
 #include "cloud/store/SqliteStore.h"
@@ -13,12 +14,14 @@
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+#include <sodium.h>
 
 #include <condition_variable>
 #include <deque>
 #include <future>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 
 namespace Tamarind::Cloud {
@@ -46,6 +49,13 @@ struct Item {
     std::shared_ptr<std::promise<json>> Done;        // operator items: after commit
     json Result;
     std::exception_ptr Error;
+    // Requests with a password: the key derived from it off the service
+    // thread, and whether that has happened.
+    std::string PasswordKey;
+    bool Hashed = false;
+    // Not answered in this group: at the hasher, or behind a request of the
+    // same session that is.
+    enum class Later { No, AtHasher, Behind } Later = Later::No;
 };
 } // namespace
 
@@ -70,14 +80,22 @@ struct CloudService::State {
     // turns: one session's backlog never delays another's requests.
     std::map<const Session*, std::deque<Item>> waiting;
     std::deque<const Session*> turns;
+    // A session with a request at the hasher has no turn until it is back
+    // (ready), so its requests stay in order and its password guesses are
+    // checked one at a time.
+    std::set<const Session*> held;
+    std::deque<Item> ready;
     void Queue(Item item, bool first = false)
     {
-        auto& items = waiting[item.Client.get()];
-        if (items.empty()) first ? turns.push_front(item.Client.get()) : turns.push_back(item.Client.get());
+        auto* session = item.Client.get();
+        auto& items = waiting[session];
+        if (items.empty() && !held.contains(session)) first ? turns.push_front(session) : turns.push_back(session);
         first ? items.push_front(std::move(item)) : items.push_back(std::move(item));
     }
     bool running = false, stopping = false, hung = false;
     std::thread thread;
+    // Last, so that it stops before the queue it feeds goes.
+    std::unique_ptr<PasswordHasher> hasher;
 
     std::int64_t Now() const { return options.NowMillis ? options.NowMillis() : SystemMillis(); }
     TreeListeners::Emit Emitter()
@@ -88,7 +106,8 @@ struct CloudService::State {
     void Run();
     void ProcessGroup(std::vector<Item>& group);
     void HandleRequest(Item& item);
-    json Dispatch(const std::shared_ptr<Session>& session, Request& request);
+    json Dispatch(const std::shared_ptr<Session>& session, Request& request, const std::string& passwordKey);
+    bool HashFirst(Item& item, const Request& request);
     void Write(const Caller& caller, const TreePath& path, json value);
     void CheckQuota(const Caller& caller, const TreePath& path, const nlohmann::json& value);
     json RunOperator(std::function<json()> work);
@@ -100,8 +119,14 @@ void CloudService::State::Run()
         std::vector<Item> group;
         {
             std::unique_lock lock(mutex);
-            wake.wait(lock, [&] { return stopping || (!hung && !turns.empty()); });
+            wake.wait(lock, [&] { return stopping || (!hung && (!turns.empty() || !ready.empty())); });
             if (stopping) return;
+            for (; !ready.empty(); ready.pop_front()) {
+                auto* session = ready.front().Client.get();
+                held.erase(session);
+                waiting[session].push_front(std::move(ready.front()));
+                turns.push_front(session);
+            }
             while (!turns.empty() && group.size() < MaxGroupSize) {
                 auto session = turns.front();
                 turns.pop_front();
@@ -123,14 +148,22 @@ void CloudService::State::ProcessGroup(std::vector<Item>& group)
     outbox.clear();
     bool begun = false;
     std::size_t output = 0, taken = 0;
+    std::set<const Session*> heldHere;
     try {
         store->BeginGroup();
         begun = true;
         for (; taken < group.size() && output <= MaxGroupOutputBytes; ++taken) {
             auto& item = group[taken];
             auto before = outbox.size();
+            if (heldHere.contains(item.Client.get())) {
+                item.Later = Item::Later::Behind;
+                continue;
+            }
             switch (item.Kind) {
-            case Item::Kind::Request: HandleRequest(item); break;
+            case Item::Kind::Request:
+                HandleRequest(item);
+                if (item.Later == Item::Later::AtHasher) heldHere.insert(item.Client.get());
+                break;
             case Item::Kind::Detach:
                 listeners->RemoveSession(item.Client);
                 rates->Forget(reinterpret_cast<std::uintptr_t>(item.Client.get()));
@@ -159,7 +192,7 @@ void CloudService::State::ProcessGroup(std::vector<Item>& group)
         // Nothing of the group is kept, so nothing of it may be told as done.
         outbox.clear();
         for (auto& item : group) {
-            if (item.Kind == Item::Kind::Request) {
+            if (item.Kind == Item::Kind::Request && item.Later == Item::Later::No) {
                 outbox.emplace_back(item.Client, ErrorText(FindRequestId(item.Text), ErrorCode::Internal, e.what()));
             } else if (item.Kind == Item::Kind::Operator && !item.Error) {
                 item.Error = std::current_exception();
@@ -168,12 +201,17 @@ void CloudService::State::ProcessGroup(std::vector<Item>& group)
     }
     for (auto& [session, text] : outbox) session->Deliver(std::move(text));
     outbox.clear();
-    if (taken < group.size()) {
+    if (taken < group.size() || !heldHere.empty()) {
         std::lock_guard lock(mutex);
         for (auto i = group.size(); i-- > taken;) Queue(std::move(group[i]), true);
         group.resize(taken);
+        // What came behind a request at the hasher goes back, in order, to
+        // wait with the session for it.
+        for (auto i = group.size(); i-- > 0;)
+            if (group[i].Later == Item::Later::Behind) Queue(std::move(group[i]), true);
     }
     for (auto& item : group) {
+        if (item.Later != Item::Later::No) continue;
         if (item.Kind == Item::Kind::Request) item.Client->Answered(item.Text.size());
         if (!item.Done) continue;
         if (item.Error) item.Done->set_exception(item.Error);
@@ -196,7 +234,12 @@ void CloudService::State::HandleRequest(Item& item)
     rates->SetRequester(reinterpret_cast<std::uintptr_t>(item.Client.get()), item.Client->Address());
     store->BeginUnit();
     try {
-        auto text = AnswerText(request.Id, Dispatch(item.Client, request));
+        if (!item.Hashed && (request.Operation == Op::IdpCreate || request.Operation == Op::IdpToken) &&
+            request.Body.contains("password") && HashFirst(item, request)) {
+            store->EndUnit(true);
+            return;
+        }
+        auto text = AnswerText(request.Id, Dispatch(item.Client, request, item.PasswordKey));
         if (text.size() > Limits::MaxMessageBytes)
             throw ServiceError(ErrorCode::TooLarge,
                                fmt::format("The answer is too large to send ({} bytes; a message holds at most {}).",
@@ -247,7 +290,8 @@ void CloudService::State::CheckQuota(const Caller& caller, const TreePath& path,
                                    JoinTreePath(node).substr(0, 200), total, options.SubtreeQuotaBytes));
 }
 
-json CloudService::State::Dispatch(const std::shared_ptr<Session>& session, Request& request)
+json CloudService::State::Dispatch(const std::shared_ptr<Session>& session, Request& request,
+                                   const std::string& passwordKey)
 {
     auto& user = users[session];
     Caller caller{user, false};
@@ -280,7 +324,7 @@ json CloudService::State::Dispatch(const std::shared_ptr<Session>& session, Requ
     }
     default: {
         auto before = user;
-        auto answer = accounts->Handle(request, user);
+        auto answer = accounts->Handle(request, user, passwordKey);
         // What the session listened to as its former user is not its to hear now.
         if (user != before)
             listeners->Recheck(
@@ -318,7 +362,10 @@ CloudService::CloudService(ServiceOptions options) : state(std::make_unique<Stat
     auto& s = *state;
     s.store = std::make_unique<SqliteStore>(s.options.StoreDir);
     auto keyFile = s.options.KeyFile.empty() ? s.options.StoreDir / KeyFileName : s.options.KeyFile;
-    s.signer = std::make_unique<TokenSigner>(LoadOrCreateSecret(keyFile));
+    auto secret = LoadOrCreateSecret(keyFile);
+    s.signer = std::make_unique<TokenSigner>(secret);
+    s.hasher = std::make_unique<PasswordHasher>(secret);
+    sodium_memzero(secret.data(), secret.size());
     s.rates = std::make_unique<RateLimiter>(s.options.Rates, [this] { return state->groupMillis; });
     s.accounts = std::make_unique<AccountService>(*s.store, *s.signer, *s.rates, [this] { return state->groupMillis; });
     s.listeners = std::make_unique<TreeListeners>(*s.store);
@@ -360,6 +407,8 @@ void CloudService::Stop()
                     std::make_exception_ptr(ServiceError(ErrorCode::Unavailable, "The cloud service stopped.")));
     state->waiting.clear();
     state->turns.clear();
+    state->held.clear();
+    state->ready.clear();
 }
 
 bool CloudService::Running() const
@@ -368,11 +417,46 @@ bool CloudService::Running() const
     return state->running;
 }
 
+// A request with a password waits for the hasher first, so that the service
+// thread never spends the derivation's time and memory; what the request may
+// be refused without a derivation (bad fields, too many wrong passwords) it is
+// refused first. False: the hasher is full, and the request goes on without a
+// key (and is told to come back).
+bool CloudService::State::HashFirst(Item& item, const Request& request)
+{
+    accounts->CheckBeforeHashing(request);
+    item.Hashed = true;
+    auto field = [&](const char* name) { return request.Body.value(name, std::string()); };
+    auto comeBack = [this, client = item.Client, text = item.Text](std::string key) {
+        std::lock_guard lock(mutex);
+        if (!running || stopping) return;
+        Item hashed{Item::Kind::Request, client, text, {}, {}, {}, {}, std::move(key)};
+        hashed.Hashed = true;
+        ready.push_back(std::move(hashed));
+        wake.notify_one();
+    };
+    {
+        // Held before the hasher can answer, so the session's turn is gone
+        // by the time the request is ready.
+        std::lock_guard lock(mutex);
+        held.insert(item.Client.get());
+        std::erase(turns, item.Client.get());
+    }
+    if (!hasher->Post(field("provider"), field("name"), field("password"), comeBack)) {
+        std::lock_guard lock(mutex);
+        held.erase(item.Client.get());
+        if (waiting.contains(item.Client.get())) turns.push_back(item.Client.get());
+        return false;
+    }
+    item.Later = Item::Later::AtHasher;
+    return true;
+}
+
 bool CloudService::Submit(const std::shared_ptr<Session>& session, std::string text)
 {
     std::lock_guard lock(state->mutex);
     if (!state->running || state->stopping) return false;
-    state->Queue(Item{Item::Kind::Request, session, std::move(text), {}, {}, {}, {}});
+    state->Queue(Item{Item::Kind::Request, session, std::move(text), {}, {}, {}, {}, {}});
     state->wake.notify_one();
     return true;
 }
@@ -381,7 +465,7 @@ void CloudService::Detach(const std::shared_ptr<Session>& session)
 {
     std::lock_guard lock(state->mutex);
     if (!state->running) return;
-    state->Queue(Item{Item::Kind::Detach, session, {}, {}, {}, {}, {}});
+    state->Queue(Item{Item::Kind::Detach, session, {}, {}, {}, {}, {}, {}});
     state->wake.notify_one();
 }
 

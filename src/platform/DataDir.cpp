@@ -1,5 +1,6 @@
 #include "platform/DataDir.h"
 
+#include <fmt/chrono.h>
 #include <fmt/format.h>
 #include <sodium.h>
 
@@ -120,6 +121,30 @@ std::string DataDir::ReadFile(const fs::path& path)
     out << in.rdbuf();
     if (in.bad()) throw DataPathError(fmt::format("Cannot read \"{}\".", path.string()));
     return out.str();
+}
+
+fs::path DataDir::MoveAside(const fs::path& path, std::chrono::system_clock::time_point now)
+{
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(path, ec))) return {};
+    // In UTC, so that names sort by time whatever the zone.
+    auto stamp = fmt::format("{:%Y%m%d-%H%M%S}", fmt::gmtime(std::chrono::system_clock::to_time_t(now)));
+    fs::path target;
+    for (int n = 1;; ++n) {
+        target = path;
+        target += ".damaged-" + stamp + (n > 1 ? fmt::format("-{}", n) : std::string());
+        if (!fs::exists(fs::symlink_status(target, ec))) break;
+    }
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        fs::path from = path;
+        from += suffix;
+        if (!fs::exists(fs::symlink_status(from, ec))) continue;
+        fs::path to = target;
+        to += suffix;
+        fs::rename(from, to, ec);
+        if (ec) throw DataPathError(fmt::format("\"{}\" cannot be moved aside: {}", from.string(), ec.message()));
+    }
+    return target;
 }
 
 } // namespace Tamarind::Platform

@@ -6,6 +6,7 @@
 // outside (absolute paths, "..", links out of the folder): names that reach
 // us from the cloud or from the driver then cannot touch other files.
 
+#include <chrono>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -39,6 +40,13 @@ public:
     static void WriteFileAtomically(const std::filesystem::path& path, std::string_view content);
     // The whole file; throws DataPathError when it cannot be read.
     static std::string ReadFile(const std::filesystem::path& path);
+    // Moves a damaged file or folder out of the way under a name with the time,
+    // "tree.db.damaged-20260310-184030" in UTC (a number added when taken),
+    // with the journals SQLite keeps beside it ("-wal", "-shm"), so it is kept
+    // for a look and the next open starts fresh. Returns the new path, or an
+    // empty one when nothing was there; throws DataPathError when it cannot.
+    static std::filesystem::path MoveAside(const std::filesystem::path& path,
+                                           std::chrono::system_clock::time_point now);
 
 private:
     std::filesystem::path root;

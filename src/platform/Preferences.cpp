@@ -2,8 +2,8 @@
 
 namespace Tamarind::Platform {
 
-PreferencesError::PreferencesError(const std::string& path, const std::string& reason)
-    : std::runtime_error("Preference store " + path + ": " + reason), path(path)
+PreferencesError::PreferencesError(const std::string& path, const std::string& reason, bool damaged)
+    : std::runtime_error("Preference store " + path + ": " + reason), path(path), damaged(damaged)
 {}
 
 std::int32_t Preferences::GetInt(const std::string& key, std::int32_t fallback) const

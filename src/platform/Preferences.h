@@ -7,6 +7,7 @@
 // completed write and never corrupts the store. Save() exists for callers
 // that batch; it is cheap when nothing is pending.
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -46,11 +47,16 @@ public:
 // names the file and the reason.
 class PreferencesError : public std::runtime_error {
 public:
-    PreferencesError(const std::string& path, const std::string& reason);
+    PreferencesError(const std::string& path, const std::string& reason, bool damaged = false);
     const std::string& Path() const { return path; }
+    // The file itself is unusable (damaged, foreign, newer, a folder), so
+    // moving it aside helps; not so for a busy store or a folder that cannot
+    // be written.
+    bool Damaged() const { return damaged; }
 
 private:
     std::string path;
+    bool damaged;
 };
 
 // The store's file in a data folder.
@@ -58,10 +64,13 @@ std::string PreferencesPath(const std::string& dataDir);
 // Opens (creating when needed) the store in the data folder; throws
 // PreferencesError on an unusable file and leaves that file as it was.
 std::unique_ptr<Preferences> OpenPreferences(const std::string& dataDir);
-// Moves an unusable store file (with its journal) aside under a dated name, so
-// that the next OpenPreferences starts fresh. Logged as a warning; returns the
-// new path, or "" when there was no file.
-std::string MovePreferencesAside(const std::string& dataDir);
+// Moves an unusable store file (with its journal) aside under a name with the
+// time (DataDir::MoveAside), so that the next OpenPreferences starts fresh.
+// Logged as a warning; returns the new path, or "" when there was no file.
+std::string MovePreferencesAside(const std::string& dataDir, std::chrono::system_clock::time_point now);
+// Opens the store; a damaged one is moved aside first and a fresh one opened.
+std::unique_ptr<Preferences> OpenOrRenewPreferences(const std::string& dataDir,
+                                                    std::chrono::system_clock::time_point now);
 // A store in memory only, for tests.
 std::unique_ptr<Preferences> MemoryPreferences();
 

@@ -43,19 +43,16 @@ TEST_P(AccountsTest, ProviderSignInLinksTheAnonymousAccountAndDeletionEndsIt)
 {
     std::string anonymous;
     auto phone = Player(&anonymous);
-    auto [account, token] = Result(phone.Identity->CreateAccount(AuthProvider::Google, "Ana"));
+    auto [account, token] = Result(phone.Identity->CreateAccount(AuthProvider::Google, "Ana", "ana-pass"));
     auto linked = Result(phone.Auth->SignInWithCredential({AuthProvider::Google, token, {}, {}}));
     EXPECT_EQ(linked.UserId, anonymous) << "linking keeps the user id";
     EXPECT_FALSE(linked.IsAnonymous);
     EXPECT_EQ(linked.DisplayName, "Ana");
     Wait(phone.Database->Set("remoteProgress/" + anonymous, {{"level", 12}}));
 
-    // Another device picks the same account and comes back as the same user.
+    // Another device signs in to the same account and comes back as the same user.
     auto tablet = Player();
-    auto accounts = Result(tablet.Identity->Accounts(AuthProvider::Google));
-    ASSERT_EQ(accounts.size(), 1u);
-    EXPECT_EQ(accounts[0].Name, "Ana");
-    auto again = Result(tablet.Identity->SignInToken(AuthProvider::Google, accounts[0].Subject));
+    auto again = Result(tablet.Identity->SignIn(AuthProvider::Google, "Ana", "ana-pass")).Token;
     EXPECT_EQ(Result(tablet.Auth->SignInWithCredential({AuthProvider::Google, again, {}, {}})).UserId, anonymous);
     EXPECT_EQ(Result(tablet.Database->Get("remoteProgress/" + anonymous + "/level")).Value(), 12);
     EXPECT_EQ(ErrorOf(tablet.Auth->SignInWithCredential({AuthProvider::Facebook, again, {}, {}})),
@@ -72,7 +69,7 @@ TEST_P(AccountsTest, ProviderSignInLinksTheAnonymousAccountAndDeletionEndsIt)
 TEST_P(AccountsTest, ForgedAndExpiredTokensAreRefused)
 {
     auto client = Player();
-    auto [account, token] = Result(client.Identity->CreateAccount(AuthProvider::Facebook, "Bo"));
+    auto [account, token] = Result(client.Identity->CreateAccount(AuthProvider::Facebook, "Bo", "bo-pass"));
     auto forged = token;
     forged[forged.size() - 5] = forged[forged.size() - 5] == 'A' ? 'B' : 'A';
     auto dot = token.find('.');

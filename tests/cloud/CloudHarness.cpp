@@ -229,4 +229,6 @@ std::unique_ptr<RawConnection> TestCloud::ConnectRaw()
     return std::make_unique<HostedRaw>(port);
 }
 
+std::unique_ptr<RawConnection> ConnectRaw(unsigned short port) { return std::make_unique<HostedRaw>(port); }
+
 } // namespace Tamarind::Cloud::Testing

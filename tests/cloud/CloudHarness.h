@@ -84,6 +84,9 @@ public:
     virtual std::optional<nlohmann::json> Next(double seconds = 5) = 0;
 };
 
+// A raw connection to a WebSocket server on a loopback port.
+std::unique_ptr<RawConnection> ConnectRaw(unsigned short port);
+
 class TestCloud {
 public:
     explicit TestCloud(TransportKind kind, PathRules rules = PathRules::Default());

@@ -4,6 +4,11 @@
 
 #include "CloudHarness.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+
 namespace Tamarind::Cloud::Testing {
 namespace {
 
@@ -68,12 +73,13 @@ TEST_P(LimitsTest, AccountsAndIdentitiesAreMadeAtABoundedRate)
     EXPECT_EQ(refused.value("code", ""), "TooMany") << refused.dump();
     EXPECT_NE(refused.value("error", "").find("try again"), std::string::npos);
 
-    for (int i = 0; i < 3; ++i) {
-        raw->Send(R"({"id":2,"op":"idp.create","provider":"google","name":"Ana"})");
-        ASSERT_TRUE(raw->Next().value().value("ok", false)) << "identity " << i;
-    }
-    raw->Send(R"({"id":2,"op":"idp.create","provider":"google","name":"Ana"})");
-    EXPECT_EQ(raw->Next().value().value("code", ""), "TooMany");
+    auto create = [&](int n) {
+        raw->Send(fmt::format(R"({{"id":2,"op":"idp.create","provider":"google","name":"Ana{}","password":"pass-{}"}})",
+                              n, n));
+        return raw->Next(10).value();
+    };
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(create(i).value("ok", false)) << "identity " << i;
+    EXPECT_EQ(create(3).value("code", ""), "TooMany");
 
     // Allowance comes back with time.
     cloud->ServiceTimeOffsetMillis += 10'000;
@@ -89,6 +95,36 @@ TEST_P(LimitsTest, AccountsAndIdentitiesAreMadeAtABoundedRate)
             if (auto answer = signIn(*next); !answer.value("ok", false)) code = answer.value("error", "");
     }
     EXPECT_NE(code.find("address"), std::string::npos) << code;
+}
+
+// Guesses sent all at once are checked one after another, so no more of
+// them are tried than the limit allows: the right password among the later
+// ones is refused like the wrong ones, until time gives allowance back.
+TEST_P(LimitsTest, WrongPasswordsAreTriedAtABoundedRate)
+{
+    auto raw = cloud->ConnectRaw();
+    raw->Send(R"({"id":1,"op":"idp.create","provider":"google","name":"Cleo","password":"cleo-pass"})");
+    ASSERT_TRUE(raw->Next(10).value().value("ok", false));
+    constexpr int Guesses = 12;
+    auto guess = [](int id, const std::string& password) {
+        return fmt::format(R"({{"id":{},"op":"idp.token","provider":"google","name":"Cleo","password":"{}"}})", id,
+                           password);
+    };
+    for (int i = 0; i < Guesses; ++i)
+        raw->Send(guess(10 + i, i + 1 < Guesses ? fmt::format("guess-{}", i) : "cleo-pass"));
+    std::map<std::string, int> codes;
+    std::vector<std::uint64_t> order;
+    for (int i = 0; i < Guesses; ++i) {
+        auto answer = raw->Next(10).value();
+        ++codes[answer.value("code", "ok")];
+        order.push_back(answer.value("id", std::uint64_t{0}));
+    }
+    EXPECT_EQ(codes["Unauthenticated"], 5) << "the connection's burst of wrong passwords";
+    EXPECT_EQ(codes["TooMany"], Guesses - 5) << "the right password too, being past the burst";
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end())) << "answered in the order asked";
+    cloud->ServiceTimeOffsetMillis += 60'000;
+    raw->Send(guess(99, "cleo-pass"));
+    EXPECT_TRUE(raw->Next(10).value().value("ok", false)) << "allowance comes back with time";
 }
 
 } // namespace

@@ -140,6 +140,9 @@ TEST(FilePreferences, AStoredValueOfTheWrongShapeReadsAsAbsent)
     EXPECT_EQ(store->All().size(), 1u);
 }
 
+// 2026-03-10 18:40:30 UTC, the time a damaged store is moved aside at.
+const auto MoveTime = std::chrono::system_clock::time_point(std::chrono::seconds(1773168030));
+
 struct BadFile {
     const char* name;
     std::function<void(const std::string& file)> make;
@@ -164,6 +167,7 @@ TEST_P(UnusableStore, IsRefusedUntouchedThenMovedAside)
     } catch (const PreferencesError& e) {
         EXPECT_NE(std::string(e.what()).find(GetParam().reason), std::string::npos) << e.what();
         EXPECT_EQ(e.Path(), file);
+        EXPECT_TRUE(e.Damaged());
     }
     EXPECT_EQ(ReadAll(file), before);
 
@@ -171,10 +175,10 @@ TEST_P(UnusableStore, IsRefusedUntouchedThenMovedAside)
     int listener = Tamarind::Engine::Log::AddListener([&](auto level, std::string_view text) {
         if (level == Tamarind::Engine::LogLevel::Warning) warnings.emplace_back(text);
     });
-    auto moved = MovePreferencesAside(dir.Str());
+    auto moved = MovePreferencesAside(dir.Str(), MoveTime);
     Tamarind::Engine::Log::RemoveListener(listener);
 
-    EXPECT_EQ(moved, file + ".damaged-1");
+    EXPECT_EQ(moved, file + ".damaged-20260310-184030");
     EXPECT_EQ(ReadAll(moved), before);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find(moved), std::string::npos);
@@ -219,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FilePreferences, MovingAsideWithNoFileDoesNothing)
 {
     TempDir dir;
-    EXPECT_EQ(MovePreferencesAside(dir.Str()), "");
+    EXPECT_EQ(MovePreferencesAside(dir.Str(), MoveTime), "");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ScenarioHarness.h"
 #include "content/blocks/AllWordsStorage.h"
 #include "core/background/BackgroundView.h"
+#include "gameplay/blocks/WordBlocksGameService.h"
 
 #include "cloud/client/CloudConnection.h"
 
@@ -85,20 +86,51 @@ TEST(LevelsetScenario, AFirstStartChoosesALevelsetFillsTheWindowAndFetchesTheNex
 
     EXPECT_EQ(LevelFiles(game), 300) << "all but the level with a foreign letter";
     EXPECT_FALSE(fs::exists(game.DataDir() / fmt::format("Levels/EN/{}.bytes", ForeignLevel)));
-    std::ifstream first(game.DataDir() / "Levels/EN/1.bytes");
-    std::string text((std::istreambuf_iterator<char>(first)), {});
+    std::ifstream firstFile(game.DataDir() / "Levels/EN/1.bytes");
+    std::string text((std::istreambuf_iterator<char>(firstFile)), {});
     EXPECT_EQ(text, "SUN|SEA|" + Word(name) + "*null");
     EXPECT_TRUE(fs::exists(game.DataDir() / "Levels/EN/301.bytes"));
     EXPECT_FALSE(fs::exists(game.DataDir() / "Levels/EN/302.bytes"));
-    auto level = AllWordsStorage::FindLevelData(1);
+    auto level = AllWordsStorage::FindLevelData(2);
     ASSERT_TRUE(level.has_value());
     EXPECT_EQ(level->Words, (std::vector<std::string>{"SUN", "SEA", Word(name)})) << "the downloaded level comes first";
+    auto first = AllWordsStorage::FindLevelData(1);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_NE(first->Words, level->Words) << "the first level is the built-in one";
 
     // Level 1's location and the next four: 11 to 13 are built in, 14 and 21 come from the cloud.
     EXPECT_TRUE(fs::exists(game.DataDir() / "Backgrounds/14.jpg"));
     EXPECT_TRUE(fs::exists(game.DataDir() / "Backgrounds/21.jpg"));
     EXPECT_FALSE(fs::exists(game.DataDir() / "Backgrounds/11.jpg"));
     EXPECT_EQ(ShownPicture(), "Backgrounds/FullSize/11");
+}
+
+// The first launch plays level 1 before its download arrives; the next start
+// goes on with the same level and board.
+TEST(LevelsetScenario, TheFirstLevelKeepsItsProgressOnceItsDownloadHasArrived)
+{
+    Harness game("levelset-first-level");
+    game.Do({{"do", "cloud"}, {"path", "levelSetBlocks/EN"}, {"set", Levelsets()}});
+    game.Wait(1.2);
+    game.Tap("EN");
+    game.Wait(0.6);
+    game.Tap("confirmButton");
+    game.Wait(6);
+    ASSERT_EQ(game.Look()["screen"], "WordBlocksGameView");
+    auto* service = Blocks::WordBlocksGameService::Instance();
+    ASSERT_TRUE(service && service->ActiveLevelData() && service->ActiveLevelSaveData().boardData);
+    auto words = service->ActiveLevelData()->Words();
+    auto board = *service->ActiveLevelSaveData().boardData;
+    ASSERT_TRUE(fs::exists(game.DataDir() / "Levels/EN/1.bytes")) << "the download has arrived";
+
+    game.Restart();
+    game.Wait(4);
+    game.Do({{"do", "open"}, {"view", "WordBlocksGameView"}});
+    game.Wait(2);
+    service = Blocks::WordBlocksGameService::Instance();
+    ASSERT_TRUE(service && service->ActiveLevelData() && service->ActiveLevelSaveData().boardData);
+    EXPECT_EQ(service->ActiveLevelData()->Words(), words);
+    EXPECT_EQ(*service->ActiveLevelSaveData().boardData, board) << "the stored board is played on";
 }
 
 TEST(LevelsetScenario, ACloudPictureThatDoesNotDecodeHoldsUpNoneBehindIt)
@@ -128,6 +160,27 @@ TEST(LevelsetScenario, ALaterLocationShowsItsDownloadedPicture)
         EXPECT_TRUE(fs::exists(game.DataDir() / fmt::format("Backgrounds/{}.jpg", id))) << id;
     auto prefs = game.Do({{"do", "prefs"}})["prefs"];
     EXPECT_FALSE(prefs.contains("LevelsetStatus_EN")) << "past level 3 nothing is chosen";
+}
+
+TEST(LevelsetScenario, AKeptLevelThatFitsNoBoardIsRemovedAndTheBuiltInOnePlays)
+{
+    Harness game("levelset-unbuildable");
+    ReturningPlayer(game, 21);
+    // It reads as a level, but no board is tall enough for its words.
+    std::string text;
+    for (int i = 0; i < 70; ++i) text += "AB|";
+    fs::create_directories(game.DataDir() / "Levels/EN");
+    std::ofstream(game.DataDir() / "Levels/EN/21.bytes") << text << "CD*null";
+    game.Wait(4);
+    game.Do({{"do", "open"}, {"view", "WordBlocksGameView"}});
+    game.Wait(2);
+
+    auto* service = Blocks::WordBlocksGameService::Instance();
+    ASSERT_NE(service, nullptr);
+    ASSERT_TRUE(service->ActiveLevelData().has_value());
+    EXPECT_NE(service->ActiveLevelData()->Words().front(), "AB") << "the built-in level 21 plays";
+    EXPECT_TRUE(service->ActiveLevelSaveData().boardData.has_value()) << "the board is built";
+    EXPECT_FALSE(fs::exists(game.DataDir() / "Levels/EN/21.bytes"));
 }
 
 TEST(LevelsetScenario, WithTheCloudOffTheBuiltInPicturesServeAndNothingWaitsForEver)

@@ -37,10 +37,11 @@ void Harness::Start()
     driver = std::make_unique<App::Driver>(*app);
 }
 
-void Harness::Restart()
+void Harness::Restart(const std::function<void(const std::filesystem::path&)>& whileStopped)
 {
     driver.reset();
     app.reset();
+    if (whileStopped) whileStopped(dataDir);
     Start();
 }
 

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,8 +26,9 @@ public:
     ~Harness();
 
     // Quits the game and starts it again on the same data folder, as a
-    // second start of the app would (the app state starts afresh).
-    void Restart();
+    // second start of the app would (the app state starts afresh);
+    // whileStopped runs between the two, on the data folder.
+    void Restart(const std::function<void(const std::filesystem::path&)>& whileStopped = {});
 
     nlohmann::json Do(const nlohmann::json& command);
     nlohmann::json Wait(double seconds) { return Do({{"do", "wait"}, {"seconds", seconds}}); }

@@ -3,6 +3,8 @@
 
 #include "ScenarioHarness.h"
 
+#include "cloud/CloudService.h"
+#include "cloud/server/WebSocketServer.h"
 #include "core/records/AuthResult.h"
 #include "core/state/AppState.h"
 #include "core/storage/LS.h"
@@ -105,6 +107,20 @@ TEST(SignInScenario, AFailingSignInLeavesTheCloudUnreadyAndTheGameGoesOn)
     EXPECT_TRUE(game.Do({{"do", "cloud"}, {"path", "recordedUserId"}})["value"].is_null());
 }
 
+// Types into a field of the chooser as a player does.
+static void Type(Harness& game, const std::string& field, const std::string& text)
+{
+    game.Tap(field);
+    game.Do({{"do", "type"}, {"text", text}});
+}
+
+static std::string ErrorShown(Harness& game)
+{
+    auto look = game.Look();
+    auto* error = Harness::Find(look, "errorText");
+    return error ? error->value("text", "") : std::string();
+}
+
 TEST(SignInScenario, AGoogleLinkThroughTheChooserKeepsTheUserAndSurvivesCancels)
 {
     Harness game("signin-google");
@@ -130,6 +146,8 @@ TEST(SignInScenario, AGoogleLinkThroughTheChooserKeepsTheUserAndSurvivesCancels)
     EXPECT_EQ((*error)["text"], "Your name needs at least 3 characters.");
     game.Tap("nameField");
     game.Do({{"do", "type"}, {"text", "ice"}});
+    game.Tap("passwordField");
+    game.Do({{"do", "type"}, {"text", "alice-pass"}});
     game.Tap("newAccountButton");
     game.Wait(2.5);
     ASSERT_TRUE(link.reported);
@@ -177,6 +195,97 @@ TEST(SignInScenario, AGoogleLinkThroughTheChooserKeepsTheUserAndSurvivesCancels)
     EXPECT_FALSE(SignedInAnonymously());
 }
 
+// Two installs on one hosted cloud: the second reaches the first one's Google
+// account through the chooser by its name and password, after a wrong one.
+TEST(SignInScenario, ASecondInstallReachesTheAccountByNameAndPassword)
+{
+    Cloud::ServiceOptions options;
+    options.StoreDir = std::filesystem::path(::testing::TempDir()) / "tamarind-signin-two-store";
+    std::filesystem::remove_all(options.StoreDir);
+    Cloud::CloudService service(options);
+    service.Start();
+    Cloud::WebSocketServer server(service, "127.0.0.1", 0);
+    server.Start();
+    auto url = "ws://127.0.0.1:" + std::to_string(server.Port());
+
+    std::string uid;
+    {
+        Harness phone("signin-two-phone", url);
+        phone.Do(LanguageChosen);
+        phone.Wait(4);
+        uid = CurrentUserId();
+        ASSERT_FALSE(uid.empty());
+        Link link;
+        link.Start(AuthType::Google);
+        phone.Wait(0.6);
+        Type(phone, "nameField", "Robin");
+        Type(phone, "passwordField", "robin-pass");
+        phone.Tap("newAccountButton");
+        phone.Wait(2.5);
+        ASSERT_TRUE(link.reported && link.reported->IsSuccess);
+        EXPECT_EQ(CurrentUserId(), uid);
+    }
+
+    Harness tablet("signin-two-tablet", url);
+    tablet.Do(LanguageChosen);
+    tablet.Wait(4);
+    EXPECT_NE(CurrentUserId(), uid);
+    Link link;
+    link.Start(AuthType::Google);
+    tablet.Wait(0.6);
+    ASSERT_TRUE(PopupOpen(tablet, "AccountChooserView"));
+    EXPECT_EQ(Harness::Find(tablet.Look(), "account0"), nullptr) << "nothing of the other install is listed";
+
+    Type(tablet, "nameField", "Robin");
+    Type(tablet, "passwordField", "not-robin");
+    auto look = tablet.Look();
+    auto* field = Harness::Find(look, "passwordField");
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(look.dump().find("not-robin"), std::string::npos) << "the password is masked";
+    tablet.Tap("passwordSignInButton");
+    tablet.Wait(2.5);
+    EXPECT_TRUE(PopupOpen(tablet, "AccountChooserView")) << "a wrong password stays in the chooser";
+    EXPECT_EQ(ErrorShown(tablet), "Wrong name or password.");
+    EXPECT_FALSE(link.reported) << "nothing is answered yet";
+
+    Type(tablet, "passwordField", "robin-pass");
+    tablet.Tap("passwordSignInButton");
+    tablet.Wait(2.5);
+    ASSERT_TRUE(link.reported);
+    EXPECT_TRUE(link.reported->IsSuccess);
+    EXPECT_EQ(CurrentUserId(), uid) << "the same account as on the first install";
+    EXPECT_FALSE(PopupOpen(tablet, "AccountChooserView"));
+    auto log = tablet.Do({{"do", "log"}});
+    EXPECT_EQ(log.dump().find("robin-pass"), std::string::npos) << "no password in the log";
+
+    // A sign-out forgets the account the game uses, never the install's list.
+    auto logout = Services::AuthenticationService::Instance()->Logout();
+    tablet.Wait(2.5);
+    link.Start(AuthType::Google);
+    tablet.Wait(0.6);
+    look = tablet.Look();
+    auto* row = Harness::Find(look, "account0");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(ShownText(*row), "Robin");
+    // The game quits while the chooser waits for another try: nothing it
+    // holds keeps the cloud from closing.
+    Type(tablet, "nameField", "Robin");
+    Type(tablet, "passwordField", "wrong-again");
+    tablet.Tap("passwordSignInButton");
+    tablet.Wait(2.5);
+    EXPECT_EQ(ErrorShown(tablet), "Wrong name or password.");
+    // Past the wrong passwords a connection may try, the chooser says to wait.
+    const std::string wait = "Too many tries. Wait a minute and try again.";
+    std::string said;
+    for (int i = 0; i < 6 && said != wait; ++i) {
+        Type(tablet, "passwordField", "wrong-" + std::to_string(i));
+        tablet.Tap("passwordSignInButton");
+        tablet.Wait(1.5);
+        said = ErrorShown(tablet);
+    }
+    EXPECT_EQ(said, wait);
+}
+
 TEST(SignInScenario, AFacebookLinkStillSignsInTwoHoursLaterAsTheSameUser)
 {
     Harness game("signin-facebook");
@@ -192,8 +301,8 @@ TEST(SignInScenario, AFacebookLinkStillSignsInTwoHoursLaterAsTheSameUser)
     link.Start(AuthType::Facebook);
     game.Wait(0.6);
     ASSERT_TRUE(PopupOpen(game, "AccountChooserView"));
-    game.Tap("nameField");
-    game.Do({{"do", "type"}, {"text", "Bea"}});
+    Type(game, "nameField", "Bea");
+    Type(game, "passwordField", "bea-pass");
     game.Tap("newAccountButton");
     game.Wait(2.5);
     ASSERT_TRUE(link.reported);

@@ -1,5 +1,6 @@
 #include "cloud/accounts/AccountService.h"
 
+#include "cloud/accounts/PasswordHasher.h"
 #include "cloud/accounts/TokenSigner.h"
 #include "cloud/rules/RateLimiter.h"
 #include "cloud/store/Store.h"
@@ -15,6 +16,21 @@ namespace {
 constexpr std::size_t UserIdLength = 28;
 constexpr std::size_t SubjectLength = 21;
 constexpr std::size_t MaxNameBytes = 100;
+constexpr std::size_t MaxListedCredentials = 64;
+constexpr const char* WrongPasswordText = "The name or the password is wrong.";
+constexpr const char* BusyText = "The service is busy; try again in a moment.";
+
+void CheckPassword(const std::string& password)
+{
+    if (password.size() < MinPasswordBytes || password.size() > MaxPasswordBytes)
+        BadInput(fmt::format("A password has {} to {} bytes.", MinPasswordBytes, MaxPasswordBytes));
+}
+
+void CheckName(const std::string& name)
+{
+    if (name.empty() || name.size() > MaxNameBytes)
+        BadInput(fmt::format("An account's name has 1 to {} bytes.", MaxNameBytes));
+}
 
 std::string Provider(const Request& request)
 {
@@ -94,7 +110,109 @@ json AccountService::SignIn(const Request& request, std::string& sessionUser)
     return Signed(account->UserId, sessionUser);
 }
 
-json AccountService::Handle(const Request& request, std::string& sessionUser)
+json AccountService::IdentityJson(const IdentityRecord& identity) const
+{
+    return {{"subject", identity.Subject}, {"name", identity.Name}};
+}
+
+std::string AccountService::IdentityTokenOf(const IdentityRecord& identity) const
+{
+    return signer.Sign({{"kind", "idp"},
+                        {"provider", identity.Provider},
+                        {"sub", identity.Subject},
+                        {"exp", now() + IdentityTokenLifetimeMillis}});
+}
+
+json AccountService::Welcome(const IdentityRecord& identity) const
+{
+    // The install keeps the credential and asks with it from then on, as a
+    // phone keeps the accounts signed in on it.
+    auto credential = signer.Sign({{"kind", "idp-install"},
+                                   {"provider", identity.Provider},
+                                   {"sub", identity.Subject},
+                                   {"exp", now() + InstallCredentialLifetimeMillis}});
+    return {{"account", IdentityJson(identity)}, {"token", IdentityTokenOf(identity)}, {"credential", credential}};
+}
+
+std::optional<IdentityRecord> AccountService::Credited(const std::string& provider, std::string_view credential) const
+{
+    auto claims = signer.Verify(credential, "idp-install", now());
+    if (claims.value("provider", "") != provider) throw ServiceError(ErrorCode::Unauthenticated, InvalidTokenText);
+    return store.FindIdentity(provider, claims.value("sub", ""));
+}
+
+json AccountService::ListIdentities(const Request& request)
+{
+    // Only what the asker holds a credential for: nothing of anybody else.
+    auto provider = Provider(request);
+    json accounts = json::array();
+    auto credentials = request.Body.value("credentials", json::array());
+    if (!credentials.is_array() || credentials.size() > MaxListedCredentials)
+        BadInput(fmt::format("\"credentials\" is a list of at most {} texts.", MaxListedCredentials));
+    for (auto& credential : credentials) {
+        if (!credential.is_string()) BadInput("A credential is a text.");
+        try {
+            if (auto identity = Credited(provider, credential.get_ref<const std::string&>()))
+                accounts.push_back(IdentityJson(*identity));
+        } catch (const ServiceError&) {
+            // An old or foreign credential lists nothing.
+        }
+    }
+    return {{"accounts", accounts}};
+}
+
+json AccountService::CreateIdentity(const Request& request, const std::string& passwordKey)
+{
+    auto provider = Provider(request);
+    auto name = StringField(request, "name");
+    CheckName(name);
+    CheckPassword(StringField(request, "password"));
+    if (passwordKey.empty()) throw ServiceError(ErrorCode::Unavailable, BusyText);
+    if (store.FindIdentityByName(provider, name))
+        throw ServiceError(ErrorCode::InvalidArgument, fmt::format("The name \"{}\" is taken.", name));
+    limits.Charge(Rate::NewIdentity);
+    IdentityRecord identity{provider, NewId(SubjectLength), name, passwordKey};
+    store.PutIdentity(identity);
+    return Welcome(identity);
+}
+
+json AccountService::IdentityToken(const Request& request, const std::string& passwordKey)
+{
+    auto provider = Provider(request);
+    if (request.Body.contains("password")) {
+        auto name = StringField(request, "name");
+        CheckPassword(StringField(request, "password"));
+        if (passwordKey.empty()) throw ServiceError(ErrorCode::Unavailable, BusyText);
+        auto identity = store.FindIdentityByName(provider, name);
+        if (!identity || !SamePasswordKey(identity->PasswordKey, passwordKey)) {
+            limits.Charge(Rate::FailedPassword);
+            throw ServiceError(ErrorCode::Unauthenticated, WrongPasswordText);
+        }
+        return Welcome(*identity);
+    }
+    auto credential = OptionalStringField(request, "credential");
+    if (credential.empty())
+        throw ServiceError(ErrorCode::Unauthenticated, "A password or this device's credential is needed.");
+    auto identity = Credited(provider, credential);
+    if (!identity) throw ServiceError(ErrorCode::NotFound, "No such account at the provider.");
+    return {{"account", IdentityJson(*identity)}, {"token", IdentityTokenOf(*identity)}};
+}
+
+void AccountService::CheckBeforeHashing(const Request& request)
+{
+    auto provider = Provider(request);
+    auto name = StringField(request, "name");
+    CheckPassword(StringField(request, "password"));
+    bool creating = request.Operation == Op::IdpCreate;
+    if (creating) CheckName(name);
+    auto rate = creating ? Rate::NewIdentity : Rate::FailedPassword;
+    // Charge throws TooMany, saying when to try again, where Allows says no.
+    if (!limits.Allows(rate)) limits.Charge(rate);
+    if (creating && store.FindIdentityByName(provider, name))
+        throw ServiceError(ErrorCode::InvalidArgument, fmt::format("The name \"{}\" is taken.", name));
+}
+
+json AccountService::Handle(const Request& request, std::string& sessionUser, const std::string& passwordKey)
 {
     switch (request.Operation) {
     case Op::SignIn: return SignIn(request, sessionUser);
@@ -108,33 +226,9 @@ json AccountService::Handle(const Request& request, std::string& sessionUser)
         store.DeleteAccount(sessionUser);
         sessionUser.clear();
         return json::object();
-    case Op::IdpList: {
-        json accounts = json::array();
-        for (auto& identity : store.Identities(Provider(request)))
-            accounts.push_back({{"subject", identity.Subject}, {"name", identity.Name}});
-        return {{"accounts", accounts}};
-    }
-    case Op::IdpCreate: {
-        auto name = StringField(request, "name");
-        if (name.empty() || name.size() > MaxNameBytes) BadInput("An account's name has 1 to 100 bytes.");
-        limits.Charge(Rate::NewIdentity);
-        IdentityRecord identity{Provider(request), NewId(SubjectLength), name};
-        store.PutIdentity(identity);
-        auto token = signer.Sign({{"kind", "idp"},
-                                  {"provider", identity.Provider},
-                                  {"sub", identity.Subject},
-                                  {"exp", now() + IdentityTokenLifetimeMillis}});
-        return {{"account", {{"subject", identity.Subject}, {"name", identity.Name}}}, {"token", token}};
-    }
-    case Op::IdpToken: {
-        auto provider = Provider(request);
-        auto identity = store.FindIdentity(provider, StringField(request, "subject"));
-        if (!identity) throw ServiceError(ErrorCode::NotFound, "No such account at the provider.");
-        return {{"token", signer.Sign({{"kind", "idp"},
-                                       {"provider", provider},
-                                       {"sub", identity->Subject},
-                                       {"exp", now() + IdentityTokenLifetimeMillis}})}};
-    }
+    case Op::IdpList: return ListIdentities(request);
+    case Op::IdpCreate: return CreateIdentity(request, passwordKey);
+    case Op::IdpToken: return IdentityToken(request, passwordKey);
     default: throw ServiceError(ErrorCode::Internal, "Not an account request.");
     }
 }

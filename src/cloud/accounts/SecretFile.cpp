@@ -21,7 +21,7 @@ SecretKey Parse(const std::string& text, const std::filesystem::path& file)
     auto end = text.find_last_not_of(" \r\n\t");
     auto bytes = DecodeBase64(std::string_view(text).substr(0, end == std::string::npos ? 0 : end + 1));
     if (!bytes || bytes->size() != SecretKey().size())
-        throw ServiceError(ErrorCode::Internal, fmt::format("\"{}\" does not hold a key.", file.string()));
+        throw DamagedFileError(fmt::format("\"{}\" does not hold a key.", file.string()));
     SecretKey key;
     std::copy(bytes->begin(), bytes->end(), key.begin());
     return key;

@@ -13,7 +13,8 @@ namespace Tamarind::Cloud {
 using SecretKey = std::array<std::uint8_t, 32>;
 
 // Reads the key, or creates the file with a new one. Throws
-// ServiceError(Internal) when the file cannot be read or made, or is not a key.
+// ServiceError(Internal) when the file cannot be made, DamagedFileError when
+// what is there is not a key.
 SecretKey LoadOrCreateSecret(const std::filesystem::path& file);
 
 } // namespace Tamarind::Cloud

@@ -35,6 +35,7 @@ public:
     std::optional<Platform::CloudUser> CurrentUser() const override { return client->User(); }
     void SignOut() override;
     Engine::Task<void> DeleteUser() override;
+    bool LostStoredUser() const override { return client->LostStoredUser(); }
 
 private:
     Engine::Task<Platform::CloudUser> SignIn(nlohmann::json request);

@@ -58,6 +58,7 @@ CloudClient::CloudClient(ClientOptions options, std::unique_ptr<ClientTransport>
     : options(std::move(options)), transport(std::move(transport)), stored(this->options.DataDir)
 {
     user = stored.Load();
+    lostUser = !user && stored.Present();
 }
 
 CloudClient::~CloudClient() { Stop(); }
@@ -188,7 +189,15 @@ void CloudClient::SignedIn(const json& answer)
                             answer.at("token").get<std::string>()};
     stored.Save(record);
     std::lock_guard lock(mutex);
+    // An anonymous sign-in that came back as someone else: the token was refused.
+    if (user && record.Anonymous && user->UserId != record.UserId && user->Anonymous) lostUser = true;
     user = std::move(record);
+}
+
+bool CloudClient::LostStoredUser() const
+{
+    std::lock_guard lock(mutex);
+    return lostUser;
 }
 
 void CloudClient::SignedOut()
@@ -261,6 +270,7 @@ void CloudClient::OnMessage(const std::string& text)
         // The account is gone or the token no longer holds: nobody is signed in.
         if (!ok && (code == ErrorCode::Unauthenticated || code == ErrorCode::NotFound)) {
             user.reset();
+            lostUser = true;
             lock.unlock();
             stored.Clear();
         }

@@ -66,6 +66,8 @@ public:
     std::string SessionToken() const;
     void SignedIn(const nlohmann::json& answer);
     void SignedOut();
+    // The kept user could not be read or signed in again (CloudAuth).
+    bool LostStoredUser() const;
 
     const ClientOptions& Options() const { return options; }
     // For a frame loop on a virtual clock: waits (real time, at most timeout)
@@ -116,6 +118,7 @@ private:
     std::vector<std::string> offlineWrites; // timed out while waiting, still to be sent
     std::map<Platform::ListenerId, Listener> listeners;
     std::optional<StoredUserRecord> user;
+    bool lostUser = false;
     std::jthread timer;
 };
 

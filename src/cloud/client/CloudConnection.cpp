@@ -3,14 +3,18 @@
 #include "cloud/CloudService.h"
 #include "cloud/client/ClientServices.h"
 #include "cloud/client/EmbeddedTransport.h"
+#include "cloud/client/InstallAccounts.h"
 #include "cloud/client/WebSocketTransport.h"
 #include "cloud/wire/ServiceError.h"
+#include "engine/Log.h"
 #include "platform/DataDir.h"
 #include "platform/Services.h"
 #include "platform/cloud/CloudError.h"
 #include "platform/cloud/OfflineCloud.h"
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 namespace Tamarind::Cloud {
 
@@ -43,7 +47,7 @@ CloudBundle Bundle(const CloudSettings& settings, std::unique_ptr<ClientTranspor
     bundle.Database = std::make_unique<ClientDatabase>(client);
     bundle.Auth = std::make_unique<ClientAuth>(client);
     bundle.Files = std::make_unique<ClientFiles>(client);
-    bundle.Identity = std::make_shared<IdentityProvider>(client);
+    bundle.Identity = std::make_shared<IdentityProvider>(client, settings.DataDir);
     bundle.Client = client;
     return bundle;
 }
@@ -64,34 +68,82 @@ void CloudOperator::PutFile(const std::string& path, const std::vector<std::uint
     AsCloudError([&] { service->OperatorPutFile(path, bytes); });
 }
 
+IdentityProvider::IdentityProvider(std::shared_ptr<CloudClient> client, const std::filesystem::path& dataDir)
+    : client(std::move(client)), kept(std::make_shared<InstallAccounts>(dataDir))
+{}
+
+namespace {
+// Held by value for as long as the call waits.
+Engine::Task<std::vector<IdentityAccount>> ListKept(std::shared_ptr<CloudClient> client,
+                                                    std::shared_ptr<InstallAccounts> kept, std::string provider)
+{
+    auto local = kept->List(provider);
+    std::vector<IdentityAccount> accounts;
+    if (local.empty()) co_return accounts;
+    json credentials = json::array();
+    for (auto& account : local) credentials.push_back(account.Credential);
+    std::optional<json> known;
+    try {
+        known = co_await Ask<json>(*client, {{"op", "idp.list"}, {"provider", provider}, {"credentials", credentials}},
+                                   CallKind::Auth, [](const json& a) { return a.value("accounts", json::array()); });
+    } catch (const std::exception&) {
+        // Offline: the names kept on the install.
+    }
+    for (auto& account : local) {
+        IdentityAccount shown{account.Subject, account.Name};
+        if (known) {
+            auto found = std::find_if(known->begin(), known->end(),
+                                      [&](const json& k) { return k.value("subject", "") == account.Subject; });
+            if (found == known->end()) continue;
+            shown.Name = found->value("name", account.Name);
+        }
+        accounts.push_back(std::move(shown));
+    }
+    co_return accounts;
+}
+} // namespace
+
 Engine::Task<std::vector<IdentityAccount>> IdentityProvider::Accounts(Platform::AuthProvider provider)
 {
-    return Ask<std::vector<IdentityAccount>>(
-        *client, {{"op", "idp.list"}, {"provider", ProviderName(provider)}}, CallKind::Auth, [](const json& a) {
-            std::vector<IdentityAccount> out;
-            for (auto& item : a.at("accounts"))
-                out.push_back({item.at("subject").get<std::string>(), item.at("name").get<std::string>()});
-            return out;
-        });
+    return ListKept(client, kept, ProviderName(provider));
 }
 
-Engine::Task<std::pair<IdentityAccount, std::string>> IdentityProvider::CreateAccount(Platform::AuthProvider provider,
-                                                                                      const std::string& name)
+Engine::Task<IdentityLogin> IdentityProvider::Welcomed(json request)
 {
-    return Ask<std::pair<IdentityAccount, std::string>>(
-        *client, {{"op", "idp.create"}, {"provider", ProviderName(provider)}, {"name", name}}, CallKind::Auth,
-        [](const json& a) {
-            auto& account = a.at("account");
-            return std::pair(
-                IdentityAccount{account.at("subject").get<std::string>(), account.at("name").get<std::string>()},
-                a.at("token").get<std::string>());
-        });
+    auto provider = request.value("provider", "");
+    return Ask<IdentityLogin>(*client, std::move(request), CallKind::Auth, [kept = kept, provider](const json& a) {
+        auto& account = a.at("account");
+        IdentityLogin login{{account.at("subject").get<std::string>(), account.at("name").get<std::string>()},
+                            a.at("token").get<std::string>()};
+        kept->Keep(provider, {login.Account.Subject, login.Account.Name, a.at("credential").get<std::string>()});
+        return login;
+    });
+}
+
+Engine::Task<IdentityLogin> IdentityProvider::CreateAccount(Platform::AuthProvider provider, const std::string& name,
+                                                            const std::string& password)
+{
+    return Welcomed(
+        {{"op", "idp.create"}, {"provider", ProviderName(provider)}, {"name", name}, {"password", password}});
+}
+
+Engine::Task<IdentityLogin> IdentityProvider::SignIn(Platform::AuthProvider provider, const std::string& name,
+                                                     const std::string& password)
+{
+    return Welcomed(
+        {{"op", "idp.token"}, {"provider", ProviderName(provider)}, {"name", name}, {"password", password}});
 }
 
 Engine::Task<std::string> IdentityProvider::SignInToken(Platform::AuthProvider provider, const std::string& subject)
 {
-    return Ask<std::string>(*client, {{"op", "idp.token"}, {"provider", ProviderName(provider)}, {"subject", subject}},
-                            CallKind::Auth, [](const json& a) { return a.at("token").get<std::string>(); });
+    for (auto& account : kept->List(ProviderName(provider)))
+        if (account.Subject == subject)
+            return Ask<std::string>(
+                *client,
+                {{"op", "idp.token"}, {"provider", ProviderName(provider)}, {"credential", account.Credential}},
+                CallKind::Auth, [](const json& a) { return a.at("token").get<std::string>(); });
+    return Engine::Task<std::string>::FromException(
+        CloudError(CloudErrorCode::NotFound, "This install is not signed in to that account."));
 }
 
 CloudBundle ConnectInProcess(const CloudSettings& settings, std::shared_ptr<CloudService> service)
@@ -112,7 +164,24 @@ CloudBundle OpenEmbeddedCloud(const CloudSettings& settings)
     options.NowMillis = [clock] {
         return std::chrono::duration_cast<std::chrono::milliseconds>(clock->WallNow().time_since_epoch()).count();
     };
-    auto service = AsCloudError([&] { return std::make_shared<CloudService>(std::move(options)); });
+    auto service = AsCloudError([&] {
+        try {
+            return std::make_shared<CloudService>(options);
+        } catch (const DamagedFileError& e) {
+            // The game's own store: kept aside for a look, and a new one from
+            // the seed, so the player goes on playing.
+            auto now = clock ? clock->WallNow() : std::chrono::system_clock::now();
+            std::filesystem::path aside;
+            try {
+                aside = Platform::DataDir::MoveAside(options.StoreDir, now);
+            } catch (const Platform::DataPathError& moving) {
+                throw ServiceError(ErrorCode::Internal, moving.what());
+            }
+            Engine::Log::Warning("[Cloud] {} Moved the store aside to {}; starting afresh from the seed", e.what(),
+                                 aside.string());
+            return std::make_shared<CloudService>(options);
+        }
+    });
     service->Start();
     return ConnectInProcess(settings, std::move(service));
 }

@@ -53,19 +53,39 @@ struct IdentityAccount {
     std::string Name;
 };
 
-// The built-in identity provider: the named accounts of Google or Facebook
-// to choose from, a new one, and the sign-in token of the one chosen.
+struct IdentityLogin {
+    IdentityAccount Account;
+    std::string Token; // the signed sign-in token; a secret
+};
+
+class InstallAccounts;
+
+// The built-in identity provider, as a phone's provider library offers it:
+// the accounts this install has signed in with, a sign-in to another
+// account by name and password, a new account with its password, and a
+// sign-in token for one of this install's accounts from the credential kept
+// for it, with no password (the silent sign-ins). Passwords go to the service
+// and are never kept; credentials are kept sealed (InstallAccounts).
 class IdentityProvider {
 public:
-    explicit IdentityProvider(std::shared_ptr<CloudClient> client) : client(std::move(client)) {}
+    IdentityProvider(std::shared_ptr<CloudClient> client, const std::filesystem::path& dataDir);
+    // Oldest first, as the provider knows them now (one it no longer knows
+    // is left out); the kept names when the provider cannot be reached.
     Engine::Task<std::vector<IdentityAccount>> Accounts(Platform::AuthProvider provider);
-    // The new account and its sign-in token.
-    Engine::Task<std::pair<IdentityAccount, std::string>> CreateAccount(Platform::AuthProvider provider,
-                                                                        const std::string& name);
+    // Fails with CloudError(InvalidArgument) for a name that is taken.
+    Engine::Task<IdentityLogin> CreateAccount(Platform::AuthProvider provider, const std::string& name,
+                                              const std::string& password);
+    // Fails with CloudError(Unauthenticated) for a wrong name or password.
+    Engine::Task<IdentityLogin> SignIn(Platform::AuthProvider provider, const std::string& name,
+                                       const std::string& password);
+    // Fails with CloudError(NotFound) when this install has no credential
+    // for that account, and with the provider's refusal of an old one.
     Engine::Task<std::string> SignInToken(Platform::AuthProvider provider, const std::string& subject);
 
 private:
+    Engine::Task<IdentityLogin> Welcomed(nlohmann::json request);
     std::shared_ptr<CloudClient> client;
+    std::shared_ptr<InstallAccounts> kept;
 };
 
 struct CloudSettings {
@@ -87,8 +107,9 @@ struct CloudBundle {
     std::shared_ptr<CloudClient> Client;
 };
 
-// Starts the service on its own thread and connects to it. Throws CloudError
-// when the store cannot be opened.
+// Starts the service on its own thread and connects to it. A damaged store
+// (or key) is moved aside under a name with the time, logged, and a new one
+// made from the seed. Throws CloudError when the store cannot be opened.
 CloudBundle OpenEmbeddedCloud(const CloudSettings& settings);
 // A client of a service already running in this process (tests, tools).
 CloudBundle ConnectInProcess(const CloudSettings& settings, std::shared_ptr<CloudService> service);

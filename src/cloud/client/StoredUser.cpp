@@ -1,7 +1,7 @@
 #include "cloud/client/StoredUser.h"
 
-#include "cloud/accounts/SecretFile.h"
 #include "cloud/wire/Base64.h"
+#include "cloud/wire/ServiceError.h"
 #include "engine/Log.h"
 #include "platform/DataDir.h"
 
@@ -14,12 +14,33 @@ using nlohmann::json;
 
 StoredUser::StoredUser(std::filesystem::path dataDir) : dataDir(std::move(dataDir)) {}
 
+bool StoredUser::Present() const
+{
+    std::error_code ec;
+    return !dataDir.empty() && std::filesystem::exists(dataDir / FileName, ec);
+}
+
+SecretKey StoredUser::Key() const
+{
+    auto file = dataDir / KeyFileName;
+    try {
+        return LoadOrCreateSecret(file);
+    } catch (const DamagedFileError& e) {
+        // Without this a new account would be made on every start: what the
+        // old key sealed is lost either way.
+        Engine::Log::Warning("[CloudClient] {} A new key is made.", e.what());
+        std::error_code ec;
+        std::filesystem::remove_all(file, ec);
+        return LoadOrCreateSecret(file);
+    }
+}
+
 std::optional<StoredUserRecord> StoredUser::Load() const
 {
     if (dataDir.empty() || !std::filesystem::exists(dataDir / FileName)) return std::nullopt;
     try {
         auto file = json::parse(Platform::DataDir::ReadFile(dataDir / FileName));
-        auto key = LoadOrCreateSecret(dataDir / KeyFileName);
+        auto key = Key();
         auto sealed = DecodeBase64(file.at("token").get<std::string>());
         if (!sealed || sealed->size() < crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES) return std::nullopt;
         std::string token(sealed->size() - crypto_secretbox_NONCEBYTES - crypto_secretbox_MACBYTES, '\0');
@@ -39,7 +60,7 @@ void StoredUser::Save(const StoredUserRecord& user) const
 {
     if (dataDir.empty()) return;
     try {
-        auto key = LoadOrCreateSecret(dataDir / KeyFileName);
+        auto key = Key();
         std::vector<std::uint8_t> sealed(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + user.Token.size());
         randombytes_buf(sealed.data(), crypto_secretbox_NONCEBYTES);
         crypto_secretbox_easy(sealed.data() + crypto_secretbox_NONCEBYTES,

@@ -4,6 +4,8 @@
 // (crypto_secretbox) with a key of its own, "cloud-user.key" (0600, made on
 // first use), so the file alone gives nothing away.
 
+#include "cloud/accounts/SecretFile.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,8 +23,11 @@ class StoredUser {
 public:
     // An empty folder keeps nothing.
     explicit StoredUser(std::filesystem::path dataDir);
-    // Unreadable or tampered files read as nobody.
+    // Unreadable or tampered files read as nobody. A damaged key file is
+    // made again (logged), so the next Save keeps the user again.
     std::optional<StoredUserRecord> Load() const;
+    // A user file is there, readable or not.
+    bool Present() const;
     void Save(const StoredUserRecord& user) const;
     void Clear() const;
 
@@ -30,6 +35,7 @@ public:
     static constexpr const char* KeyFileName = "cloud-user.key";
 
 private:
+    SecretKey Key() const;
     std::filesystem::path dataDir;
 };
 

@@ -26,6 +26,12 @@ Connection::Connection(const std::string& file)
 
 Connection::~Connection() { sqlite3_close_v2(db); }
 
+bool Connection::LastErrorIsDamage() const
+{
+    int code = sqlite3_errcode(db) & 0xff;
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+}
+
 void Connection::Fail(std::string_view what) const
 {
     throw ServiceError(ErrorCode::Internal, fmt::format("The store failed ({}): {}", what, sqlite3_errmsg(db)));

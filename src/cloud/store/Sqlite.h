@@ -24,6 +24,8 @@ public:
     void Execute(const char* sql);
     Statement Prepare(const char* sql);
     sqlite3* Handle() const { return db; }
+    // The last error said the file is not a database or is damaged.
+    bool LastErrorIsDamage() const;
     [[noreturn]] void Fail(std::string_view what) const;
 
 private:

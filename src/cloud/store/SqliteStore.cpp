@@ -4,6 +4,7 @@
 #include "cloud/store/TreeRows.h"
 #include "cloud/wire/ServiceError.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <set>
@@ -22,6 +23,9 @@ CREATE TABLE IF NOT EXISTS links (provider TEXT NOT NULL, subject TEXT NOT NULL,
 CREATE INDEX IF NOT EXISTS links_uid ON links (uid);
 CREATE TABLE IF NOT EXISTS identities (provider TEXT NOT NULL, subject TEXT NOT NULL, name TEXT NOT NULL,
                                        PRIMARY KEY (provider, subject));
+CREATE INDEX IF NOT EXISTS identities_name ON identities (provider, name);
+CREATE TABLE IF NOT EXISTS identity_keys (provider TEXT NOT NULL, subject TEXT NOT NULL, key TEXT NOT NULL,
+                                          PRIMARY KEY (provider, subject));
 CREATE TABLE IF NOT EXISTS files (path TEXT PRIMARY KEY, data BLOB NOT NULL);
 CREATE TABLE IF NOT EXISTS meta (key TEXT PRIMARY KEY, value TEXT NOT NULL);
 )";
@@ -32,7 +36,7 @@ struct SqliteStore::Statements {
     Sqlite::Connection db;
     std::optional<Sqlite::Statement> exact, range, deleteExact, deleteRange, insert, exists, bytes;
     std::optional<Sqlite::Statement> putAccount, findAccount, deleteAccount, deleteLinks, link, findLink;
-    std::optional<Sqlite::Statement> putIdentity, findIdentity, identities;
+    std::optional<Sqlite::Statement> putIdentity, putIdentityKey, findIdentity, findIdentityByName, identities;
     std::optional<Sqlite::Statement> putFile, fileSize, readFile, meta, setMeta;
     bool inGroup = false;
 };
@@ -41,10 +45,25 @@ SqliteStore::SqliteStore(const std::filesystem::path& folder)
 {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    s = std::make_unique<Statements>((folder / FileName).string());
-    s->db.Execute("PRAGMA journal_mode=WAL");
-    s->db.Execute("PRAGMA synchronous=FULL");
-    s->db.Execute(Schema);
+    auto file = folder / FileName;
+    if (std::filesystem::is_directory(file, ec))
+        throw DamagedFileError(fmt::format("The store \"{}\" is a folder, not a file.", file.string()));
+    s = std::make_unique<Statements>(file.string());
+    try {
+        s->db.Execute("PRAGMA journal_mode=WAL");
+        s->db.Execute("PRAGMA synchronous=FULL");
+        // quick_check reads every page, so a damaged file is caught before
+        // anything is written to it.
+        if (auto check = IntegrityCheck("PRAGMA quick_check"); check != "ok")
+            throw DamagedFileError(fmt::format("The store \"{}\" is damaged: {}", file.string(), check.substr(0, 200)));
+        s->db.Execute(Schema);
+    } catch (const DamagedFileError&) {
+        throw;
+    } catch (const ServiceError& e) {
+        if (s->db.LastErrorIsDamage())
+            throw DamagedFileError(fmt::format("The store \"{}\" cannot be read: {}", file.string(), e.what()));
+        throw;
+    }
     auto& db = s->db;
     s->exact.emplace(db, "SELECT value FROM tree WHERE path = ?1");
     s->range.emplace(db, "SELECT path, value FROM tree WHERE path >= ?1 AND path < ?2 ORDER BY path");
@@ -62,7 +81,11 @@ SqliteStore::SqliteStore(const std::filesystem::path& folder)
     s->link.emplace(db, "INSERT OR REPLACE INTO links (provider, subject, uid) VALUES (?1, ?2, ?3)");
     s->findLink.emplace(db, "SELECT uid FROM links WHERE provider = ?1 AND subject = ?2");
     s->putIdentity.emplace(db, "INSERT OR REPLACE INTO identities (provider, subject, name) VALUES (?1, ?2, ?3)");
-    s->findIdentity.emplace(db, "SELECT name FROM identities WHERE provider = ?1 AND subject = ?2");
+    s->putIdentityKey.emplace(db, "INSERT OR REPLACE INTO identity_keys (provider, subject, key) VALUES (?1, ?2, ?3)");
+    s->findIdentity.emplace(db, "SELECT i.name, coalesce(k.key, '') FROM identities i LEFT JOIN identity_keys k "
+                                "USING (provider, subject) WHERE i.provider = ?1 AND i.subject = ?2");
+    s->findIdentityByName.emplace(db, "SELECT i.subject, coalesce(k.key, '') FROM identities i LEFT JOIN identity_keys "
+                                      "k USING (provider, subject) WHERE i.provider = ?1 AND i.name = ?2 LIMIT 1");
     s->identities.emplace(db, "SELECT subject, name FROM identities WHERE provider = ?1 ORDER BY name, subject");
     s->putFile.emplace(db, "INSERT OR REPLACE INTO files (path, data) VALUES (?1, ?2)");
     s->fileSize.emplace(db, "SELECT length(data) FROM files WHERE path = ?1");
@@ -203,13 +226,22 @@ std::optional<std::string> SqliteStore::FindLink(const std::string& provider, co
 void SqliteStore::PutIdentity(const IdentityRecord& i)
 {
     s->putIdentity->Bind(1, i.Provider).Bind(2, i.Subject).Bind(3, i.Name).Run();
+    if (!i.PasswordKey.empty()) s->putIdentityKey->Bind(1, i.Provider).Bind(2, i.Subject).Bind(3, i.PasswordKey).Run();
 }
 
 std::optional<IdentityRecord> SqliteStore::FindIdentity(const std::string& provider, const std::string& subject)
 {
     if (!s->findIdentity->Bind(1, provider).Bind(2, subject).Step()) return std::nullopt;
-    IdentityRecord i{provider, subject, s->findIdentity->Text(0)};
+    IdentityRecord i{provider, subject, s->findIdentity->Text(0), s->findIdentity->Text(1)};
     s->findIdentity->Reset();
+    return i;
+}
+
+std::optional<IdentityRecord> SqliteStore::FindIdentityByName(const std::string& provider, const std::string& name)
+{
+    if (!s->findIdentityByName->Bind(1, provider).Bind(2, name).Step()) return std::nullopt;
+    IdentityRecord i{provider, s->findIdentityByName->Text(0), name, s->findIdentityByName->Text(1)};
+    s->findIdentityByName->Reset();
     return i;
 }
 
@@ -217,7 +249,7 @@ std::vector<IdentityRecord> SqliteStore::Identities(const std::string& provider)
 {
     std::vector<IdentityRecord> out;
     s->identities->Bind(1, provider);
-    while (s->identities->Step()) out.push_back({provider, s->identities->Text(0), s->identities->Text(1)});
+    while (s->identities->Step()) out.push_back({provider, s->identities->Text(0), s->identities->Text(1), {}});
     return out;
 }
 
@@ -255,9 +287,9 @@ void SqliteStore::SetMeta(const std::string& key, const std::string& value)
     s->setMeta->Bind(1, key).Bind(2, value).Run();
 }
 
-std::string SqliteStore::IntegrityCheck()
+std::string SqliteStore::IntegrityCheck(const char* pragma)
 {
-    auto check = s->db.Prepare("PRAGMA integrity_check");
+    auto check = s->db.Prepare(pragma);
     std::string result;
     while (check.Step()) result += check.Text(0);
     return result;

@@ -18,8 +18,9 @@ namespace Tamarind::Cloud {
 
 class SqliteStore final : public Store {
 public:
-    // Opens or creates the store in folder (created when missing). Throws
-    // ServiceError(Internal) when it cannot.
+    // Opens or creates the store in folder (created when missing) and checks
+    // that the file is sound. Throws DamagedFileError when it is not a store
+    // or is damaged, ServiceError(Internal) when it cannot be opened.
     explicit SqliteStore(const std::filesystem::path& folder);
     ~SqliteStore() override;
 
@@ -43,6 +44,7 @@ public:
 
     void PutIdentity(const IdentityRecord& identity) override;
     std::optional<IdentityRecord> FindIdentity(const std::string& provider, const std::string& subject) override;
+    std::optional<IdentityRecord> FindIdentityByName(const std::string& provider, const std::string& name) override;
     std::vector<IdentityRecord> Identities(const std::string& provider) override;
 
     void PutFile(const std::string& path, const std::vector<std::uint8_t>& bytes) override;
@@ -52,8 +54,9 @@ public:
     std::optional<std::string> Meta(const std::string& key) override;
     void SetMeta(const std::string& key, const std::string& value) override;
 
-    // "ok" when SQLite finds the file sound.
-    std::string IntegrityCheck();
+    // "ok" when SQLite finds the file sound (the full check by default; the
+    // opening runs the quicker "PRAGMA quick_check").
+    std::string IntegrityCheck(const char* pragma = "PRAGMA integrity_check");
 
     static constexpr const char* FileName = "tree.db";
 

@@ -26,11 +26,14 @@ struct AccountRecord {
     std::int64_t CreatedMillis = 0;
 };
 
-// A named account of the built-in identity provider.
+// A named account of the built-in identity provider. Names are unique per
+// provider; the password is kept only as the key derived from it
+// (PasswordHasher), empty for an identity made before passwords.
 struct IdentityRecord {
     std::string Provider; // "google" or "facebook"
     std::string Subject;  // the provider's own id of the account
     std::string Name;
+    std::string PasswordKey;
 };
 
 class Store {
@@ -64,6 +67,7 @@ public:
     // The identity provider's named accounts.
     virtual void PutIdentity(const IdentityRecord& identity) = 0;
     virtual std::optional<IdentityRecord> FindIdentity(const std::string& provider, const std::string& subject) = 0;
+    virtual std::optional<IdentityRecord> FindIdentityByName(const std::string& provider, const std::string& name) = 0;
     virtual std::vector<IdentityRecord> Identities(const std::string& provider) = 0;
 
     // File storage.

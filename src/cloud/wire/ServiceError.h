@@ -37,6 +37,14 @@ private:
     ErrorCode code;
 };
 
+// One of the service's own files is damaged: a store that is not one or fails
+// its integrity check, a key file that holds no key. The embedded cloud moves
+// its store aside and starts afresh; a server will not start on it.
+class DamagedFileError : public ServiceError {
+public:
+    explicit DamagedFileError(const std::string& message) : ServiceError(ErrorCode::Internal, message) {}
+};
+
 [[noreturn]] inline void Refuse() { throw ServiceError(ErrorCode::PermissionDenied, PermissionDeniedText); }
 [[noreturn]] inline void BadInput(const std::string& message)
 {

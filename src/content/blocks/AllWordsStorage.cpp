@@ -32,8 +32,9 @@ std::optional<int> LevelNumber(const std::string& key)
     return value;
 }
 
-// The downloaded level, when its file is there and reads as a level. A file
-// that does not is deleted, so that the download fetches it again.
+// The downloaded level, when its file is there, reads as a level and fits a
+// board. A file that does not is deleted, so that the built-in level is played
+// and the download fetches it again.
 std::optional<BlocksRemoteLevelData> DownloadedLevel(int levelId)
 {
     auto* services = Platform::Services::Current();
@@ -49,7 +50,7 @@ std::optional<BlocksRemoteLevelData> DownloadedLevel(int levelId)
     } catch (...) {
         DescriptiveError::Log(
             std::current_exception(),
-            fmt::format("{}: the downloaded level {} is unreadable and is removed", Context, levelId));
+            fmt::format("{}: the downloaded level {} cannot be played and is removed", Context, levelId));
         std::error_code ec;
         if (!path.empty()) std::filesystem::remove(path, ec);
         return std::nullopt;
@@ -67,7 +68,11 @@ std::string AllWordsStorage::LevelFilePath(Tamarind::Language language, int leve
 
 std::optional<BlocksRemoteLevelData> AllWordsStorage::FindLevelData(int levelId)
 {
-    if (auto downloaded = DownloadedLevel(levelId)) return downloaded;
+    // The first level is played before any download can arrive: it comes
+    // from one place, so its progress holds from the first launch on.
+    const bool builtInOnly = levelId == BuiltInLevel && remoteLevelData && remoteLevelData->contains(levelId);
+    if (!builtInOnly)
+        if (auto downloaded = DownloadedLevel(levelId)) return downloaded;
     if (!remoteLevelData) return std::nullopt;
     const auto found = remoteLevelData->find(levelId);
     return found != remoteLevelData->end() ? std::optional(found->second) : std::nullopt;

@@ -9,12 +9,12 @@
 // loaded and again, at once, on every store of the language. A level is read
 // from its downloaded file "Levels/{LANG}/{n}.bytes" in the data folder when
 // there is one (the levelset download writes them), else from the built-in
-// table.
+// table; level 1, the tutorial's, always from the built-in table.
 //
 // Nothing here stops the campaign: a missing or damaged resource is logged
 // and loads as an empty table in place of the old one (so two languages never
-// mix), a damaged level entry is skipped, a damaged downloaded file is
-// deleted so that it is fetched again, and a level number past the built-in
+// mix), a damaged level entry is skipped, a downloaded file that is damaged
+// or fits no board is deleted so that it is fetched again, and a level number past the built-in
 // table takes a built-in level, the number wrapped into the table. Main
 // thread only.
 
@@ -41,6 +41,8 @@ public:
 class AllWordsStorage : public TamSingleton<AllWordsStorage> {
 public:
     static constexpr int HintedLevelLimit = 1000;
+    // The level that is always the built-in one.
+    static constexpr int BuiltInLevel = 1;
 
     // False until a dictionary has been loaded.
     static bool IsWord(std::string_view word);

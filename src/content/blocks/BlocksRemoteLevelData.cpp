@@ -11,6 +11,8 @@ namespace Tamarind {
 namespace {
 
 constexpr std::string_view NoHint = "null";
+// The check's board repeats, so a level is judged the same on every read.
+constexpr int BoardCheckSeed = 1;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
@@ -93,6 +95,9 @@ std::optional<std::string> BlocksRemoteLevelData::WhyUnplayable(Language languag
                 return fmt::format("the word {} has the letter U+{:04X}, which is not in the {} alphabet", word,
                                    static_cast<std::uint32_t>(letter), LanguageName(language));
     }
+    // A level that reads may still fit no board (far too many words): the
+    // board is built as the game will build it.
+    if (!Blocks::BoardCreator::CreateForLevel(Words, BoardCheckSeed)) return "no board holds its words";
     return std::nullopt;
 }
 

@@ -40,8 +40,9 @@ struct BlocksRemoteLevelData {
     static BlocksRemoteLevelData Deserialize(std::string_view data);
 
     // Why a board could never be made or finished from this level in that
-    // language (no word, a word longer than a board can hold, or a letter
-    // outside the language's level alphabet); nothing when it can.
+    // language (no word, a word longer than a board can hold, a letter
+    // outside the language's level alphabet, or no board the generator builds
+    // at the game's size holds the words); nothing when it can.
     std::optional<std::string> WhyUnplayable(Language language) const;
 
     // Parses data first and only then writes it, under a temporary name that

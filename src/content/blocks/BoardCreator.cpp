@@ -267,6 +267,13 @@ std::optional<BoardData> BoardCreator::Create(const std::vector<std::string>& wo
     return std::nullopt;
 }
 
+std::pair<int, int> BoardCreator::StartingSize(const std::vector<std::string>& words)
+{
+    int longest = 0;
+    for (const auto& word : words) longest = std::max(longest, static_cast<int>(Engine::DecodeUtf8(word).size()));
+    return {std::max(longest + 3, static_cast<int>(words.size()) + 2), longest + 2};
+}
+
 void BoardCreator::CreateBoardAsync(const std::vector<std::string>& words, int preferredRows, int preferredCols,
                                     int seed, const std::function<void(std::optional<BoardData>)>& finished)
 {

@@ -23,6 +23,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Tamarind::Blocks {
@@ -44,6 +45,16 @@ public:
                                            int seed);
     // Runs Create at once on this thread and hands its result (also none) to
     // finished before returning.
+    // The size a level's board is first tried at, rows then columns: room for
+    // the longest word across with a column to spare either side, and for
+    // every word stacked up a column with rows to spare.
+    static std::pair<int, int> StartingSize(const std::vector<std::string>& words);
+    // A board of a level's words at its starting size (growing as Create does).
+    static std::optional<BoardData> CreateForLevel(const std::vector<std::string>& words, int seed)
+    {
+        auto [rows, cols] = StartingSize(words);
+        return Create(words, rows, cols, seed);
+    }
     static void CreateBoardAsync(const std::vector<std::string>& words, int preferredRows, int preferredCols, int seed,
                                  const std::function<void(std::optional<BoardData>)>& finished);
     static void CreateBoardAsync(const std::vector<std::string>& words, int preferredRows, int preferredCols,

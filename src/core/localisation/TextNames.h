@@ -22,7 +22,7 @@ enum class TextNames : std::int32_t {
     MusicText = 7,
     NotificationText = 8,
     ContactUsText = 9,
-    Unused10 = 10,  // slot kept for the table layout; never shown
+    TooManyTriesText = 10,
     PrivacyAndDataText = 11,
     Unused12 = 12,  // slot kept for the table layout; never shown
     Unused13 = 13,  // slot kept for the table layout; never shown
@@ -849,7 +849,7 @@ enum class TextNames : std::int32_t {
     vq104_text = 834,
     patch_notes = 835,
     patch_notes2 = 836,
-    Unused837 = 837,  // slot kept for the table layout; never shown
+    AnotherAccountText = 837,
     oneWordDesc = 838,
     oneWordDesc2 = 839,
     sw_shortDesc = 840,
@@ -862,14 +862,14 @@ enum class TextNames : std::int32_t {
     swNotification5 = 847,
     swNotification6 = 848,
     reportWordUnselectedMsg = 849,
-    Unused850 = 850,  // slot kept for the table layout; never shown
+    PasswordText = 850,
     deleteDataText = 851,
     deleteDataSubtext = 852,
     deleteDataSuccess = 853,
     dailyText = 854,
     biggerWheel1 = 855,
-    Unused856 = 856,  // slot kept for the table layout; never shown
-    Unused857 = 857,  // slot kept for the table layout; never shown
+    WrongPasswordText = 856,
+    NameTakenText = 857,
     ChooseAccountText = 858,
     NewAccountText = 859,
     hint4Title = 860,
@@ -879,7 +879,7 @@ enum class TextNames : std::int32_t {
     swt_hint3Title = 864,
     swt_hint3Short = 865,
     appName5 = 866,
-    Unused867 = 867,  // slot kept for the table layout; never shown
+    PasswordTooShortText = 867,
     appName3 = 868,
     appName4 = 869,
 };

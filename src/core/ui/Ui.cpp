@@ -318,6 +318,12 @@ void SetButtonText(Button& button, const std::string& text)
     if (auto* label = button.GetNode().GetComponentInChildren<Label>(true)) label->SetText(text);
 }
 
+void SetText(Label& label, TextNames text)
+{
+    if (auto* shown = label.GetNode().GetComponent<LocalisedText>()) shown->SetKey(text);
+    else LocalisedText::Attach(label, text);
+}
+
 Slider& ProgressBar(Node& bar, Color trackColor)
 {
     auto& track = bar.AddComponent<Image>();

@@ -86,6 +86,9 @@ Engine::Button& RoundIconButton(Node& parent, const std::string& name, const std
                                 Vec2 position, Engine::Color face);
 // Sets the text of a button's label (the first one below it, active or not).
 void SetButtonText(Engine::Button& button, const std::string& text);
+// Shows the key's text on a label from now on, in place of the key it showed
+// (one that changes with what the view says: a title, an error).
+void SetText(Engine::Label& label, TextNames text);
 // A navy pill with an icon and a number ("1 250").
 Node& Badge(Node& parent, const std::string& name, const std::string& icon, const std::string& text, Vec2 position);
 // A node of size (an item of a column) with a soft round glow of glowSize

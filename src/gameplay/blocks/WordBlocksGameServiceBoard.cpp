@@ -84,11 +84,7 @@ bool WordBlocksGameService::HoldsRemainingWords(const BoardData& board) const
 
 bool WordBlocksGameService::CreateBoard()
 {
-    const auto words = RemainingWords();
-    int longest = 0;
-    for (const auto& word : words) longest = std::max(longest, Length(word));
-    const int rows = std::max(longest + 3, static_cast<int>(words.size()) + 2);
-    auto board = BoardCreator::Create(words, rows, longest + 2, NewSeed());
+    auto board = BoardCreator::CreateForLevel(RemainingWords(), NewSeed());
     if (!board) return false;
     activeLevelSaveData.boardData = std::move(*board);
     UpdateSelectableWords();

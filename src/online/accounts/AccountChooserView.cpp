@@ -1,6 +1,5 @@
 #include "online/accounts/AccountChooserView.h"
 
-#include "core/localisation/TextLocalisation.h"
 #include "core/ui/Theme.h"
 #include "core/ui/Ui.h"
 #include "engine/Node.h"
@@ -15,18 +14,20 @@ namespace Tamarind::UI {
 using namespace Engine;
 
 namespace {
-constexpr float TitleTop = 100;
-constexpr Vec2 PromptPosition{0, 560};
-constexpr Vec2 LineSize{800, 90};
-constexpr float FirstRowY = 400;
-constexpr float RowStep = 160;
-constexpr Vec2 RowSize{760, 135};
-constexpr Vec2 FieldPosition{0, -280};
-constexpr Vec2 ErrorPosition{0, -385};
-constexpr Vec2 CreatePosition{0, -500};
-constexpr Vec2 CancelPosition{0, -660};
-
-std::string Text(TextNames name) { return TextLocalisation::Text(name); }
+constexpr Ui::Column Stack{.gap = 26, .top = 70, .bottom = 70};
+constexpr Vec2 LineSize{800, 80};
+constexpr Vec2 RowSize{760, 130};
+constexpr Vec2 FieldSize{760, 150};
+constexpr Vec2 ErrorSize{800, 100};
+constexpr Vec2 HalfRowSize{370, 120};
+constexpr float HalfRowGap = 20;
+constexpr Vec2 CancelSize{760, 120};
+// The card is as tall as what it shows: the prompt and the rows of the
+// accounts it lists, then the other account's form.
+constexpr float FormHeight = LineSize.y + 2 * FieldSize.y + ErrorSize.y + HalfRowSize.y + CancelSize.y + 5 * Stack.gap;
+constexpr float RowHeight = RowSize.y + Stack.gap;
+constexpr float PromptHeight = LineSize.y + Stack.gap;
+constexpr float BareHeight = Stack.top + Ui::TitleHeight + Stack.gap + FormHeight + Stack.bottom;
 
 int Letters(const std::string& utf8)
 {
@@ -46,30 +47,49 @@ std::string Trimmed(const std::string& text)
 
 void AccountChooserView::Build(Node& content)
 {
-    auto& card = Ui::Card(content, CardSize);
-    titleText = Ui::Title(card, "titleText", TitleTop).Weak<Label>();
-    auto& prompt = Ui::Text(card, "promptText", "", Theme::BodySize, LineSize, PromptPosition);
+    auto& card = Ui::Card(content, {CardWidth, BareHeight}, Stack);
+    cardNode = card.Weak();
+    titleText = Ui::Title(card, TextNames::ingame538).Weak<Label>();
+    auto& prompt = Ui::Text(card, "promptText", TextNames::ChooseAccountText, Theme::BodySize, LineSize);
     prompt.SetColor(Theme::CocoaSoft);
+    prompt.SetAutoSize(true, Theme::SmallSize * 0.8f, Theme::BodySize);
     promptText = prompt.Weak<Label>();
     for (int i = 0; i < ShownAccounts; ++i) {
-        auto& row = Ui::SecondaryButton(card, fmt::format("account{}", i), {0, FirstRowY - i * RowStep}, RowSize);
+        auto& row = Ui::SecondaryButton(card, fmt::format("account{}", i), Vec2{}, RowSize);
         row.OnClick.Connect([this, i] { Pick(i); });
         // Account names come from the provider: shown as they are, never as markup.
         Ui::ButtonLabel(row).SetRichText(false);
         accountButtons[i] = row.Weak<Button>();
     }
-    auto& field = Ui::TextField(card, "nameField", "", RowSize, FieldPosition);
-    field.SetMaxLength(MaxNameLetters);
-    nameField = field.Weak<InputField>();
-    auto& error = Ui::Text(card, "errorText", "", Theme::SmallSize, LineSize, ErrorPosition);
+    auto& another = Ui::Text(card, "anotherText", TextNames::AnotherAccountText, Theme::BodySize, LineSize);
+    another.SetColor(Theme::CocoaSoft);
+    another.SetAutoSize(true, Theme::SmallSize * 0.8f, Theme::BodySize);
+    auto& name = Ui::TextField(card, "nameField", TextNames::ingame171, FieldSize, {});
+    name.SetMaxLength(MaxNameLetters);
+    nameField = name.Weak<InputField>();
+    auto& password = Ui::TextField(card, "passwordField", TextNames::PasswordText, FieldSize, {});
+    password.SetMaxLength(MaxPasswordLetters);
+    password.SetMasked(true);
+    passwordField = password.Weak<InputField>();
+    // The error's line keeps its room while nothing is wrong, so the buttons
+    // below it stay where the player's finger is.
+    auto& errorLine = card.AddChild("errorLine");
+    errorLine.Rect().Place({0.5f, 0.5f}, ErrorSize);
+    auto& error = Ui::Text(errorLine, "errorText", TextNames::ErrorText, Theme::SmallSize, ErrorSize);
     error.SetColor(Theme::OrangeDeep);
+    error.SetAutoSize(true, Theme::SmallSize * 0.8f, Theme::SmallSize); // two lines where need be
     errorText = error.Weak<Label>();
-    auto& create = Ui::PrimaryButton(card, "newAccountButton", CreatePosition, RowSize);
-    create.OnClick.Connect([this] { CreateAccount(); });
-    createButton = create.Weak<Button>();
-    auto& cancel = Ui::SecondaryButton(card, "cancelButton", CancelPosition, RowSize);
+    auto& choices = card.AddChild("choices");
+    choices.Rect().Place({0.5f, 0.5f}, {2 * HalfRowSize.x + HalfRowGap, HalfRowSize.y});
+    const float half = (HalfRowSize.x + HalfRowGap) / 2;
+    auto& passwordSignIn =
+        Ui::PrimaryButton(choices, "passwordSignInButton", TextNames::ingame189, {-half, 0}, HalfRowSize);
+    passwordSignIn.OnClick.Connect([this] { Submit(AccountChoice::Action::SignIn); });
+    auto& create = Ui::SecondaryButton(choices, "newAccountButton", TextNames::NewAccountText, {half, 0}, HalfRowSize);
+    create.OnClick.Connect([this] { Submit(AccountChoice::Action::Create); });
+    auto& cancel = Ui::SecondaryButton(card, "cancelButton", TextNames::Mptext47, {}, CancelSize);
     cancel.OnClick.Connect([this] { OnBackClick(); });
-    cancelButton = cancel.Weak<Button>();
+    ClearError();
 }
 
 Task<AccountChoice> AccountChooserView::Ask(Platform::AuthProvider askedProvider,
@@ -81,6 +101,7 @@ Task<AccountChoice> AccountChooserView::Ask(Platform::AuthProvider askedProvider
     shown.assign(accounts.rbegin(), accounts.rend());
     if (shown.size() > ShownAccounts) shown.resize(ShownAccounts);
     pending.emplace();
+    closedByPlayer = false;
     auto task = pending->GetTask();
     auto* nav = Navigation();
     if (!nav) {
@@ -92,31 +113,50 @@ Task<AccountChoice> AccountChooserView::Ask(Platform::AuthProvider askedProvider
     return task;
 }
 
+bool AccountChooserView::StillOpen() { return !closedByPlayer && GetNode().ActiveSelf() && !Closed(); }
+
+Task<AccountChoice> AccountChooserView::Retry(TextNames reason)
+{
+    Answer({});
+    if (!StillOpen()) return FromResult(AccountChoice{});
+    pending.emplace();
+    ShowError(reason);
+    return pending->GetTask();
+}
+
+void AccountChooserView::Finish()
+{
+    Answer({});
+    if (StillOpen()) GamePopupView<AccountChooserView>::OnBackClick(); // its own close motion
+}
+
 void AccountChooserView::OnOpenStart()
 {
     if (auto* title = titleText.Get())
-        title->SetText(
-            Text(provider == Platform::AuthProvider::Facebook ? TextNames::FacebookConnectText : TextNames::ingame538));
-    if (auto* prompt = promptText.Get()) prompt->SetText(Text(TextNames::ChooseAccountText));
-    if (auto* create = createButton.Get()) Ui::SetButtonText(*create, Text(TextNames::NewAccountText));
-    if (auto* cancel = cancelButton.Get()) Ui::SetButtonText(*cancel, Text(TextNames::Mptext47));
-    if (auto* field = nameField.Get())
-        if (auto* hint = field->GetNode().Find("placeholder"))
-            hint->GetComponent<Label>()->SetText(Text(TextNames::ingame171));
+        Ui::SetText(*title, provider == Platform::AuthProvider::Facebook ? TextNames::FacebookConnectText
+                                                                         : TextNames::ingame538);
+    if (auto* prompt = promptText.Get()) prompt->GetNode().SetActive(!shown.empty());
+    const auto rows = static_cast<int>(shown.size());
     for (int i = 0; i < ShownAccounts; ++i) {
         auto* row = accountButtons[i].Get();
         if (!row) continue;
-        bool used = i < static_cast<int>(shown.size());
+        bool used = i < rows;
         row->GetNode().SetActive(used);
         if (used) Ui::SetButtonText(*row, shown[i].Name);
     }
+    if (auto* card = cardNode.Get())
+        card->Rect().SetSizeDelta(
+            {CardWidth, BareHeight + static_cast<float>(rows) * RowHeight + (rows > 0 ? PromptHeight : 0)});
     if (auto* field = nameField.Get()) field->SetText("");
-    if (auto* error = errorText.Get()) error->SetText("");
+    if (auto* field = passwordField.Get()) field->SetText("");
+    ClearError();
 }
 
 void AccountChooserView::OnViewClose()
 {
     GamePopupView<AccountChooserView>::OnViewClose();
+    closedByPlayer = true;
+    if (auto* field = passwordField.Get()) field->SetText("");
     Answer({}); // closed before a choice: cancelled
 }
 
@@ -128,24 +168,37 @@ void AccountChooserView::Answer(AccountChoice choice)
     source.SetResult(std::move(choice));
 }
 
+void AccountChooserView::ShowError(TextNames reason)
+{
+    if (auto* error = errorText.Get()) {
+        Ui::SetText(*error, reason);
+        error->GetNode().SetActive(true);
+    }
+}
+
+void AccountChooserView::ClearError()
+{
+    if (auto* error = errorText.Get()) error->GetNode().SetActive(false);
+}
+
 void AccountChooserView::Pick(int row)
 {
     if (!pending || Closed() || row >= static_cast<int>(shown.size())) return;
-    AccountChoice choice{.Cancelled = false, .Picked = shown[row], .NewName = {}};
-    GamePopupView<AccountChooserView>::OnBackClick(); // its own close motion
-    Answer(std::move(choice));
+    ClearError(); // while it is tried
+    Answer({.What = AccountChoice::Action::Pick, .Picked = shown[row], .Name = {}, .Password = {}});
 }
 
-void AccountChooserView::CreateAccount()
+void AccountChooserView::Submit(AccountChoice::Action action)
 {
     if (!pending || Closed()) return;
     auto name = Trimmed(nameField ? nameField->Text() : std::string());
-    if (Letters(name) < MinNameLetters) {
-        if (auto* error = errorText.Get()) error->SetText(Text(TextNames::ingame194));
-        return;
-    }
-    GamePopupView<AccountChooserView>::OnBackClick();
-    Answer({.Cancelled = false, .Picked = std::nullopt, .NewName = name});
+    auto password = passwordField ? passwordField->Text() : std::string();
+    if (Letters(name) < MinNameLetters) return ShowError(TextNames::ingame194);
+    if (Letters(password) < MinPasswordLetters) return ShowError(TextNames::PasswordTooShortText);
+    // The password is not kept on screen while it is tried, nor after.
+    if (auto* field = passwordField.Get()) field->SetText("");
+    ClearError();
+    Answer({.What = action, .Picked = std::nullopt, .Name = name, .Password = std::move(password)});
 }
 
 } // namespace Tamarind::UI

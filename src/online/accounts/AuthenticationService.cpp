@@ -2,6 +2,7 @@
 
 #include "core/storage/LS.h"
 #include "core/storage/LSh.h"
+#include "core/storage/LocalStorageManager.h"
 #include "core/storage/catalogue/SKe.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -77,7 +78,29 @@ Engine::Task<void> AuthenticationService::SignInFlow()
     auto stored = LS::Get(SKe::AuthResult);
     if (stored) co_await Required(GetHandler(stored->LoginType), stored->LoginType).SignIn(*stored);
     else co_await SignInToCloudAnonymously();
+    FollowNewCloudUser();
     co_await RecordedUserIdRepository::Update(AuthHandler::Cloud().CurrentUserId(), LSh::UserId());
+}
+
+void AuthenticationService::FollowNewCloudUser()
+{
+    auto& cloud = AuthHandler::Cloud();
+    auto user = cloud.CurrentUser();
+    if (!cloud.LostStoredUser() || !user || !user->IsAnonymous) return;
+    try {
+        auto& store = LocalStorageManager::Store();
+        auto recorded = store.GetString(LSh::UserIdentityKey, {});
+        if (recorded.empty() || recorded == user->UserId) return;
+        // The old user cannot be signed in again, and the cloud takes the
+        // player's own writes only from the user signed in.
+        Log::Warning("[AuthenticationService] The cloud user {} could not be signed in again; the player's id "
+                     "follows the new cloud user {}",
+                     recorded, user->UserId);
+        store.SetString(LSh::UserIdentityKey, user->UserId);
+        store.Save();
+    } catch (const std::exception& e) {
+        Log::Error("[AuthenticationService] The player's id could not follow the new cloud user: {}", e.what());
+    }
 }
 
 Engine::Task<void> AuthenticationService::SignInToCloudAnonymously()

@@ -2,7 +2,8 @@
 // AuthenticationService: the player always has a cloud account. At every
 // start it signs in again with the login type stored last (Google, Facebook,
 // Apple, or the anonymous button), anonymously while none is stored, and
-// then records which device identity the cloud user belongs to. It also
+// then records which device identity the cloud user belongs to. An install
+// that lost its anonymous cloud user moves its player id to the new one. It also
 // hands the sign-in screen's connect buttons to their handler and logs out
 // (deleting the cloud user, then signing in anonymously again).
 //
@@ -42,6 +43,10 @@ private:
     static Engine::Task<void> SignInFlow();
     static Engine::Task<void> LogoutFlow();
     static Engine::Task<void> SignInToCloudAnonymously();
+    // When the install lost its anonymous cloud user and got a new one, the
+    // stored player id ("USER_IDENTITY") follows it, with a log line, so that
+    // nothing is written under an id the cloud refuses.
+    static void FollowNewCloudUser();
     Routine DelayedLoginRoutine();
 };
 

@@ -36,6 +36,17 @@ const char* Name(AuthProvider provider)
     return "Unknown";
 }
 
+// What the chooser says when a try is refused.
+TextNames RefusalText(UI::AccountChoice::Action action, CloudErrorCode code)
+{
+    if (code == CloudErrorCode::TooMany) return TextNames::TooManyTriesText;
+    if (action == UI::AccountChoice::Action::Create && code == CloudErrorCode::InvalidArgument)
+        return TextNames::NameTakenText;
+    if (action == UI::AccountChoice::Action::SignIn && code == CloudErrorCode::Unauthenticated)
+        return TextNames::WrongPasswordText;
+    return TextNames::ErrorText;
+}
+
 void Remember(AuthProvider provider, const std::string& subject)
 {
     auto& store = LocalStorageManager::Store();
@@ -62,21 +73,50 @@ Engine::Task<std::optional<ProviderLogin::Login>> ProviderLogin::Interactive(Aut
     auto* nav = UI::UINavigation::Find();
     auto* chooser = nav ? nav->GetPopup<UI::AccountChooserView>() : nullptr;
     if (!chooser) throw CloudError(CloudErrorCode::Unavailable, "The account chooser is not part of the game.");
+    auto chooserRef = chooser->Weak<UI::AccountChooserView>();
     auto choice = co_await chooser->Ask(provider, std::move(accounts));
-    if (choice.Cancelled) co_return std::nullopt;
-    // Taken again after the chooser, not held while the player decides: a
-    // chooser that never answers (the game quits) must not keep the cloud.
-    auto directory = Directory();
-    Login login;
-    if (choice.Picked) {
-        login.Account = *choice.Picked;
-        login.Token = co_await directory->SignInToken(provider, login.Account.Subject);
-    } else {
-        auto created = co_await directory->CreateAccount(provider, choice.NewName);
-        login = {std::move(created.first), std::move(created.second)};
+    // Until a choice works or the player gives up: a wrong password or a
+    // taken name is said in the chooser, which waits for the next try.
+    while (!choice.Cancelled()) {
+        std::optional<Login> login;
+        std::optional<CloudErrorCode> refused;
+        try {
+            // Taken for each try and let go before the next wait for the
+            // player: a chooser that never answers (the game quits) must not
+            // keep the cloud.
+            auto directory = Directory();
+            switch (choice.What) {
+            case UI::AccountChoice::Action::Pick: {
+                login.emplace();
+                login->Account = *choice.Picked;
+                login->Token = co_await directory->SignInToken(provider, login->Account.Subject);
+                break;
+            }
+            case UI::AccountChoice::Action::SignIn:
+            case UI::AccountChoice::Action::Create: {
+                auto name = std::move(choice.Name), password = std::move(choice.Password);
+                auto done = co_await (choice.What == UI::AccountChoice::Action::Create
+                                          ? directory->CreateAccount(provider, name, password)
+                                          : directory->SignIn(provider, name, password));
+                login = Login{std::move(done.first), std::move(done.second)};
+                break;
+            }
+            case UI::AccountChoice::Action::Cancel: break;
+            }
+        } catch (const CloudError& e) {
+            login.reset();
+            refused = e.Code();
+        }
+        chooser = chooserRef.Get();
+        if (!chooser || !chooser->StillOpen()) co_return std::nullopt; // closed while it was tried
+        if (login) {
+            Remember(provider, login->Account.Subject);
+            chooser->Finish();
+            co_return login;
+        }
+        choice = co_await chooser->Retry(RefusalText(choice.What, refused.value_or(CloudErrorCode::Internal)));
     }
-    Remember(provider, login.Account.Subject);
-    co_return login;
+    co_return std::nullopt;
 }
 
 Engine::Task<ProviderLogin::Login> ProviderLogin::Silent(AuthProvider provider)

@@ -38,6 +38,10 @@ public:
     virtual void SignOut() = 0;
     // Deletes the current user's account and signs out.
     virtual Engine::Task<void> DeleteUser() = 0;
+    // The user this install was signed in as could not be signed in again
+    // (its kept file was unreadable, or the cloud no longer takes its token),
+    // so the current user is another one.
+    virtual bool LostStoredUser() const { return false; }
 
     // The current user's id; empty when nobody is signed in.
     std::string CurrentUserId() const

@@ -9,6 +9,7 @@
 #include "platform/Preferences.h"
 
 #include "engine/Log.h"
+#include "platform/DataDir.h"
 
 #include <sqlite3.h>
 
@@ -78,7 +79,7 @@ public:
         if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
             std::string reason = error ? error : sqlite3_errmsg(db);
             sqlite3_free(error);
-            throw PreferencesError(path, Explain(reason));
+            throw PreferencesError(path, Explain(reason), IsDamage(sqlite3_errcode(db)));
         }
     }
     // The first column of the first row as text ("" when there is none).
@@ -95,10 +96,11 @@ public:
         std::string reason = sqlite3_errmsg(db);
         int code = sqlite3_errcode(db);
         sqlite3_finalize(s);
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE) throw PreferencesError(path, Explain(reason, code));
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) throw PreferencesError(path, Explain(reason, code), IsDamage(code));
         return result;
     }
     std::string Explain(const std::string& reason) const { return Explain(reason, sqlite3_errcode(db)); }
+    static bool IsDamage(int code) { return (code & 0xff) == SQLITE_NOTADB || (code & 0xff) == SQLITE_CORRUPT; }
     static std::string Explain(const std::string& reason, int code)
     {
         code &= 0xff;
@@ -195,11 +197,13 @@ private:
     // writes to it; sets up a new one.
     static std::unique_ptr<Connection> Checked(const std::string& path)
     {
+        std::error_code error;
+        if (std::filesystem::is_directory(path, error)) throw PreferencesError(path, "a folder, not a file", true);
         auto c = std::make_unique<Connection>(path);
         sqlite3_busy_timeout(c->Handle(), BusyTimeoutMs);
         // quick_check reads every page, so a damaged or foreign file fails here.
         auto check = c->Text("PRAGMA quick_check");
-        if (check != "ok") throw PreferencesError(path, "damaged (" + check + ")");
+        if (check != "ok") throw PreferencesError(path, "damaged (" + check + ")", true);
 
         int appId = std::stoi(c->Text("PRAGMA application_id"));
         int version = std::stoi(c->Text("PRAGMA user_version"));
@@ -211,11 +215,11 @@ private:
             c->Exec(("PRAGMA user_version = " + std::to_string(SchemaVersion)).c_str());
             c->Exec("COMMIT");
         } else if (appId != ApplicationId) {
-            throw PreferencesError(path, "not a preference store (a different database)");
+            throw PreferencesError(path, "not a preference store (a different database)", true);
         } else if (version > SchemaVersion) {
-            throw PreferencesError(path, "written by a newer version (schema " + std::to_string(version) + ")");
+            throw PreferencesError(path, "written by a newer version (schema " + std::to_string(version) + ")", true);
         } else if (c->Text("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'") != "1") {
-            throw PreferencesError(path, "damaged (its table is missing)");
+            throw PreferencesError(path, "damaged (its table is missing)", true);
         }
 
         if (c->Text("PRAGMA journal_mode = WAL") != "wal")
@@ -300,28 +304,32 @@ std::unique_ptr<Preferences> OpenPreferences(const std::string& dataDir)
     return std::make_unique<SqliteStore>(path);
 }
 
-std::string MovePreferencesAside(const std::string& dataDir)
+std::string MovePreferencesAside(const std::string& dataDir, std::chrono::system_clock::time_point now)
 {
-    namespace fs = std::filesystem;
     auto path = PreferencesPath(dataDir);
-    std::error_code error;
-    if (!fs::exists(path, error)) return {};
-
-    std::string target;
-    for (int n = 1;; ++n) {
-        target = path + ".damaged-" + std::to_string(n);
-        if (!fs::exists(target, error)) break;
+    std::filesystem::path target;
+    try {
+        target = DataDir::MoveAside(path, now);
+    } catch (const DataPathError& e) {
+        throw PreferencesError(path, e.what());
     }
-    // The journal belongs to the file it was written for: it moves along.
-    for (const char* suffix : {"", "-wal", "-shm"}) {
-        fs::path from = path + suffix;
-        if (!fs::exists(from, error)) continue;
-        fs::rename(from, target + suffix, error);
-        if (error) throw PreferencesError(path, "cannot move it aside (" + error.message() + ")");
-    }
+    if (target.empty()) return {};
     Engine::Log::Warning("[Preferences] The store {} could not be used; moved aside to {}, starting fresh", path,
-                         target);
-    return target;
+                         target.string());
+    return target.string();
+}
+
+std::unique_ptr<Preferences> OpenOrRenewPreferences(const std::string& dataDir,
+                                                    std::chrono::system_clock::time_point now)
+{
+    try {
+        return OpenPreferences(dataDir);
+    } catch (const PreferencesError& e) {
+        if (!e.Damaged()) throw;
+        Engine::Log::Warning("[Preferences] {}", e.what());
+    }
+    MovePreferencesAside(dataDir, now);
+    return OpenPreferences(dataDir);
 }
 
 } // namespace Tamarind::Platform

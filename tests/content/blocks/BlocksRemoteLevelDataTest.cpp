@@ -78,5 +78,22 @@ TEST(BlocksRemoteLevelDataTest, WritesALevelFileOnlyWhenItParses)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(path.parent_path()), {}), 1);
 }
 
+// Seventy short words read well but stack past the tallest board.
+TEST(BlocksRemoteLevelDataTest, ALevelThatNoBoardHoldsIsNotWritten)
+{
+    std::string text;
+    for (int i = 0; i < 70; ++i) text += "AB|";
+    text += "CD*null";
+    const auto level = BlocksRemoteLevelData::Deserialize(text);
+    EXPECT_EQ(level.Words.size(), 71u);
+    EXPECT_EQ(level.WhyUnplayable(Language::EN), "no board holds its words");
+    EXPECT_FALSE(BlocksRemoteLevelData::Deserialize("SUN|SEA|SKY*null").WhyUnplayable(Language::EN));
+
+    TempFolder folder;
+    const auto path = folder.Path / "Levels" / "EN" / "3.bytes";
+    EXPECT_THROW(BlocksRemoteLevelData::WriteLevelFile(Language::EN, path, text), BlocksLevelTextError);
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
 } // namespace
 } // namespace Tamarind

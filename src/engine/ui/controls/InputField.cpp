@@ -149,9 +149,20 @@ void InputField::OnUpdate(float)
     }
 }
 
+void InputField::SetMasked(bool on)
+{
+    masked = on;
+    Refresh();
+}
+
 void InputField::Refresh()
 {
-    if (showText) showText(text);
+    if (showText) {
+        std::string dots;
+        if (masked)
+            for (int i = CountLetters(text); i > 0; --i) dots += "\u2022";
+        showText(masked ? dots : text);
+    }
     if (auto* p = placeholder.Get()) p->SetActive(text.empty());
     if (auto* c = caret.Get()) {
         c->SetActive(CaretVisible());

@@ -31,6 +31,9 @@ public:
     void SetText(std::string utf8);
     int MaxLength() const { return maxLength; }
     void SetMaxLength(int letters);
+    // A masked field (a password) shows a dot for each letter, never the text.
+    void SetMasked(bool on);
+    bool Masked() const { return masked; }
     // Letters before the caret (always the whole text).
     int CaretPosition() const;
     bool IsFocused() const { return focused; }
@@ -78,6 +81,7 @@ private:
     std::string text;
     int maxLength = 0;
     bool focused = false;
+    bool masked = false;
     bool caretOn = true;
     float blinkTime = 0;
     Ref<Graphic> textComponent;
