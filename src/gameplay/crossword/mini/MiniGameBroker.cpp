@@ -3,8 +3,8 @@
 #include "content/crossword/CrosswordPuzzleRepository.h"
 #include "content/tour/WorldTourData.h"
 #include "core/audio/AudioService.h"
-#include "core/common/Common.h"
 #include "core/background/CanvasService.h"
+#include "core/common/Common.h"
 #include "core/economy/GemConfig.h"
 #include "core/economy/Wallet.h"
 #include "core/localisation/TextLocalisation.h"
@@ -108,10 +108,7 @@ MiniGameBroker& MiniGameBroker::Create(Node& parent)
     return broker;
 }
 
-MiniGameBroker* MiniGameBroker::Find()
-{
-    return found.Get();
-}
+MiniGameBroker* MiniGameBroker::Find() { return found.Get(); }
 
 int MiniGameBroker::Reward(int multiplier, int maxWheelLetter, int revealed, int diminisher)
 {
@@ -126,24 +123,25 @@ int MiniGameBroker::Reward() const
 
 bool MiniGameBroker::Won() const { return Bootstrap::IsLevelFinished && Revealed() < LetterCount(); }
 
-int MiniGameBroker::LetterCount() const
-{
-    return static_cast<int>(Engine::DecodeUtf8(MiniGameWord).size());
-}
+int MiniGameBroker::LetterCount() const { return static_cast<int>(Engine::DecodeUtf8(MiniGameWord).size()); }
 
 void MiniGameBroker::FindSceneParts()
 {
+    // The gameplay screen makes the three parts side by side; whichever is
+    // made first, they meet here.
+    auto& root = GetScene().Root();
     if (!miniGameTimer) {
-        if (auto* timer = MiniGameTimer::Find()) miniGameTimer = timer->Weak<MiniGameTimer>();
+        auto* timer = MiniGameTimer::Find();
+        if (!timer) timer = root.GetComponentInChildren<MiniGameTimer>(true);
+        if (timer) miniGameTimer = timer->Weak<MiniGameTimer>();
     }
     if (auto* timer = miniGameTimer.Get()) {
-        if (!timeContainer) timeContainer = timer->GetNode().Weak();
+        if (!timeContainer) timeContainer = timer->timeContainer;
         if (!miniGameStartButton) miniGameStartButton = timer->miniGameStartButton;
     }
     if (!miniGameHeader) {
-        if (auto* scene = Scene::Current())
-            if (auto* header = scene->Root().GetComponentInChildren<MiniGameHeader>(true))
-                miniGameHeader = header->Weak<MiniGameHeader>();
+        if (auto* header = root.GetComponentInChildren<MiniGameHeader>(true))
+            miniGameHeader = header->Weak<MiniGameHeader>();
     }
 }
 
@@ -217,8 +215,7 @@ void MiniGameBroker::Refuse()
     MiniGameWord.clear();
     SetLevelInformation({});
     Engine::Log::Error("[MiniGameBroker] no word of {} or {} letters in {}: the mini game does not start",
-                       MiniLevelService::ShortLength, MiniLevelService::LongLength,
-                       LanguageName(LSh::Language()));
+                       MiniLevelService::ShortLength, MiniLevelService::LongLength, LanguageName(LSh::Language()));
     if (auto* toasts = ToastMessageService::Find())
         toasts->Show(TextLocalisation::Text(TextNames::miniGameNoWords), RefusalToastSeconds, nullptr,
                      ToastPosition::Middle);
@@ -231,7 +228,6 @@ void MiniGameBroker::Configure()
     if (refused) return;
     FindSceneParts();
     if (auto* timer = miniGameTimer.Get()) {
-        timer->GetNode().SetActive(true);
         timer->Configure(LetterCount(), [self = Weak<MiniGameBroker>()](float percentage) {
             if (auto* broker = self.Get()) broker->OnPercentageChanged(percentage);
         });
@@ -315,8 +311,7 @@ void MiniGameBroker::OnPercentageChanged(float percentage)
             Tweens::Kill(gem);
             Tweens::Move(*gem, gem->Rect().Position() - Vec2{0, WorldUnit}, DropSeconds).SetEase(Ease::InOutBack);
             Tweens::Scale(*gem, ShrinkScale, ShrinkSeconds).SetDelay(ShrinkDelay).SetEase(Ease::InBack);
-            if (auto* image = gem->GetComponent<Image>())
-                Tweens::Fade(*image, 0, FadeSeconds).SetDelay(FadeDelay);
+            if (auto* image = gem->GetComponent<Image>()) Tweens::Fade(*image, 0, FadeSeconds).SetDelay(FadeDelay);
         }
     }
     CheckCompleted();
@@ -427,9 +422,12 @@ void MiniGameBroker::ExitTheGame()
         });
     }
     if (auto* drawer = CrosswordDrawer::Find()) {
-        drawer->Remove(*this, [] {
-            if (auto* nav = UI::UINavigation::Find()) nav->ToScreenByName("MainView");
-        }, true);
+        drawer->Remove(
+            *this,
+            [] {
+                if (auto* nav = UI::UINavigation::Find()) nav->ToScreenByName("MainView");
+            },
+            true);
     } else if (auto* nav = Navigation()) {
         nav->ToScreenByName("MainView");
     }

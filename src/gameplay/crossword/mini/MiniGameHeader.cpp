@@ -66,7 +66,8 @@ void MiniGameHeader::Appear()
     Tweens::Kill(&node);
     // From the height of the row of cells, up to its place.
     float startY = targetPosition.y;
-    if (auto* broker = MiniGameBroker::Find(); broker && !broker->LetterBoxViews().empty() && broker->LetterBoxViews().front())
+    if (auto* broker = MiniGameBroker::Find();
+        broker && !broker->LetterBoxViews().empty() && broker->LetterBoxViews().front())
         startY = broker->LetterBoxViews().front()->GetNode().Rect().Position().y;
     node.Rect().SetPosition({targetPosition.x, startY});
     node.Rect().SetLocalScale(StartScale);

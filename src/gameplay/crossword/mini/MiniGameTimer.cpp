@@ -60,8 +60,7 @@ ParticleSettings Sparks()
 std::vector<Ref<LetterBox>> ByColumn(std::vector<LetterBox*> boxes)
 {
     boxes.erase(std::remove(boxes.begin(), boxes.end(), nullptr), boxes.end());
-    std::sort(boxes.begin(), boxes.end(),
-                     [](LetterBox* a, LetterBox* b) { return a->Position().X < b->Position().X; });
+    std::sort(boxes.begin(), boxes.end(), [](LetterBox* a, LetterBox* b) { return a->Position().X < b->Position().X; });
     std::vector<Ref<LetterBox>> refs;
     for (auto* box : boxes) refs.push_back(box->Weak<LetterBox>());
     return refs;
@@ -70,11 +69,16 @@ std::vector<Ref<LetterBox>> ByColumn(std::vector<LetterBox*> boxes)
 
 MiniGameTimer& MiniGameTimer::Create(Node& parent)
 {
-    auto& node = parent.AddChild("timeContainer");
+    // The component stays on an active holder, so that it is found while the
+    // frame is switched off between games.
+    auto& holder = parent.AddChild("miniGameTimer");
+    holder.Rect().Stretch();
+    auto& timer = holder.AddComponent<MiniGameTimer>();
+    auto& node = holder.AddChild("timeContainer");
     node.Rect().Place({0.5f, 0}, {RingDiameter + 2 * HaloGrow, RingDiameter + 2 * HaloGrow},
                       {0, CrosswordLayout::WheelCenterY});
     node.SetActive(false);
-    auto& timer = node.AddComponent<MiniGameTimer>();
+    timer.timeContainer = node.Weak();
 
     auto& haloNode = node.AddChild("img");
     haloNode.Rect().Stretch();
@@ -134,8 +138,8 @@ MiniGameTimer& MiniGameTimer::Create(Node& parent)
     auto& group = buttonHolder.AddComponent<CanvasGroup>();
     group.SetAlpha(0);
     timer.startButton = group.Weak<CanvasGroup>();
-    auto& button = Ui::PrimaryButton(buttonHolder, "miniGameStartButton", TextNames::StartText, {0, 0},
-                                     StartButtonSize);
+    auto& button =
+        Ui::PrimaryButton(buttonHolder, "miniGameStartButton", TextNames::StartText, {0, 0}, StartButtonSize);
     timer.miniGameStartButton = button.Weak<Button>();
     timer.SetStartButtonTappable(false);
     return timer;
@@ -171,12 +175,18 @@ void MiniGameTimer::SetStartButtonTappable(bool on)
 
 void MiniGameTimer::Restart()
 {
+    // Around the wheel, wherever the layout of this board puts it.
+    const auto* drawer = CrosswordDrawer::Find();
+    const bool large = drawer && drawer->LargeLayout();
+    auto* frame = timeContainer.Get();
+    if (!frame) return;
+    frame->Rect().SetAnchoredPosition({0, large ? CrosswordLayout::WheelCenterLargeY : CrosswordLayout::WheelCenterY});
     SetStartButtonTappable(false);
     if (auto* group = startButton.Get()) {
         group->SetAlpha(0);
         group->GetNode().Rect().SetLocalScale(RestartButtonScale);
     }
-    GetNode().Rect().SetLocalScale(RestartTimerScale);
+    frame->Rect().SetLocalScale(RestartTimerScale);
     if (auto* ring = timerImage.Get()) {
         Tweens::Kill(ring);
         ring->SetFillAmount(0);
@@ -189,7 +199,8 @@ void MiniGameTimer::Restart()
 void MiniGameTimer::Configure(int totalSteps, std::function<void(float)> callback)
 {
     SetParticles(false);
-    GetNode().SetActive(true);
+    GetNode().SetActive(true); // whoever switched the timer off after the last game
+    if (auto* frame = timeContainer.Get()) frame->SetActive(true);
     totalTime = currentTime = static_cast<float>(Config::MiniGameTime());
     stepCount = totalSteps;
     percentageChangeCallback = std::move(callback);
@@ -211,7 +222,9 @@ Routine MiniGameTimer::Draw(std::vector<Ref<Node>> gems, std::vector<LetterBox*>
         group->SetAlpha(0);
         group->GetNode().Rect().SetLocalScale(DrawButtonScale);
     }
-    auto& self = GetNode();
+    auto* frame = timeContainer.Get();
+    if (!frame) co_return;
+    auto& self = *frame;
     self.Rect().SetLocalScale(RestartTimerScale);
     const float p = totalTime > 0 ? currentTime / totalTime : 1;
     if (auto* ring = timerImage.Get()) {
@@ -228,8 +241,8 @@ Routine MiniGameTimer::Draw(std::vector<Ref<Node>> gems, std::vector<LetterBox*>
     co_await Seconds{DrawWait};
 
     if (auto* zero = timerHintStepZero.Get())
-        localWheelRadius = std::hypot(zero->Rect().AnchoredPosition().x, zero->Rect().AnchoredPosition().y) /
-                           MarkRadiusFactor;
+        localWheelRadius =
+            std::hypot(zero->Rect().AnchoredPosition().x, zero->Rect().AnchoredPosition().y) / MarkRadiusFactor;
     const float gemScale = n == 5 ? FiveLetterGemScale : GemScale;
     const auto cell = [&boxes](int i) -> LetterBox* {
         return i >= 0 && i < static_cast<int>(boxes.size()) ? boxes[i].Get() : nullptr;
@@ -251,7 +264,8 @@ Routine MiniGameTimer::Draw(std::vector<Ref<Node>> gems, std::vector<LetterBox*>
             continue;
         }
         if (auto* box = cell(k - 1)) box->OnNotFoundBoxAppear();
-        if (auto* g = gem(k - 1)) Tweens::Scale(*g, gemScale, GemGrowSeconds).SetDelay(GemGrowDelay).SetEase(Ease::OutBack);
+        if (auto* g = gem(k - 1))
+            Tweens::Scale(*g, gemScale, GemGrowSeconds).SetDelay(GemGrowDelay).SetEase(Ease::OutBack);
         mark.Appear(k, t);
         co_await Seconds{StepWait};
         Steps.push_back(&mark);
@@ -306,8 +320,8 @@ Routine MiniGameTimer::Countdown()
         for (auto* step : Steps)
             if (step && step->TargetPercentage >= r) step->Disappear();
         if (auto* spark = particleTransform.Get())
-            spark->Rect().SetAnchoredPosition(StepPosition((1 - r) * static_cast<float>(stepCount), stepCount,
-                                                           localWheelRadius, 1));
+            spark->Rect().SetAnchoredPosition(
+                StepPosition((1 - r) * static_cast<float>(stepCount), stepCount, localWheelRadius, 1));
         if (r <= 0) break;
         // The callback may end this countdown (RemoveCallback): copy it first.
         if (auto callback = percentageChangeCallback) callback(1 - r);
@@ -331,7 +345,7 @@ void MiniGameTimer::Remove()
     countdown.Stop();
     SetParticles(false);
     SetStartButtonTappable(false);
-    GetNode().SetActive(false);
+    if (auto* frame = timeContainer.Get()) frame->SetActive(false);
 }
 
 void MiniGameTimer::Hide() { StartRoutine(Hiding()); }

@@ -61,6 +61,7 @@ public:
 
     // Scene settings.
     std::vector<MiniGameTimerHintStep*> Steps;
+    Engine::Ref<Engine::Node> timeContainer; // the frame of everything below
     Engine::Ref<Engine::CanvasGroup> startButton;
     Engine::Ref<Engine::Button> miniGameStartButton;
     Engine::Ref<Engine::Image> timerImage;
@@ -73,8 +74,8 @@ public:
     Engine::Color color1 = Engine::Color::Rgb(0x4DBA3A);
     Engine::Color color2 = Engine::Color::Rgb(0xE5533D);
 
-    // The timer's frame ("timeContainer", inactive) with its ring, marks,
-    // spark and start button, centred on the letter wheel.
+    // The timer ("miniGameTimer") and its frame ("timeContainer", inactive)
+    // with its ring, marks, spark and start button, centred on the wheel.
     static MiniGameTimer& Create(Engine::Node& parent);
 
     // Ring geometry for step k (a float) out of n: the angle from the right,

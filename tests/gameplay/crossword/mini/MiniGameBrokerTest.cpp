@@ -66,9 +66,9 @@ TEST_F(MiniGameBrokerTest, AWordFoundAfterTwoRevealsPaysSeventyInProfileAOnce)
     EXPECT_TRUE(Challenges().empty());
     EXPECT_EQ(WalletStore::GoldAmount(), gold + 70);
     for (auto* cell : cells) EXPECT_EQ(cell->disappeared, 1);
-    EXPECT_TRUE(std::none_of(MiniGameBroker::Gems.begin(), MiniGameBroker::Gems.end(),
-                             [](const auto& gem) { return static_cast<bool>(gem); }))
-        << "every gem flew to the wallet";
+    EXPECT_TRUE(std::none_of(MiniGameBroker::Gems.begin(), MiniGameBroker::Gems.end(), [](const auto& gem) {
+        return static_cast<bool>(gem);
+    })) << "every gem flew to the wallet";
 }
 
 TEST_F(MiniGameBrokerTest, TheTimerRevealsALetterAtEachFifthOfThirtySecondsAndTheLastOneLoses)
@@ -194,7 +194,7 @@ TEST_F(MiniGameBrokerTest, BackTakesTheTimerAndTheHeaderAwayAndRecordsAStartedGa
     Open();
     ASSERT_TRUE(DrawToTheEnd());
     EXPECT_TRUE(header->GetNode().ActiveSelf());
-    EXPECT_TRUE(timer->GetNode().ActiveSelf());
+    EXPECT_TRUE(timer->timeContainer->ActiveSelf());
     TapStart();
     Run(1);
 
@@ -202,7 +202,7 @@ TEST_F(MiniGameBrokerTest, BackTakesTheTimerAndTheHeaderAwayAndRecordsAStartedGa
     timer->Remove();
     header->Disappear();
     broker->ExitTheGame();
-    EXPECT_FALSE(timer->GetNode().ActiveSelf());
+    EXPECT_FALSE(timer->timeContainer->ActiveSelf());
     EXPECT_FALSE(timer->Running());
     Run(1);
     EXPECT_FALSE(header->GetNode().ActiveSelf());

@@ -18,6 +18,7 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "engine/ui/controls/Button.h"
 #include "gameplay/crossword/LetterBox.h"
 #include "gameplay/crossword/mini/MiniGameBroker.h"
 #include "gameplay/crossword/mini/MiniGameHeader.h"
@@ -28,6 +29,7 @@
 #include "platform/desktop/AnalyticsJournal.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <filesystem>
