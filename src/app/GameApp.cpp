@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "core/state/CoreHooks.h"
 #include "gameplay/blocks/WordBlocksGameService.h"
 
 #include "app/GameplayConnections.h"
@@ -180,7 +181,7 @@ void GameApp::ConnectHooks()
     // Every sound goes through the audio service, so sound off silences all.
     c.scoped.push_back(UI::PopupMotion::SoundRequested().ConnectScoped(playSound));
     c.scoped.push_back(Wallet::SoundRequested().ConnectScoped(playSound));
-    Wallet::ClearWheelLaunchControl = [] { UI::LuckyWheelPopupView::Button = {}; };
+    CoreHooks::Current().ClearWheelLaunchControl = [] { UI::LuckyWheelPopupView::Button = {}; };
     FreeGoldConfig::MarkRunStart();
     // The campaign's last word opens the level-end sequence.
     c.scoped.push_back(Blocks::WordBlocksGameService::LevelCompleteViewRequested.ConnectScoped([this] {

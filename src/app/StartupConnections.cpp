@@ -15,6 +15,7 @@
 #include "core/setup/GameLoader.h"
 #include "core/setup/StartupHooks.h"
 #include "meta/settings/LanguagePopupView.h"
+#include "online/OnlineHooks.h"
 #include "online/accounts/AuthenticationService.h"
 #include "online/ads/AdsService.h"
 #include "online/ads/AdsTracker.h"
@@ -84,7 +85,7 @@ void ConnectAdsAndConsent(Setup::StartupHooks& hooks)
         Services::AdsTracker::TotalEarnedMoney = money;
         Services::AdsTracker::AdCount = count;
     };
-    Services::AdsTracker::FlushAdCountSetting = [] { return Config::FBEventFlushAdCount(); };
+    Services::OnlineHooks::Current().FlushAdCountSetting = [] { return Config::FBEventFlushAdCount(); };
     hooks.RequestConsentInfoUpdate = [](bool underAge) {
         auto* consent = ConsentService::Find();
         if (!consent)
@@ -108,10 +109,6 @@ void ConnectAdsAndConsent(Setup::StartupHooks& hooks)
 void ConnectStartup(Setup::GameLoader& loader, Platform::Services& services,
                     std::vector<Engine::ScopedConnection>& connections)
 {
-    Setup::RemoteConfig::Reset();
-    AB::Clear();
-    Setup::StartupHooks::Current() = {};
-
     Setup::RemoteConfig::SetSource({
         .GetGlobal = [] { return RemoteConfigRepository::GetGlobal(); },
         .Get = [](Language language) { return RemoteConfigRepository::Get(language); },

@@ -17,6 +17,10 @@ struct GameplayHooks {
     std::function<void(Engine::Node&)> MarkBrillianceSpawnPoint;
     // The brilliance a finished campaign level added. Empty: nobody is told.
     std::function<void(int amount)> BrillianceAdded;
+    // The bonus-words count that the jar button shows once a word's flight
+    // lands (the crossword puzzle's found bonus words). Empty: the count
+    // stays as it was.
+    std::function<int()> SolvedBonusWords;
 
     // The one set the boards use.
     static GameplayHooks& Current();

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "gameplay/GameplayHooks.h"
 #include "gameplay/buttons/AmountIndicatorView.h"
 
 #include <chrono>
@@ -113,7 +114,7 @@ TEST_F(BonusWordsButtonTest, TheSelectedWordFliesIntoTheButtonAndTheCountFollows
     auto& word = wordNode.AddComponent<Label>();
     word.SetText("MEAT");
     BonusWordsButton::SelectedWordLabel = word.Weak<Label>();
-    BonusWordsButton::SolvedBonusWords = [] { return 5; };
+    Gameplay::GameplayHooks::Current().SolvedBonusWords = [] { return 5; };
 
     button->BonusWordFound(false);
     auto* flying = button->GetNode().Find("flyingWord");
@@ -129,7 +130,6 @@ TEST_F(BonusWordsButtonTest, TheSelectedWordFliesIntoTheButtonAndTheCountFollows
     button->BonusWordFound(false);
     EXPECT_EQ(button->GetNode().Find("flyingWord"), nullptr);
     BonusWordsButton::SelectedWordLabel.Reset();
-    BonusWordsButton::SolvedBonusWords = nullptr;
 }
 
 TEST_F(BonusWordsButtonTest, AClickRunsTheActionOnlyWhileTheButtonIsOn)

@@ -12,6 +12,7 @@
 #include "core/navigation/UINavigation.h"
 #include "core/state/AppState.h"
 #include "core/state/Bootstrap.h"
+#include "core/state/CoreHooks.h"
 #include "core/storage/LS.h"
 #include "core/storage/catalogue/SKe.h"
 #include "core/ui/behaviours/LanguageChangeService.h"
@@ -265,10 +266,10 @@ TEST_F(MainMenuTest, ThePlayLabelFollowsTheLanguageAndTheCurrentItem)
 
     // A language change refreshes the button through its hook.
     OpenMain();
-    ASSERT_TRUE(UI::LanguageChangeHooks::RefreshMainButtonText);
+    ASSERT_TRUE(CoreHooks::Current().RefreshMainButtonText);
     LS::Set(SKe::Level, 31);
     LS::Set(SKe::Language, Language::TR);
-    UI::LanguageChangeHooks::RefreshMainButtonText();
+    CoreHooks::Current().RefreshMainButtonText();
     EXPECT_EQ(PlayLabel(), "SEVİYE 31");
 }
 

@@ -13,6 +13,7 @@
 #include "engine/MainThread.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "multiplayer/MultiplayerHooks.h"
 #include "multiplayer/scores/ConnectivityPingRepository.h"
 #include "multiplayer/scores/MultiplayerService.h"
 #include "multiplayer/scores/ScoreBoardIds.h"
@@ -241,7 +242,7 @@ TEST_F(ServerClockTest, ForegroundStoresThePairOnlyForAPlayerWithAStanding)
     AS::IsCloudReady = true;
     serverClock->GetNode().SetActive(true);
     std::vector<std::string> revoked;
-    MultiplayerService::RevokeApplication = [&](Language, std::string id) {
+    MultiplayerHooks::Current().RevokeApplication = [&](Language, std::string id) {
         revoked.push_back(id);
         return Engine::CompletedTask();
     };
@@ -269,7 +270,7 @@ TEST_F(ServerClockTest, ForegroundStoresThePairOnlyForAPlayerWithAStanding)
     Run(2);
     EXPECT_EQ(LS::Get<std::string>(MultiplayerService::ServerTimeRemoteKey, ""), "");
     EXPECT_EQ(revoked.size(), 2u) << "the queue withdrawal still runs";
-    MultiplayerService::RevokeApplication = nullptr;
+    MultiplayerHooks::Current().RevokeApplication = nullptr;
 }
 
 } // namespace

@@ -202,6 +202,8 @@ TEST(SignInScenario, ASecondInstallReachesTheAccountByNameAndPassword)
     Cloud::ServiceOptions options;
     options.StoreDir = std::filesystem::path(::testing::TempDir()) / "tamarind-signin-two-store";
     std::filesystem::remove_all(options.StoreDir);
+    // Three wrong passwords and no allowance back, however slowly the test runs.
+    options.Rates.FailedPasswordPerConnection = options.Rates.FailedPasswordPerAddress = {3, 0};
     Cloud::CloudService service(options);
     service.Start();
     Cloud::WebSocketServer server(service, "127.0.0.1", 0);
@@ -274,16 +276,13 @@ TEST(SignInScenario, ASecondInstallReachesTheAccountByNameAndPassword)
     tablet.Tap("passwordSignInButton");
     tablet.Wait(2.5);
     EXPECT_EQ(ErrorShown(tablet), "Wrong name or password.");
-    // Past the wrong passwords a connection may try, the chooser says to wait.
-    const std::string wait = "Too many tries. Wait a minute and try again.";
-    std::string said;
-    for (int i = 0; i < 6 && said != wait; ++i) {
-        Type(tablet, "passwordField", "wrong-" + std::to_string(i));
+    // The third wrong password is the last one tried; then the chooser says to wait.
+    for (const char* password : {"wrong-3", "wrong-4"}) {
+        Type(tablet, "passwordField", password);
         tablet.Tap("passwordSignInButton");
-        tablet.Wait(1.5);
-        said = ErrorShown(tablet);
+        tablet.Wait(2.5);
     }
-    EXPECT_EQ(said, wait);
+    EXPECT_EQ(ErrorShown(tablet), "Too many tries. Wait a minute and try again.");
 }
 
 TEST(SignInScenario, AFacebookLinkStillSignsInTwoHoursLaterAsTheSameUser)

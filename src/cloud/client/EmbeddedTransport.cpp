@@ -12,36 +12,53 @@ struct EmbeddedTransport::Link final : Session {
 
 EmbeddedTransport::~EmbeddedTransport() { Stop(); }
 
+// The client's callbacks take the client's own lock, and the client calls
+// Send under it: so the transport tells the client only after letting go of
+// its lock, or a reconnection on one thread and a call on another would each
+// hold the lock the other waits for.
+
 void EmbeddedTransport::Start(Events e)
 {
-    std::lock_guard lock(mutex);
-    events = std::move(e);
-    if (!service->Running()) return;
-    link = std::make_shared<Link>();
-    link->Receive = events.Message;
-    up = true;
-    events.Connected();
+    std::function<void()> connected;
+    {
+        std::lock_guard lock(mutex);
+        events = std::move(e);
+        if (!service->Running()) return;
+        link = std::make_shared<Link>();
+        link->Receive = events.Message;
+        up = true;
+        connected = events.Connected;
+    }
+    connected();
 }
 
 bool EmbeddedTransport::Send(std::string text)
 {
-    std::lock_guard lock(mutex);
-    if (stopped || !up) return false;
-    if (service->Submit(link, std::move(text))) return true;
-    up = false;
-    events.Disconnected("the cloud service stopped");
+    std::function<void(std::string)> disconnected;
+    {
+        std::lock_guard lock(mutex);
+        if (stopped || !up) return false;
+        if (service->Submit(link, std::move(text))) return true;
+        up = false;
+        disconnected = events.Disconnected;
+    }
+    disconnected("the cloud service stopped");
     return false;
 }
 
 void EmbeddedTransport::Reconnect()
 {
-    std::lock_guard lock(mutex);
-    if (stopped || up || !service->Running()) return;
-    // The service came back: a new session, as after a reconnection.
-    link = std::make_shared<Link>();
-    link->Receive = events.Message;
-    up = true;
-    events.Connected();
+    std::function<void()> connected;
+    {
+        std::lock_guard lock(mutex);
+        if (stopped || up || !service->Running()) return;
+        // The service came back: a new session, as after a reconnection.
+        link = std::make_shared<Link>();
+        link->Receive = events.Message;
+        up = true;
+        connected = events.Connected;
+    }
+    connected();
 }
 
 void EmbeddedTransport::Stop()

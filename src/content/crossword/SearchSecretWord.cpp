@@ -1,5 +1,6 @@
 #include "content/crossword/SearchSecretWord.h"
 
+#include "content/ContentHooks.h"
 #include "content/crossword/CrosswordPuzzle.h"
 #include "core/errors/DescriptiveError.h"
 #include "core/state/Bootstrap.h"
@@ -13,8 +14,9 @@ std::optional<std::vector<Cell>> SearchSecretWord::Execute(const std::string& bo
 {
     if (!Bootstrap::IsSinglePlayer()) return std::nullopt;
     try {
-        if (!CurrentBoard) throw std::logic_error("no crossword board is in play");
-        const auto board = CurrentBoard();
+        const auto& currentBoard = ContentHooks::Current().CurrentBoard;
+        if (!currentBoard) throw std::logic_error("no crossword board is in play");
+        const auto board = currentBoard();
         if (!board.Puzzle) throw std::logic_error("the crossword board has no puzzle");
         if (auto run = SearchDimension(bonusWord, true, board)) return run;
         return SearchDimension(bonusWord, false, board);

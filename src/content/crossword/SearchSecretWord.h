@@ -7,7 +7,7 @@
 // and earlier starts first, so the answer is the same until the board changes.
 //
 // The board lives in a later room, so it hands the search its puzzle and cell
-// views through CurrentBoard. With no board, or a cell without a view, the
+// views through ContentHooks::CurrentBoard. With no board, or a cell without a view, the
 // search fails: the failure is reported and the word stays a plain bonus word.
 
 #include "content/crossword/CrosswordBoxViewExtensitions.h"
@@ -29,9 +29,6 @@ struct SecretWordBoard {
 
 class SearchSecretWord {
 public:
-    // Set by the crossword board while it is in play.
-    static inline std::function<SecretWordBoard()> CurrentBoard;
-
     // The run's cells in letter order, or nothing. Never throws.
     static std::optional<std::vector<Cell>> Execute(const std::string& bonusWord);
     // Throws when a cell has no view.

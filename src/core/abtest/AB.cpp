@@ -1,8 +1,14 @@
 #include "core/abtest/AB.h"
 
+#include "core/state/RunState.h"
+
 #include <stdexcept>
 
 namespace Tamarind {
+
+namespace {
+const RunState::Part tests{[] { AB::Clear(); }};
+} // namespace
 
 void AB::Register(const std::string& className, std::shared_ptr<ABTest> test)
 {

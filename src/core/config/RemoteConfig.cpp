@@ -2,6 +2,7 @@
 
 #include "core/errors/DescriptiveError.h"
 #include "core/state/AppState.h"
+#include "core/state/RunState.h"
 #include "core/storage/LS.h"
 #include "platform/DataDir.h"
 #include "platform/Services.h"
@@ -20,6 +21,12 @@ RemoteConfig::Source& TheSource()
     static RemoteConfig::Source source;
     return source;
 }
+
+// The sections read, the folder and the source are the game's own.
+const RunState::Part config{[] {
+    RemoteConfig::Reset();
+    TheSource() = {};
+}};
 
 std::string_view Trim(std::string_view text)
 {

@@ -3,6 +3,7 @@
 #include "core/economy/FreeGoldConfig.h"
 #include "core/errors/DescriptiveError.h"
 #include "core/navigation/UINavigation.h"
+#include "core/state/CoreHooks.h"
 #include "core/state/RunState.h"
 #include "core/ui/TweenShortcuts.h"
 #include "core/ui/Ui.h"
@@ -15,10 +16,11 @@ namespace Tamarind {
 
 using namespace Engine;
 
-std::function<void()> Wallet::ClearWheelLaunchControl;
-
 namespace {
-const RunState::Part wheelHook{[] { Wallet::ClearWheelLaunchControl = nullptr; }};
+const RunState::Part flights{[] {
+    Wallet::ScreenGem.Reset();
+    Wallet::GemScale = 1;
+}};
 } // namespace
 
 Signal<std::string_view>& Wallet::SoundRequested()
@@ -87,7 +89,8 @@ void Wallet::OfferFreeGold()
     }
     try {
         if (FreeGoldConfig::HasSpin()) {
-            if (ClearWheelLaunchControl) ClearWheelLaunchControl();
+            // The wheel opened here grows from the middle of the screen.
+            if (auto& clear = CoreHooks::Current().ClearWheelLaunchControl) clear();
             nav->CloseAllPopups();
             nav->OpenPopupByName("LuckyWheelPopupView", nullptr, false);
         } else {

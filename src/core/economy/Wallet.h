@@ -55,9 +55,6 @@ public:
     static inline Engine::Ref<Engine::Node> ScreenGem;
     static inline float GemScale = 1;
 
-    // Set by the app: clears the lucky wheel's launch control, so the wheel
-    // opened by the short-gold offer grows from the middle of the screen.
-    static std::function<void()> ClearWheelLaunchControl; // defined beside its reset (RunState)
     // A sound clip by id, for the audio service.
     static Engine::Signal<std::string_view>& SoundRequested();
 

@@ -3,21 +3,15 @@
 #include "core/background/CanvasService.h"
 #include "core/economy/BonusCacheService.h"
 #include "core/navigation/UINavigation.h"
-#include "core/state/RunState.h"
 #include "core/storage/LS.h"
 #include "engine/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "gameplay/GameplayHooks.h"
 
 namespace Tamarind::Gameplay {
 
 using namespace Engine;
-
-std::function<int()> BonusWordsButton::SolvedBonusWords;
-
-namespace {
-const RunState::Part jarHook{[] { BonusWordsButton::SolvedBonusWords = nullptr; }};
-} // namespace
 
 float BonusWordsButton::CacheFill()
 {
@@ -82,8 +76,9 @@ void BonusWordsButton::FlySelectedWord()
     Tweens::Move(copy, GetNode().Rect().Position(), WordFlightMoveSeconds).OnComplete([ref, self] {
         if (auto* n = ref.Get()) n->Destroy();
         auto* button = self.Get();
-        if (!button || !SolvedBonusWords) return;
-        if (auto* badge = button->amountIndicatior.Get()) badge->SetAmount(SolvedBonusWords());
+        const auto& solved = GameplayHooks::Current().SolvedBonusWords;
+        if (!button || !solved) return;
+        if (auto* badge = button->amountIndicatior.Get()) badge->SetAmount(solved());
     });
 }
 

@@ -32,8 +32,6 @@ public:
     // The crossword board's selected-word label, which flies into the
     // button with a new bonus word; the board sets it.
     static inline Engine::Ref<Engine::Label> SelectedWordLabel;
-    // The count after a flight lands (the crossword puzzle's bonus words).
-    static std::function<int()> SolvedBonusWords; // defined beside its reset (RunState)
 
     void Act() override;
     void SetNumberOfBonusWords(int value);

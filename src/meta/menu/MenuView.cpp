@@ -1,5 +1,6 @@
 #include "meta/menu/MenuView.h"
 
+#include "core/state/CoreHooks.h"
 #include "meta/sun/SunAnimationView.h"
 
 #include "meta/menu/strip/InGameProgressService.h"
@@ -51,10 +52,10 @@ void MenuView::OnCreated()
     if (auto* button = brillienceButtonVisibility.Get()) button->SetActive(false);
     if (auto* character = mainCharAnimation.Get()) character->SetAlpha(0);
     if (auto* s = shade.Get()) s->SetActive(false);
-    LanguageChangeHooks::RefreshMainButtonText = [] {
+    CoreHooks::Current().RefreshMainButtonText = [] {
         if (auto* playButton = MainButtonView::Find()) playButton->SetButtonText();
     };
-    LanguageChangeHooks::RefreshMenuBrilliance = [] {
+    CoreHooks::Current().RefreshMenuBrilliance = [] {
         if (auto* menuView = MenuView::Find()) menuView->LanguageChanged();
     };
     gameplayLook = BackgroundView::MenuGameplayLook().ConnectScoped([this] { Gameplay(); });
@@ -62,8 +63,8 @@ void MenuView::OnCreated()
 
 void MenuView::OnDestroyed()
 {
-    LanguageChangeHooks::RefreshMainButtonText = nullptr;
-    LanguageChangeHooks::RefreshMenuBrilliance = nullptr;
+    CoreHooks::Current().RefreshMainButtonText = nullptr;
+    CoreHooks::Current().RefreshMenuBrilliance = nullptr;
     TamSingleton<MenuView>::OnDestroyed();
 }
 

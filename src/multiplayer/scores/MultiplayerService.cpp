@@ -4,6 +4,7 @@
 #include "core/storage/LSh.h"
 #include "core/storage/catalogue/SKe.h"
 #include "engine/Clock.h"
+#include "multiplayer/MultiplayerHooks.h"
 #include "multiplayer/scores/ConnectivityPingRepository.h"
 #include "platform/Services.h"
 
@@ -78,8 +79,9 @@ Routine MultiplayerService::RevokeMyApplications()
 {
     if (!HasMultiplayerStanding()) co_return;
     co_await WaitForCloudReady();
-    if (!RevokeApplication) co_return;
-    auto task = RevokeApplication(LSh::Language(), LSh::UserId());
+    const auto& revoke = MultiplayerHooks::Current().RevokeApplication;
+    if (!revoke) co_return;
+    auto task = revoke(LSh::Language(), LSh::UserId());
     co_await WaitForTask(task, 0);
 }
 

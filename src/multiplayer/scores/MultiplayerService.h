@@ -34,10 +34,6 @@ public:
     // Called by match scoring; the boards are kept by the server.
     static void AddScore(int value, MultiplayerGameType type, int ratingChange);
 
-    // Withdraws the player's entry from the match queue of a language; set
-    // by app/ where the queue exists. Empty: there is nothing to withdraw.
-    static inline std::function<Engine::Task<void>(Language, std::string)> RevokeApplication;
-
     void EnterApplication() override;
     void ExitApplication() override;
 

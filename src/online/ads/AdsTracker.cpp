@@ -2,6 +2,7 @@
 
 #include "core/storage/LS.h"
 #include "core/storage/catalogue/SKe.h"
+#include "online/OnlineHooks.h"
 
 namespace Tamarind::Services {
 
@@ -22,7 +23,11 @@ std::vector<std::pair<std::string, int>> AdsTracker::Flush()
     return counts;
 }
 
-bool AdsTracker::ShouldFlushFacebook() { return AdCount >= static_cast<float>(FlushAdCountSetting()); }
+bool AdsTracker::ShouldFlushFacebook()
+{
+    const auto& setting = OnlineHooks::Current().FlushAdCountSetting;
+    return AdCount >= static_cast<float>(setting ? setting() : DefaultFlushAdCount);
+}
 
 void AdsTracker::FlushFacebook()
 {

@@ -19,10 +19,9 @@ public:
     static inline float TotalEarnedMoney = 0;
     static inline float AdCount = 0;
 
+    // Ads counted before the ad events are sent, unless the configuration
+    // says otherwise (OnlineHooks::FlushAdCountSetting).
     static constexpr int DefaultFlushAdCount = 7;
-    // The configuration's "FBEventFlushAdCount"; the configuration service
-    // replaces this default of its own.
-    static inline std::function<int()> FlushAdCountSetting = [] { return DefaultFlushAdCount; };
 
     // count videos at an estimated revenue of ecpm per thousand views.
     static void AdShown(float count, float ecpm);

@@ -1,9 +1,11 @@
 // Where a new bonus word is laid into the grid as a secret word.
 
 #include "content/crossword/SearchSecretWord.h"
+#include "content/ContentHooks.h"
 #include "content/crossword/CrosswordPuzzle.h"
 #include "content/crossword/CrosswordPuzzleRepository.h"
 #include "core/state/Bootstrap.h"
+#include "core/state/RunState.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +18,11 @@ class SearchSecretWordTest : public testing::Test {
 protected:
     void SetUp() override
     {
+        RunState::Reset();
         Bootstrap::GameMode = GameMode::SinglePlayer;
         // The board's view of the puzzle: a box on every cell, holding a letter
         // where the grid or a secret word has one.
-        SearchSecretWord::CurrentBoard = [this] {
+        ContentHooks::Current().CurrentBoard = [this] {
             SecretWordBoard board{&puzzle, {}};
             for (int y = 0; y < puzzle.Dimensions.Y; ++y)
                 for (int x = 0; x < puzzle.Dimensions.X; ++x) {
@@ -31,7 +34,7 @@ protected:
             return board;
         };
     }
-    void TearDown() override { SearchSecretWord::CurrentBoard = nullptr; }
+    void TearDown() override { RunState::Reset(); }
 
     void Use(int width, int height, std::vector<Word> words)
     {
@@ -85,7 +88,7 @@ TEST_F(SearchSecretWordTest, OnlySinglePlayerLaysSecretWords)
         EXPECT_EQ(SearchSecretWord::Execute("ACT"), std::nullopt);
     }
     Bootstrap::GameMode = GameMode::SinglePlayer;
-    SearchSecretWord::CurrentBoard = nullptr;
+    ContentHooks::Current().CurrentBoard = nullptr;
     EXPECT_EQ(SearchSecretWord::Execute("ACT"), std::nullopt) << "no board: reported, plain bonus word";
 }
 

@@ -22,22 +22,11 @@ protected:
     {
         Engine::MainThread::Bind();
         Engine::MainThread::RunPending();
-        Setup::RemoteConfig::Reset();
         Setup::RemoteConfig::SetConfigPath(folder.Path.string());
-        Setup::RemoteConfig::SetSource({});
-        Setup::StartupHooks::Current() = {};
-        AB::Clear();
         console =
             Engine::Log::AddListener([this](Engine::LogLevel, std::string_view text) { lines.emplace_back(text); });
     }
-    ~ConfigFixture() override
-    {
-        Engine::Log::RemoveListener(console);
-        Setup::RemoteConfig::Reset();
-        Setup::RemoteConfig::SetSource({});
-        Setup::StartupHooks::Current() = {};
-        AB::Clear();
-    }
+    ~ConfigFixture() override { Engine::Log::RemoveListener(console); }
 
     void ChooseFirstLanguage(Language language)
     {

@@ -2,6 +2,7 @@
 
 #include "core/economy/GemConfig.h"
 #include "core/economy/GoldConfig.h"
+#include "core/state/CoreHooks.h"
 #include "core/storage/LS.h"
 
 #include <algorithm>
@@ -104,12 +105,12 @@ TEST_F(GemConfigTest, LevelRewardFollowsTheLetterCount)
         {2, 5, 15},
     };
     for (const auto& c : cases) {
-        GoldConfig::LastPuzzleLetterCount = [&c] { return c.seedLetters; };
-        GoldConfig::WheelLetterCount = [&c] { return c.wheelLetters; };
+        CoreHooks::Current().LastPuzzleLetterCount = [&c] { return c.seedLetters; };
+        CoreHooks::Current().WheelLetterCount = [&c] { return c.wheelLetters; };
         EXPECT_EQ(GoldConfig::LevelReward(), c.reward) << c.seedLetters;
     }
-    GoldConfig::LastPuzzleLetterCount = [] { return 0; };
-    GoldConfig::WheelLetterCount = [] { return std::optional<int>(); };
+    CoreHooks::Current().LastPuzzleLetterCount = nullptr;
+    CoreHooks::Current().WheelLetterCount = nullptr;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "EconomyFixture.h"
 
 #include "core/economy/Wallet.h"
+#include "core/state/CoreHooks.h"
 #include "core/storage/LS.h"
 #include "core/storage/catalogue/SKe.h"
 #include "engine/ui/Image.h"
@@ -30,14 +31,9 @@ protected:
         wallet->UI = ui->Weak();
         wallet->CoinIconTransform = coin->Weak();
         services.SetActive(true);
-        Wallet::ClearWheelLaunchControl = [this] { ++wheelControlCleared; };
+        CoreHooks::Current().ClearWheelLaunchControl = [this] { ++wheelControlCleared; };
         sounds = Wallet::SoundRequested().ConnectScoped([this](std::string_view id) { played.emplace_back(id); });
         Run(1.0f / 60);
-    }
-    ~WalletTest() override
-    {
-        Wallet::ClearWheelLaunchControl = nullptr;
-        Wallet::ScreenGem.Reset();
     }
 
     // Runs, noting each new text of the counter.

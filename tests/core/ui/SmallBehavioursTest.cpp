@@ -4,6 +4,7 @@
 #include "core/navigation/GameScreen.h"
 #include "core/navigation/UINavigation.h"
 #include "core/state/AppState.h"
+#include "core/state/CoreHooks.h"
 #include "core/storage/LS.h"
 #include "core/storage/catalogue/SKe.h"
 #include "core/ui/behaviours/AdjustWrapping.h"
@@ -99,18 +100,18 @@ protected:
     LanguageChangeServiceTest()
     {
         LocalStorageManager::SetStore(store.get());
-        LanguageChangeHooks::RefreshSettingsLanguageButton = [this] { calls.push_back("settings"); };
-        LanguageChangeHooks::RefreshMainButtonText = [this] { calls.push_back("mainButton"); };
-        LanguageChangeHooks::RebuildNotificationCarousel = [this] {
+        CoreHooks::Current().RefreshSettingsLanguageButton = [this] { calls.push_back("settings"); };
+        CoreHooks::Current().RefreshMainButtonText = [this] { calls.push_back("mainButton"); };
+        CoreHooks::Current().RebuildNotificationCarousel = [this] {
             calls.push_back("carousel");
             throw std::runtime_error("carousel broke");
         };
-        LanguageChangeHooks::RebuildProgressStrip = [this] { calls.push_back("progress"); };
-        LanguageChangeHooks::RefreshMenuBrilliance = [this] { calls.push_back("brilliance"); };
+        CoreHooks::Current().RebuildProgressStrip = [this] { calls.push_back("progress"); };
+        CoreHooks::Current().RefreshMenuBrilliance = [this] { calls.push_back("brilliance"); };
     }
     ~LanguageChangeServiceTest() override
     {
-        LanguageChangeHooks::Clear();
+        CoreHooks::Current() = {};
         AS::HasGameLoaded = false;
         LocalStorageManager::SetStore(nullptr);
     }

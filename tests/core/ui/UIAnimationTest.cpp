@@ -138,8 +138,9 @@ TEST_F(UIAnimationTest, ToOnlyFactoryTakesOverARunningAnimationOfTheSameType)
     Run(0.5f);
     EXPECT_FLOAT_EQ(group->Alpha(), 0.375f);
     Run(0.5f);
-    EXPECT_EQ(group->Alpha(), 0);
+    // Finished and gone, and with it the canvas group that it added.
     EXPECT_EQ(AnimationCount(node), 0);
+    EXPECT_EQ(node.GetComponent<CanvasGroup>(), nullptr);
 }
 
 TEST_F(UIAnimationTest, ReusedComponentKeepsItsSettings)

@@ -6,6 +6,7 @@
 #include "core/setup/StartupHooks.h"
 #include "core/setup/StartupTasks.h"
 #include "core/state/AppState.h"
+#include "core/state/RunState.h"
 #include "core/storage/LS.h"
 #include "core/storage/LSh.h"
 #include "platform/Services.h"
@@ -20,6 +21,10 @@ using Engine::Task;
 namespace {
 constexpr const char* DefaultDeviceModel = "Desktop";
 }
+
+namespace {
+const RunState::Part hooks{[] { StartupHooks::Current() = {}; }};
+} // namespace
 
 StartupHooks& StartupHooks::Current()
 {

@@ -2,6 +2,7 @@
 
 #include "core/navigation/UINavigation.h"
 #include "core/state/AppState.h"
+#include "core/state/CoreHooks.h"
 #include "core/storage/LS.h"
 #include "core/storage/catalogue/SKe.h"
 
@@ -20,15 +21,6 @@ void RunOnItsOwn(const std::function<void()>& refresh)
 }
 
 } // namespace
-
-void LanguageChangeHooks::Clear()
-{
-    RefreshSettingsLanguageButton = {};
-    RefreshMainButtonText = {};
-    RebuildNotificationCarousel = {};
-    RebuildProgressStrip = {};
-    RefreshMenuBrilliance = {};
-}
 
 void LanguageChangeService::OnStarted()
 {
@@ -50,16 +42,16 @@ void LanguageChangeService::OnDestroyed()
 void LanguageChangeService::OnLanguageChange(Language)
 {
     if (!AS::HasGameLoaded) return;
-    RunOnItsOwn([this] {
+    const auto& hooks = CoreHooks::Current();
+    RunOnItsOwn([this, &hooks] {
         auto* navigation = Navigation();
-        if (navigation && navigation->IsRegistered(SettingsPopupId) &&
-            LanguageChangeHooks::RefreshSettingsLanguageButton)
-            LanguageChangeHooks::RefreshSettingsLanguageButton();
+        if (navigation && navigation->IsRegistered(SettingsPopupId) && hooks.RefreshSettingsLanguageButton)
+            hooks.RefreshSettingsLanguageButton();
     });
-    RunOnItsOwn(LanguageChangeHooks::RefreshMainButtonText);
-    RunOnItsOwn(LanguageChangeHooks::RebuildNotificationCarousel);
-    RunOnItsOwn(LanguageChangeHooks::RebuildProgressStrip);
-    RunOnItsOwn(LanguageChangeHooks::RefreshMenuBrilliance);
+    RunOnItsOwn(hooks.RefreshMainButtonText);
+    RunOnItsOwn(hooks.RebuildNotificationCarousel);
+    RunOnItsOwn(hooks.RebuildProgressStrip);
+    RunOnItsOwn(hooks.RefreshMenuBrilliance);
 }
 
 } // namespace Tamarind::UI

@@ -3,8 +3,8 @@
 // localisation listeners by themselves, each time the stored language is
 // written (the `Language` key's listeners), once start-up has finished.
 //
-// The menu lives in a room above this one, so each refresh is a hook that
-// the menu connects; an empty hook is skipped. The refreshes run in a fixed
+// The menu lives in a room above this one, so each refresh is a hook of
+// CoreHooks that the menu connects; an empty hook is skipped. The refreshes run in a fixed
 // order, each on its own: one that throws is ignored and the next still
 // runs, so a broken carousel cannot leave the play button in the old
 // language. None is told the language: each reads the current one itself.
@@ -16,22 +16,6 @@
 #include <functional>
 
 namespace Tamarind::UI {
-
-struct LanguageChangeHooks {
-    // The settings popup's language button shows the current language's
-    // native name. Run only while the settings popup is registered.
-    static inline std::function<void()> RefreshSettingsLanguageButton;
-    // The main menu's play button label.
-    static inline std::function<void()> RefreshMainButtonText;
-    // Rebuilds the main menu's notification carousel.
-    static inline std::function<void()> RebuildNotificationCarousel;
-    // Rebuilds the main menu's progress strip.
-    static inline std::function<void()> RebuildProgressStrip;
-    // The menu's brilliance display refreshes its texts.
-    static inline std::function<void()> RefreshMenuBrilliance;
-
-    static void Clear();
-};
 
 class LanguageChangeService : public TamSingleton<LanguageChangeService> {
 public:

@@ -7,6 +7,7 @@
 #include "core/navigation/UINavigation.h"
 #include "core/state/AppState.h"
 #include "core/state/Bootstrap.h"
+#include "core/state/CoreHooks.h"
 #include "core/storage/LSh.h"
 #include "core/ui/TweenShortcuts.h"
 #include "core/ui/behaviours/LanguageChangeService.h"
@@ -66,14 +67,14 @@ void InGameProgressService::OnStarted()
     startPositionRecorded = false;
     StartRoutine(SetupRoutine());
     // A new language builds the strip again, in its words and its levels.
-    LanguageChangeHooks::RebuildProgressStrip = [] {
+    CoreHooks::Current().RebuildProgressStrip = [] {
         if (auto* strip = InGameProgressService::Find()) strip->Setup();
     };
 }
 
 void InGameProgressService::OnDestroyed()
 {
-    LanguageChangeHooks::RebuildProgressStrip = nullptr;
+    CoreHooks::Current().RebuildProgressStrip = nullptr;
     TamSingleton<InGameProgressService>::OnDestroyed();
 }
 
