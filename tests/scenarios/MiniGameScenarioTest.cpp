@@ -63,6 +63,17 @@ bool Tappable(Harness& game, const std::string& name)
     return node && node->value("tappable", false);
 }
 
+bool Has(const json& list, const std::string& item) { return std::find(list.begin(), list.end(), item) != list.end(); }
+
+// The challenge events in a log.
+std::vector<json> Challenges(const json& log)
+{
+    std::vector<json> found;
+    for (const auto& event : log["events"])
+        if (event.value("name", "") == "oneWordChallenge") found.push_back(event["params"]);
+    return found;
+}
+
 bool PopupOpen(Harness& game, const std::string& id)
 {
     auto popups = game.Look()["popups"];
@@ -132,6 +143,7 @@ TEST(MiniGameScenario, RevealsALetterAStepPaysAFoundWordShowsItsPanelAndBackLeav
     EXPECT_EQ(RevealedCells(look), 0);
 
     const int gold = WalletStore::GoldAmount();
+    game.Do({{"do", "log"}});
     game.Tap("miniGameStartButton");
     game.Wait(0.5);
     EXPECT_FALSE(Shown(game, "miniGameHeader")) << "the title fades out at the start";
@@ -139,9 +151,16 @@ TEST(MiniGameScenario, RevealsALetterAStepPaysAFoundWordShowsItsPanelAndBackLeav
     EXPECT_EQ(RevealedCells(game.Look()), 1);
     game.Wait(6);
     EXPECT_EQ(RevealedCells(game.Look()), 2);
+    auto log = game.Do({{"do", "log"}});
+    for (const char* clip : {"Counter", "ChainSuccess"}) EXPECT_TRUE(Has(log["sounds"], clip)) << clip;
 
     DragOnWheel(game, MiniGameBroker::MiniGameWord);
     game.Wait(4);
+    log = game.Do({{"do", "log"}});
+    for (const char* clip : {"GemSplash", "Positive3"}) EXPECT_TRUE(Has(log["sounds"], clip)) << clip;
+    auto events = Challenges(log);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0]["goldReward"], 70);
     EXPECT_TRUE(PopupOpen(game, "LevelCompleteView"));
     EXPECT_TRUE(Shown(game, "minigameCompletedView"));
     game.Wait(3);
@@ -161,10 +180,16 @@ TEST(MiniGameScenario, ARunOutLosesAndBackDuringAGameTakesTheTimerAway)
     game.ToMenu(5);
     OpenMiniGame(game);
     const int gold = WalletStore::GoldAmount();
+    game.Do({{"do", "log"}});
     game.Tap("miniGameStartButton");
     game.Wait(33);
     EXPECT_FALSE(MiniGameBroker::Find() && MiniGameBroker::Find()->Won());
     EXPECT_TRUE(PopupOpen(game, "LevelCompleteView"));
+    auto log = game.Do({{"do", "log"}});
+    for (const char* clip : {"Counter2", "MiniGameNotFoundFinal"}) EXPECT_TRUE(Has(log["sounds"], clip)) << clip;
+    auto events = Challenges(log);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0]["goldReward"], 100 - 5 * 15);
     EXPECT_EQ(WalletStore::GoldAmount(), gold);
     game.Wait(3);
 
