@@ -220,7 +220,10 @@ void MiniGameBroker::Refuse()
         toasts->Show(TextLocalisation::Text(TextNames::miniGameNoWords), RefusalToastSeconds, nullptr,
                      ToastPosition::Middle);
     Bootstrap::UnlockGameplay();
-    if (auto* nav = Navigation()) nav->ToScreenByName("MainView");
+    // After the screen has finished opening, which this call is part of.
+    Tweens::Delay(0).OnComplete([] {
+        if (auto* nav = UI::UINavigation::Find()) nav->ToScreenByName("MainView");
+    });
 }
 
 void MiniGameBroker::Configure()
