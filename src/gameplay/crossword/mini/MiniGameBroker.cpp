@@ -45,7 +45,6 @@ namespace Tamarind::Gameplay {
 using namespace Engine;
 
 namespace {
-constexpr int GemSorting = 140; // above the cells (whose order is 82 - y)
 constexpr float FoundEpsilon = 1e-4f; // k/n read back from a float fraction
 constexpr float EffectSeconds = 2;
 
@@ -100,7 +99,6 @@ MiniGameBroker& MiniGameBroker::Create(Node& parent)
     auto& broker = node.AddComponent<MiniGameBroker>();
     auto& gems = node.AddChild("gems");
     gems.Rect().Stretch();
-    gems.AddComponent<Canvas>().SetSorting(true, GemSorting);
     broker.gemLayer = gems.Weak();
     auto& center = node.AddChild("wheelCenter");
     center.Rect().Place({0.5f, 0}, {0, 0}, {0, CrosswordLayout::WheelCenterY});
@@ -155,7 +153,8 @@ void MiniGameBroker::OnStarted()
             if (auto* broker = self.Get()) broker->StartTheGame();
         });
     }
-    if (auto* timer = miniGameTimer.Get())
+    // The screen may have set up a game before this first frame: its button stays.
+    if (auto* timer = miniGameTimer.Get(); timer && !initialized)
         if (auto* group = timer->startButton.Get()) group->GetNode().SetActive(false);
 }
 
@@ -176,6 +175,7 @@ void MiniGameBroker::DestroyGems()
 void MiniGameBroker::Initialize()
 {
     FindSceneParts();
+    initialized = true;
     started = false;
     refused = false;
     DestroyGems();

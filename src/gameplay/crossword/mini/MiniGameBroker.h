@@ -87,8 +87,9 @@ public:
     // The mini-game item of this campaign level was played.
     static inline Engine::Signal<int> ItemActed;
 
-    // The broker, its gem layer, under parent; the timer and the header are
-    // found in the scene when it starts.
+    // The broker and its gem layer under parent, made after the grid so that
+    // the gems lie over the cells; the timer and the header are found in the
+    // scene when it starts.
     static MiniGameBroker& Create(Engine::Node& parent);
     static MiniGameBroker* Find();
 
@@ -127,6 +128,7 @@ private:
     static inline Engine::Ref<MiniGameBroker> found;
     int levelId = 0;
     float hintStepSize = 1;
+    bool initialized = false;
     bool started = false;
     bool refused = false;
 };

@@ -29,8 +29,8 @@ using namespace Engine;
 namespace {
 constexpr const char* RingSprite = "UI/Sprites/Ring";
 constexpr float HaloGrow = 36; // the tinted halo reaches past the ring by this much
+constexpr float HaloAlpha = 0.55f;
 constexpr Vec2 StartButtonSize{440, 150};
-constexpr int StartButtonSorting = 160; // above the wheel and its letters
 constexpr float SparkSize = 64;
 
 void Play(Audio id)
@@ -84,7 +84,7 @@ MiniGameTimer& MiniGameTimer::Create(Node& parent)
     haloNode.Rect().Stretch();
     auto& halo = haloNode.AddComponent<Image>();
     halo.SetSprite(RingSprite);
-    halo.SetColor(timer.color1.WithAlpha(0.55f));
+    halo.SetColor(timer.color1.WithAlpha(HaloAlpha));
     halo.SetRaycastTarget(false);
     timer.img = halo.Weak<Image>();
 
@@ -94,6 +94,7 @@ MiniGameTimer& MiniGameTimer::Create(Node& parent)
     track.SetSprite(RingSprite);
     track.SetColor(Theme::NavyPill);
     track.SetRaycastTarget(false);
+    timer.track = track.Weak<Image>();
 
     auto& ringNode = node.AddChild("timerImage");
     ringNode.Rect().Place({0.5f, 0.5f}, {RingDiameter, RingDiameter});
@@ -101,6 +102,8 @@ MiniGameTimer& MiniGameTimer::Create(Node& parent)
     ring.SetSprite(RingSprite);
     ring.SetType(ImageType::Filled);
     ring.SetFillMethod(FillMethod::Radial360);
+    // What is left runs from the spark back to the top: the spark goes clockwise.
+    ring.SetFillClockwise(false);
     ring.SetFillAmount(0);
     ring.SetColor(Theme::White);
     ring.SetRaycastTarget(false);
@@ -134,7 +137,6 @@ MiniGameTimer& MiniGameTimer::Create(Node& parent)
 
     auto& buttonHolder = node.AddChild("startButton");
     buttonHolder.Rect().Place({0.5f, 0.5f}, StartButtonSize);
-    buttonHolder.AddComponent<Canvas>().SetSorting(true, StartButtonSorting);
     auto& group = buttonHolder.AddComponent<CanvasGroup>();
     group.SetAlpha(0);
     timer.startButton = group.Weak<CanvasGroup>();
@@ -191,6 +193,14 @@ void MiniGameTimer::Restart()
         Tweens::Kill(ring);
         ring->SetFillAmount(0);
         ring->SetColor(Theme::White);
+    }
+    if (auto* back = track.Get()) {
+        Tweens::Kill(back);
+        back->SetColor(Theme::NavyPill);
+    }
+    if (auto* halo = img.Get()) {
+        Tweens::Kill(halo);
+        halo->SetColor(color1.WithAlpha(HaloAlpha));
     }
     tween1.Kill();
     tween2.Kill();
@@ -297,8 +307,8 @@ Routine MiniGameTimer::Countdown()
     const double endTime = scene.Time().time + currentTime;
     SetParticles(true);
     if (auto* halo = img.Get()) {
-        halo->SetColor(color1.WithAlpha(halo->GetColor().a));
-        tween1 = Tweens::Colour(*halo, color2.WithAlpha(halo->GetColor().a), TintSeconds).SetLink(GetNode());
+        halo->SetColor(color1.WithAlpha(HaloAlpha));
+        tween1 = Tweens::Colour(*halo, color2.WithAlpha(HaloAlpha), TintSeconds).SetLink(GetNode());
     }
     if (auto* glow = img2.Get()) {
         glow->SetColor(color1);
@@ -353,7 +363,8 @@ void MiniGameTimer::Hide() { StartRoutine(Hiding()); }
 Routine MiniGameTimer::Hiding()
 {
     if (auto* drawer = CrosswordDrawer::Find()) drawer->HideWheel2(HideSeconds);
-    if (auto* ring = timerImage.Get()) Tweens::Fade(*ring, 0, HideSeconds);
+    for (auto* ring : {timerImage.Get(), track.Get(), img.Get()})
+        if (ring) Tweens::Fade(*ring, 0, HideSeconds);
     co_await Seconds{HideMarksAfter};
     int k = 1;
     for (auto* step : Steps)

@@ -65,6 +65,7 @@ public:
     Engine::Ref<Engine::CanvasGroup> startButton;
     Engine::Ref<Engine::Button> miniGameStartButton;
     Engine::Ref<Engine::Image> timerImage;
+    Engine::Ref<Engine::Image> track; // the ring's empty part
     Engine::Ref<MiniGameTimerHintStep> timerHintStepZero;
     Engine::Ref<Engine::Node> dotsTransform;
     Engine::Ref<Engine::Node> particleTransform;
@@ -75,7 +76,8 @@ public:
     Engine::Color color2 = Engine::Color::Rgb(0xE5533D);
 
     // The timer ("miniGameTimer") and its frame ("timeContainer", inactive)
-    // with its ring, marks, spark and start button, centred on the wheel.
+    // with its ring, marks, spark and start button, centred on the wheel;
+    // made after the wheel, so the start button lies over it.
     static MiniGameTimer& Create(Engine::Node& parent);
 
     // Ring geometry for step k (a float) out of n: the angle from the right,
