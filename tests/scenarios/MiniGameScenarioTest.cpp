@@ -91,9 +91,11 @@ int RevealedCells(const json& look)
     return count;
 }
 
-// Opens the mini game and waits until its start button takes a tap.
+// Opens the mini game (economy profile A) and waits until its start button
+// takes a tap.
 void OpenMiniGame(Harness& game)
 {
+    game.Do({{"do", "prefs"}, {"set", {{"GemConfigKeyVQ", 0}}}});
     auto opened = game.Do({{"do", "open"}, {"view", "GameplayView"}, {"mode", "MiniGame"}});
     ASSERT_TRUE(opened.value("ok", false)) << opened.dump();
     for (int i = 0; i < 40 && !Tappable(game, "miniGameStartButton"); ++i) game.Wait(0.25);
@@ -147,7 +149,7 @@ TEST(MiniGameScenario, RevealsALetterAStepPaysAFoundWordShowsItsPanelAndBackLeav
     game.Tap("miniGameStartButton");
     game.Wait(0.5);
     EXPECT_FALSE(Shown(game, "miniGameHeader")) << "the title fades out at the start";
-    game.Wait(6.5); // past the first fifth of 30 s, wheel appearance included
+    game.Wait(7); // past the first fifth of 30 s, the wheel's appearance included
     EXPECT_EQ(RevealedCells(game.Look()), 1);
     game.Wait(6);
     EXPECT_EQ(RevealedCells(game.Look()), 2);
