@@ -58,6 +58,7 @@ void ConnectGameplay(std::vector<Engine::ScopedConnection>& connections)
     Gameplay::GameplayHooks::Current().MarkBrillianceSpawnPoint = [](Engine::Node& point) {
         point.AddComponent<UI::TinyBrillinaceSpawnPoint>();
     };
+    Gameplay::GameplayHooks::Current().SetBackLocked = [](bool locked) { UI::MenuActionUtility::BackLocked = locked; };
     auto& menu = UI::MetaHooks::Current();
     menu.ReadBrilliance = [] { return BrillianceScoreService::Current(); };
     menu.AddToBrilliance = [](int amount) { BrillianceScoreService::AddBrilliance(amount); };

@@ -8,8 +8,8 @@
 namespace Tamarind {
 namespace {
 
-static_assert(TextNameCount == 870, "every text table holds 870 texts");
-static_assert(static_cast<int>(TextNames::appName4) == TextNameCount - 1);
+static_assert(TextNameCount == 871, "every text table holds 871 texts");
+static_assert(static_cast<int>(TextNames::reportNotSentMsg) == TextNameCount - 1);
 
 constexpr std::array<std::string_view, TextNameCount> Names = {
     "PlayText",
@@ -882,6 +882,7 @@ constexpr std::array<std::string_view, TextNameCount> Names = {
     "PasswordTooShortText",
     "appName3",
     "appName4",
+    "reportNotSentMsg",
 };
 
 struct Entry {
@@ -1701,6 +1702,7 @@ constexpr std::array<Entry, TextNameCount> ByName = {
     Entry{"payGemsAmountText", TextNames::payGemsAmountText},
     Entry{"quizReward", TextNames::quizReward},
     Entry{"reportAlreadyExists", TextNames::reportAlreadyExists},
+    Entry{"reportNotSentMsg", TextNames::reportNotSentMsg},
     Entry{"reportWordUnselectedMsg", TextNames::reportWordUnselectedMsg},
     Entry{"reportwordopt1", TextNames::reportwordopt1},
     Entry{"reportwordopt1subtext", TextNames::reportwordopt1subtext},

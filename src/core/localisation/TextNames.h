@@ -882,9 +882,10 @@ enum class TextNames : std::int32_t {
     PasswordTooShortText = 867,
     appName3 = 868,
     appName4 = 869,
+    reportNotSentMsg = 870,
 };
 
-inline constexpr int TextNameCount = 870;
+inline constexpr int TextNameCount = 871;
 
 // The member spelled exactly `name`, if there is one.
 std::optional<TextNames> ParseTextName(std::string_view name);
