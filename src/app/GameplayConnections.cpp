@@ -7,10 +7,12 @@
 #include "gameplay/blocks/WordBlocksGameView.h"
 #include "gameplay/buttons/LuckyWheelButton.h"
 #include "gameplay/crossword/GameplayView.h"
+#include "gameplay/crossword/mini/MiniGameBroker.h"
 #include "meta/MetaHooks.h"
 #include "meta/menu/HeaderView.h"
 #include "meta/menu/MenuActionUtility.h"
 #include "meta/menu/strip/InGameProgressService.h"
+#include "meta/menu/strip/ProgressItem.h"
 #include "meta/rewards/RewardPopups.h"
 #include "meta/sun/TinyBrillinaceSpawnPoint.h"
 #include "meta/tutorials/GameplayViewsManager.h"
@@ -22,6 +24,20 @@ namespace {
 void HeaderTo(bool back)
 {
     if (auto* header = UI::HeaderView::Find()) header->ToState(back, false, false, false);
+}
+
+void ConnectMiniGame(std::vector<Engine::ScopedConnection>& connections)
+{
+    using Gameplay::MiniGameBroker;
+    connections.push_back(MiniGameBroker::GameStarted.ConnectScoped([] { HeaderTo(true); }));
+    connections.push_back(MiniGameBroker::GameFinished.ConnectScoped([] { HeaderTo(false); }));
+    connections.push_back(MiniGameBroker::ItemActed.ConnectScoped(
+        [](int level) { UI::ProgressItem::AddActed(ProgressItemType::MiniGame, level); }));
+    connections.push_back(MiniGameBroker::GameLeft.ConnectScoped([](bool started) {
+        if (started)
+            if (auto* strip = UI::InGameProgressService::Find()) strip->Setup();
+        HeaderTo(false);
+    }));
 }
 } // namespace
 
@@ -64,6 +80,7 @@ void ConnectGameplay(std::vector<Engine::ScopedConnection>& connections)
     auto& menu = UI::MetaHooks::Current();
     menu.ReadBrilliance = [] { return BrillianceScoreService::Current(); };
     menu.AddToBrilliance = [](int amount) { BrillianceScoreService::AddBrilliance(amount); };
+    ConnectMiniGame(connections);
     connections.push_back(Gameplay::LuckyWheelButton::WheelOpening.ConnectScoped(
         [](Engine::Node& origin) { UI::LuckyWheelPopupView::Button = origin.Weak(); }));
 }

@@ -40,6 +40,7 @@
 #include "gameplay/crossword/GameplayView.h"
 #include "gameplay/crossword/SinglePlayerBroker.h"
 #include "gameplay/crossword/SolutionManager.h"
+#include "gameplay/crossword/mini/MiniLevelService.h"
 #include "gameplay/crossword/reports/ReportInvalidWordPopupView.h"
 #include "gameplay/crossword/reports/ReportMissingWordPopupView.h"
 #include "meta/complete/LevelCompleteView.h"
@@ -220,6 +221,7 @@ BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
     services.AddComponent<BonusCacheService>();
     services.AddComponent<UI::LanguageChangeService>();
     services.AddComponent<AllWordsStorage>();
+    services.AddComponent<Gameplay::MiniLevelService>();
     services.AddComponent<Blocks::WordBlocksGameService>();
     services.AddComponent<Services::AppleTrackService>();
     AddScoreServices(services);

@@ -31,6 +31,9 @@
 #include "gameplay/crossword/SolutionManager.h"
 #include "gameplay/crossword/TrackingManager.h"
 #include "gameplay/crossword/messages/ToastMessageView.h"
+#include "gameplay/crossword/mini/MiniGameBroker.h"
+#include "gameplay/crossword/mini/MiniGameHeader.h"
+#include "gameplay/crossword/mini/MiniGameTimer.h"
 #include "gameplay/crossword/powerups/Hint.h"
 #include "gameplay/crossword/powerups/Shuffle.h"
 #include "gameplay/crossword/powerups/TargetedHint.h"
@@ -59,6 +62,15 @@ constexpr float InformationY = -Theme::HeaderHeight - 20;
 void Play(Audio id)
 {
     if (auto* audio = Services::AudioService::Find()) audio->PlaySound(id);
+}
+
+template <class T>
+void SetActive(const Ref<T>& part, bool active)
+{
+    if (auto* component = part.Get()) {
+        if constexpr (std::is_same_v<T, Node>) component->SetActive(active);
+        else component->GetNode().SetActive(active);
+    }
 }
 
 void Activate(IGameplayComponent* component, bool active)
@@ -121,6 +133,32 @@ void GameplayView::Build(Node& content)
     drawer.targetedHintButton = targetedHint.GetNode().Weak();
     drawer.wandButton = wand.GetNode().Weak();
     drawer.shuffleButton = shuffle.GetNode().Weak();
+
+    // The mini game's ring timer round the wheel, its title card and its broker.
+    auto& timer = MiniGameTimer::Create(area);
+    miniGameTimer = timer.Weak<MiniGameTimer>();
+    auto& header = MiniGameHeader::Create(area);
+    miniGameHeader = header.Weak<MiniGameHeader>();
+    auto& mini = MiniGameBroker::Create(area);
+    miniGameBroker = mini.Weak<GameBroker>();
+    drawer.miniGameTimer = timer.GetNode().Weak();
+    drawer.miniGameHeader = header.GetNode().Weak();
+    drawer.miniGameBroker = mini.GetNode().Weak();
+    drawer.LineScaleChanged.Connect([line = lineManager](float) {
+        if (auto* manager = line.Get()) manager->UpdateLargeLayoutScale();
+    });
+    drawer.MiniGameTimerRestart.Connect([timer = miniGameTimer] {
+        if (auto* t = timer.Get()) t->Restart();
+    });
+    drawer.MiniGameHeaderAppear.Connect([header = miniGameHeader] {
+        if (auto* h = header.Get()) h->Appear();
+    });
+    drawer.MiniGameStart.Connect([broker = mini.Weak<MiniGameBroker>(), timer = miniGameTimer] {
+        auto* b = broker.Get();
+        if (!b) return;
+        b->Configure();
+        if (auto* t = timer.Get()) t->StartDraw(MiniGameBroker::Gems, b->LetterBoxViews());
+    });
 
     toasMessageView = ToastMessageView::Create(area).Weak<ToastMessageView>();
 
@@ -218,6 +256,8 @@ Routine GameplayView::ConfigureSinglePlayerGame()
     HeaderRequested(HeaderState::AllHidden);
     ActionLogger::Log(fmt::format("SG{}", LSh::CurrentLevel()));
     BuildManagers();
+    if (auto* timer = miniGameTimer.Get()) SetActive(timer->timeContainer, false);
+    SetActive(miniGameHeader, false);
     co_await AdjustBackground();
 
     // Crossword levels are the built-in ones, so no levelset file is fetched
@@ -252,8 +292,11 @@ Routine GameplayView::ConfigureSinglePlayerGame()
 
 Routine GameplayView::ConfigureMiniGame()
 {
+    SetActive(miniGameHeader, false);
     HeaderRequested(HeaderState::HideAll);
     BuildManagers();
+    if (auto* timer = miniGameTimer.Get())
+        if (auto* frame = timer->timeContainer.Get()) frame->Rect().SetLocalScale(0);
     co_await AdjustBackground();
 
     ProgressStripSetupRequested();
@@ -310,6 +353,10 @@ void GameplayView::OnBackClick()
     MenuUnlockRequested();
     auto* broker = gameBroker.Get();
     if (!broker) return;
+    if (Bootstrap::IsMiniGame()) {
+        if (auto* timer = miniGameTimer.Get()) timer->Remove();
+        if (auto* header = miniGameHeader.Get()) header->Disappear();
+    }
     broker->ExitTheGame();
     Tracking::TrackGameClosed(broker->GetLevelInformation());
 }
