@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <random>
 #include <set>
+#include <vector>
 
 using namespace Tamarind;
 using Scenarios::CrosswordPlayer;
@@ -186,15 +187,25 @@ TEST(CrosswordBoardScenario, TheMatchModeIsRefusedAndChangesNothing)
     EXPECT_EQ(game.Look()["screen"], "MainView");
 }
 
-TEST(CrosswordBoardScenario, ASampleOfLevelsIsFinishedInEveryLanguage)
+// One test a language, so that the languages play side by side.
+class CrosswordLanguageScenario : public ::testing::TestWithParam<int> {};
+
+std::vector<int> OfferedLanguages()
+{
+    std::vector<int> offered;
+    for (int l = 0; l < LanguageCount; ++l)
+        if (IsOffered(static_cast<Language>(l))) offered.push_back(l);
+    return offered;
+}
+
+TEST_P(CrosswordLanguageScenario, ASampleOfLevelsIsFinished)
 {
     const bool all = std::getenv("TAMARIND_ALL_LEVELS") != nullptr;
-    std::mt19937 random(5);
+    std::mt19937 random(5 + GetParam());
     int finished = 0;
     const auto started = std::chrono::steady_clock::now();
-    for (int l = 0; l < LanguageCount; ++l) {
+    for (int l : {GetParam()}) {
         const auto language = static_cast<Language>(l);
-        if (!IsOffered(language)) continue;
         const std::string name(LanguageName(language));
         SCOPED_TRACE(name);
         Harness game("crossword-" + name);
@@ -244,3 +255,8 @@ TEST(CrosswordBoardScenario, ASampleOfLevelsIsFinishedInEveryLanguage)
     std::printf("crossword levels finished through the wheel: %d in %.0f s\n", finished, seconds);
     EXPECT_GT(finished, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryOfferedLanguage, CrosswordLanguageScenario, ::testing::ValuesIn(OfferedLanguages()),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(LanguageName(static_cast<Language>(info.param)));
+                         });
