@@ -37,6 +37,7 @@
 #include "gameplay/blocks/grid/GameGridView.h"
 #include "gameplay/blocks/grid/GridLetterTile.h"
 #include "gameplay/crossword/GameplayView.h"
+#include "gameplay/crossword/mini/MiniLevelService.h"
 #include "meta/complete/LevelCompleteView.h"
 #include "meta/menu/HeaderView.h"
 #include "meta/menu/MainView.h"
@@ -201,6 +202,7 @@ BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
     services.AddComponent<BonusCacheService>();
     services.AddComponent<UI::LanguageChangeService>();
     services.AddComponent<AllWordsStorage>();
+    services.AddComponent<Gameplay::MiniLevelService>();
     services.AddComponent<Blocks::WordBlocksGameService>();
     services.AddComponent<Services::AppleTrackService>();
     AddScoreServices(services);

@@ -20,6 +20,8 @@ ROUNDED_RECT_RADII = (16, 24, 32, 48, 64)
 SHADOW_RADIUS = 32
 SHADOW_SIGMA = 16
 CIRCLE_SIZE = 256
+RING_SIZE = 1024  # drawn at about 1:1 as the mini game's timer ring
+RING_WIDTH = 40
 BUTTON_SIZE = 192
 BUTTON_RADIUS = 64
 BUTTON_RIM = 10  # the darker lip under a button's face
@@ -70,6 +72,14 @@ def shadow(ctx):
 def circle(ctx):
     r = CIRCLE_SIZE / 2
     save(ctx, "Circle", CIRCLE_SIZE, CIRCLE_SIZE, raster.to_rgba(raster.circle(CIRCLE_SIZE, CIRCLE_SIZE, r, r, r)))
+
+
+def ring(ctx):
+    # A circle less its inner circle: the timer ring, which a radial fill empties.
+    r = RING_SIZE / 2
+    outer = raster.circle(RING_SIZE, RING_SIZE, r, r, r)
+    inner = raster.circle(RING_SIZE, RING_SIZE, r, r, r - RING_WIDTH)
+    save(ctx, "Ring", RING_SIZE, RING_SIZE, raster.to_rgba([max(0.0, o - i) for o, i in zip(outer, inner)]))
 
 
 def _rim_shade(face):
@@ -152,5 +162,5 @@ def background(ctx):
 
 
 def build(ctx):
-    parts = [rounded_rects, shadow, circle, buttons, letter_tiles, slider, background]
+    parts = [rounded_rects, shadow, circle, ring, buttons, letter_tiles, slider, background]
     ctx.each(lambda part: part(ctx), parts, label="pieces")
