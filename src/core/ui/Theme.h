@@ -86,6 +86,8 @@ inline constexpr const char* RoundButtonSprite = "UI/Sprites/RoundButton"; // a 
 // picture (15 units of shadow room on each side). The slot is a flat face.
 inline constexpr const char* LetterTileSprite = "UI/Sprites/LetterTile";
 inline constexpr const char* LetterSlotSprite = "UI/Sprites/LetterSlot";
+// The thin rim of a slot, drawn over the well of a crossword cell.
+inline constexpr const char* LetterSlotEdgeSprite = "UI/Sprites/LetterSlotEdge";
 inline constexpr float LetterTileFace = 144;
 inline constexpr float LetterTilePicture = 174;
 inline constexpr const char* SliderTrackSprite = "UI/Sprites/SliderTrack";

@@ -35,6 +35,7 @@ TILE_SHADOW_SIGMA = 5
 TILE_SHADOW_DROP = 6
 TILE_SHADOW_ALPHA = 0.45
 TILE_SHADOW_SHADE = 0.25
+TILE_EDGE = 5  # the rim of a crossword cell's well
 BACKGROUND_SIZE = (1080, 1920)
 BACKGROUND_QUALITY = 92
 
@@ -102,7 +103,7 @@ def buttons(ctx):
 def letter_tiles(ctx):
     """LetterTile: a board tile with its lip and soft shadow in one picture, so
     that it fades and scales as one. LetterSlot: the flat, faint well of a
-    word-list letter not yet found."""
+    word-list letter not yet found. LetterSlotEdge: the rim of that well."""
     pad = 3 * TILE_SHADOW_SIGMA
     side = TILE_FACE + 2 * pad
     x0, y0, x1, y1 = pad, pad, pad + TILE_FACE, pad + TILE_FACE
@@ -119,6 +120,10 @@ def letter_tiles(ctx):
     save(ctx, "LetterTile", side, side, raster.to_rgba(alpha, shade=shade))
     slot = raster.rounded_rect(TILE_FACE, TILE_FACE, 0, 0, TILE_FACE, TILE_FACE, TILE_RADIUS)
     save(ctx, "LetterSlot", TILE_FACE, TILE_FACE, raster.to_rgba(slot))
+    inner = raster.rounded_rect(TILE_FACE, TILE_FACE, TILE_EDGE, TILE_EDGE, TILE_FACE - TILE_EDGE,
+                                TILE_FACE - TILE_EDGE, TILE_RADIUS - TILE_EDGE)
+    edge = [max(0.0, o - i) for o, i in zip(slot, inner)]
+    save(ctx, "LetterSlotEdge", TILE_FACE, TILE_FACE, raster.to_rgba(edge))
 
 
 def slider(ctx):
