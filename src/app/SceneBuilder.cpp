@@ -38,6 +38,8 @@
 #include "gameplay/blocks/grid/GridLetterTile.h"
 #include "gameplay/crossword/GameplayView.h"
 #include "gameplay/crossword/mini/MiniLevelService.h"
+#include "gameplay/crossword/reports/ReportInvalidWordPopupView.h"
+#include "gameplay/crossword/reports/ReportMissingWordPopupView.h"
 #include "meta/complete/LevelCompleteView.h"
 #include "meta/menu/HeaderView.h"
 #include "meta/menu/MainView.h"
@@ -240,6 +242,8 @@ BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
     Popup<UI::AccountChooserView>(popups, "AccountChooserView");
     AddSignIn(services);
     Popup<UI::BonusWordsPopupView>(popups, "BonusWordsPopupView");
+    Popup<Gameplay::ReportMissingWordPopupView>(popups, "ReportMissingWordPopupView");
+    Popup<Gameplay::ReportInvalidWordPopupView>(popups, "ReportInvalidWordPopupView");
     Popup<UI::AskRatingView>(popups, "AskRatingView");
     Popup<UI::FeedbackView>(popups, "FeedbackView");
     ConnectTutorials(blocksScreen, Popup<Gameplay::GameplayTutorialView2>(popups, "GameplayTutorialView2"),

@@ -103,6 +103,7 @@ inline constexpr const char* HintIcon = "UI/Icons/hint";
 inline constexpr const char* TileHintIcon = "UI/Icons/tile-hint";
 inline constexpr const char* TargetedHintIcon = "UI/Icons/targeted-hint";
 inline constexpr const char* WandIcon = "UI/Icons/wand";
+inline constexpr const char* ReportIcon = "UI/Icons/flag";
 inline constexpr const char* JarIcon = "UI/Icons/jar";
 inline constexpr const char* GiftIcon = "UI/Icons/gift";
 inline constexpr const char* SettingsIcon = "UI/Icons/settings";

@@ -13,6 +13,7 @@
 #include "gameplay/crossword/WheelLetterView.h"
 #include "gameplay/crossword/powerups/PowerUpDraws.h"
 #include "gameplay/crossword/powerups/WheelPowerUpButton.h"
+#include "gameplay/crossword/wheel/DragManager.h"
 
 namespace Tamarind::Gameplay {
 
@@ -42,6 +43,8 @@ void Shuffle::SetEnabled(bool enabled)
     GameplayActionButton::SetEnabled(enabled);
     if (!listening) {
         listening = true;
+        if (auto* drag = DragManager::Instance())
+            dragConnection = drag->OnDragChange.ConnectScoped([this](bool isDrag) { ListenDrag(isDrag); });
         if (!image)
             if (auto* own = GetNode().GetComponent<Image>()) image = own->Weak<Image>();
     }
