@@ -26,7 +26,7 @@ inline constexpr float WheelDiameter = 760;
 // The side buttons' shown x, their size and their heights. A side button
 // shows again on the side it stands on, but the drawer brings the bonus-words
 // button in on the left (x = -SideButtonX) and the wand on the right, so
-// those two belong there, and the lucky wheel with the jar's opposite side.
+// those two belong there, and the lucky wheel on the side opposite the jar.
 inline constexpr float SideButtonX = 470;
 inline constexpr float SideButtonSize = 160;
 inline constexpr float UpperButtonY = 1010;
