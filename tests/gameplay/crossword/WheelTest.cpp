@@ -359,6 +359,23 @@ TEST_F(WheelTest, WithSeveralLettersInReachTheFirstInWheelOrderIsPicked)
     EXPECT_EQ(drag.SelectedLetters()[0], wheel.LetterViews()[0]);
 }
 
+TEST_F(WheelTest, AForcedSelectionSpellsTheWordAndTakesNoInputAfterwards)
+{
+    Open(Puzzle(U"TOOTSU"));
+    drag.ForceSelect("TOT");
+    EXPECT_EQ(label.CurrentWord(), "TOT");
+    ASSERT_EQ(broker.SelectedLetters().size(), 3u);
+    EXPECT_NE(broker.SelectedLetters()[0], broker.SelectedLetters()[2]) << "each T once";
+    Vec2 last = At(*broker.SelectedLetters()[2]);
+    EXPECT_NEAR((broker.DragPosition() - last).Length(), 0, 1e-4);
+    EXPECT_TRUE(drag.Dragging());
+
+    Press(At(LetterOf(U'S')));
+    Release(At(LetterOf(U'S')));
+    EXPECT_TRUE(broker.solved.empty());
+    EXPECT_EQ(LetterOf(U'S').SelectionIndex(), 0);
+}
+
 TEST_F(WheelTest, TheLineRunsThroughTheSelectedLettersToTheFinger)
 {
     Open(Puzzle(U"POTSUN"));
@@ -586,8 +603,14 @@ TEST_F(WheelTest, TheWheelIsDrawnWithItsSelectionLineAndLabel)
     // The edge of a selected letter's circle, clear of the letter itself.
     Vec2 edge = CanvasService::WorldToCanvas(At(p)) + Vec2{0, -70};
     EXPECT_TRUE(near(colourAt(edge), Engine::Color::Rgb(0xFFAB08)));
-    // Inside the ring of letters: the sky, darkened.
-    Vec2 disc = CanvasService::WorldToCanvas(Centre()) + Vec2{-100, -100};
+    // Inside the ring of letters, on the side of the centre away from the
+    // line: the sky, darkened.
+    Vec2 centre = CanvasService::WorldToCanvas(Centre());
+    Vec2 along = CanvasService::WorldToCanvas(At(o)) - CanvasService::WorldToCanvas(At(p));
+    Vec2 away = Vec2{-along.y, along.x} / along.Length();
+    Vec2 mid = (CanvasService::WorldToCanvas(At(o)) + CanvasService::WorldToCanvas(At(p))) / 2 - centre;
+    if (away.x * mid.x + away.y * mid.y > 0) away = away * -1;
+    Vec2 disc = centre + away * 120;
     auto shade = colourAt(disc);
     EXPECT_LT(shade.b, Engine::Color::Rgb(0x5B7FB5).b - 0.1f);
     EXPECT_GT(shade.b, 0.2f) << "the disc lets the picture through";

@@ -30,6 +30,7 @@ WheelView& WheelView::Create(Node& parent)
     // The rim is a slightly larger disc behind the face.
     auto& rim = node.AddChild("wheelRim");
     rim.Rect().Stretch(-DiscRim);
+    rim.AddComponent<CanvasGroup>().SetAlpha(DiscOpacity);
     auto& rimImage = rim.AddComponent<Image>();
     rimImage.SetSprite(Theme::CircleSprite);
     rimImage.SetColor(DiscRimColor);

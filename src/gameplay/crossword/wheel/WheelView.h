@@ -33,9 +33,12 @@ public:
     static constexpr int MaxLetters = 10;
     static constexpr float WorldRadiusPerFactor = 1.1785613f;
     static constexpr float LocalRadiusPerFactor = 287.09747f;
-    // The disc is a soft, see-through navy under white letters.
-    static constexpr Engine::Color DiscColor = Engine::Color::Rgb(0x1E2E52, 0.55f);
-    static constexpr Engine::Color DiscRimColor = Engine::Color::Rgb(0xFFFFFF, 0.22f);
+    // The disc is a soft, see-through navy under white letters: its face is
+    // navy, and the disc as a whole lets the picture through (the drawer
+    // fades the face itself in and out).
+    static constexpr Engine::Color DiscColor = Engine::Color::Rgb(0x1E2E52);
+    static constexpr float DiscOpacity = 0.7f;
+    static constexpr Engine::Color DiscRimColor = Engine::Color::Rgb(0xFFFFFF, 0.3f);
     static constexpr float DiscRim = 14;
 
     // The disc, the line's layer, the letters' centre and the place of the
