@@ -19,6 +19,7 @@
 #include "engine/Node.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Label.h"
+#include "gameplay/LevelBackground.h"
 #include "gameplay/buttons/BonusWordsButton.h"
 #include "gameplay/buttons/LuckyWheelButton.h"
 #include "gameplay/crossword/CrosswordDrawer.h"
@@ -318,22 +319,11 @@ Routine GameplayView::ConfigureMiniGame()
 
 Routine GameplayView::AdjustBackground()
 {
-    auto image = Bootstrap::IsMultiplayer() ? AppBackground::GetRandom() : AppBackground::GetForSinglePlayerLevel(0);
-    if (image.ImageTexture.empty() && image.Location && BackgroundImageService::Exists()) {
-        auto* nav = Navigation();
-        if (nav) nav->ShowProgressBar();
-        auto* service = BackgroundImageService::Instance();
-        auto download = service->DownloadForce(LSh::CurrentLevel(), *image.Location);
-        co_await WaitForTask(download, ForcedDownloadSeconds);
-        service->DownloadBefore();
-        co_await Seconds{CatchUpWait};
-        image = AppBackground::GetForSinglePlayerLevel(0);
-        if (nav) nav->HideProgressBar();
-    }
-    if (auto* background = BackgroundView::Find())
-        co_await background->AdjustForGameplay(image.ImageTexture, Instant, PictureFadeSeconds);
+    co_await AdjustLevelBackground(
+        this, Bootstrap::IsMultiplayer() ? AppBackground::GetRandom() : AppBackground::GetForSinglePlayerLevel(0),
+        [] { return AppBackground::GetForSinglePlayerLevel(0); }, Instant,
+        {ForcedDownloadSeconds, CatchUpWait, PictureFadeSeconds});
     Instant = false;
-    Play(Audio::LevelStart);
 }
 
 void GameplayView::OnViewClose()
