@@ -37,7 +37,7 @@
 #include "engine/ui/input/EventSystem.h"
 #include "engine/ui/layout/LayoutRebuilder.h"
 #include "meta/menu/MenuActionUtility.h"
-#include "meta/rewards/RewardPopups.h"
+#include "meta/wheel/LuckyWheelPopupView.h"
 #include "online/ads/SimulatedRewardedVideo.h"
 #include "platform/GuardedPreferences.h"
 #include "platform/LowMemoryWarning.h"

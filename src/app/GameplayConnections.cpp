@@ -13,9 +13,9 @@
 #include "meta/menu/MenuActionUtility.h"
 #include "meta/menu/strip/InGameProgressService.h"
 #include "meta/menu/strip/ProgressItem.h"
-#include "meta/rewards/RewardPopups.h"
 #include "meta/sun/TinyBrillinaceSpawnPoint.h"
 #include "meta/tutorials/GameplayViewsManager.h"
+#include "meta/wheel/LuckyWheelPopupView.h"
 #include "multiplayer/scores/BrillianceScoreService.h"
 
 namespace Tamarind::App {

@@ -59,6 +59,8 @@
 #include "meta/tutorials/HintTutorialView2.h"
 #include "meta/tutorials/ShuffleTutorialView2.h"
 #include "meta/tutorials/WelcomeGiftView.h"
+#include "meta/wheel/HundoRewardedPopupView.h"
+#include "meta/wheel/LuckyWheelPopupView.h"
 #include "multiplayer/scores/ScoreServices.h"
 #include "online/accounts/AccountChooserView.h"
 #include "online/accounts/AuthenticationService.h"

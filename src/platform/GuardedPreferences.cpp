@@ -21,6 +21,12 @@ Preferences& GuardedPreferences::Serving() const
 template <class Write>
 void GuardedPreferences::Guard(const std::string& what, Write write)
 {
+    // The set's own guard has looked at the fault; a failure here must
+    // reach it, so that none of the set is kept.
+    if (Together()) {
+        write(Serving());
+        return;
+    }
     try {
         auto mode = faults ? faults->Mode(FaultService::Prefs) : FaultMode::None;
         if (mode == FaultMode::Off && !wasOff)
@@ -68,6 +74,24 @@ void GuardedPreferences::DeleteAll()
 {
     Guard("The removal of every preference", [&](Preferences& to) { to.DeleteAll(); });
 }
+void GuardedPreferences::WriteTogether(const std::function<void()>& writes)
+{
+    if (Together()) {
+        writes();
+        return;
+    }
+    Guard("A set of writes", [&](Preferences& to) {
+        together = std::this_thread::get_id();
+        try {
+            to.WriteTogether(writes);
+        } catch (...) {
+            together = std::thread::id{};
+            throw;
+        }
+        together = std::thread::id{};
+    });
+}
+
 // Every write is already durable; nothing is pending that a fault could stop.
 void GuardedPreferences::Save() { Serving().Save(); }
 

@@ -15,8 +15,10 @@
 
 #include "platform/Preferences.h"
 
+#include <atomic>
 #include <chrono>
 #include <memory>
+#include <thread>
 
 namespace Tamarind::Platform {
 
@@ -40,6 +42,8 @@ public:
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
     void Save() override;
+    // The writes land together or are lost together, logged as one loss.
+    void WriteTogether(const std::function<void()>& writes) override;
     std::map<std::string, PrefValue> All() const override;
 
     // Writes lost so far (to a fault or to the store).
@@ -58,6 +62,10 @@ private:
     const FaultRegistry* faults;
     std::chrono::milliseconds hangFor;
     int lostWrites = 0;
+    // The thread inside WriteTogether, whose failures undo the whole set;
+    // other threads' writes are guarded one by one as ever.
+    std::atomic<std::thread::id> together{};
+    bool Together() const { return together.load() == std::this_thread::get_id(); }
 };
 
 } // namespace Tamarind::Platform

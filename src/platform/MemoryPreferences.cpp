@@ -35,6 +35,18 @@ public:
         values.clear();
     }
     void Save() override {}
+    // Nothing here outlives a kill; a failure puts back what was there.
+    void WriteTogether(const std::function<void()>& writes) override
+    {
+        auto before = All();
+        try {
+            writes();
+        } catch (...) {
+            std::lock_guard lock(mutex);
+            values = std::move(before);
+            throw;
+        }
+    }
     std::map<std::string, PrefValue> All() const override
     {
         std::lock_guard lock(mutex);

@@ -6,6 +6,8 @@ PreferencesError::PreferencesError(const std::string& path, const std::string& r
     : std::runtime_error("Preference store " + path + ": " + reason), path(path), damaged(damaged)
 {}
 
+void Preferences::WriteTogether(const std::function<void()>& writes) { writes(); }
+
 std::int32_t Preferences::GetInt(const std::string& key, std::int32_t fallback) const
 {
     auto v = Get(key);

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -37,6 +38,12 @@ public:
     virtual void DeleteKey(const std::string& key) = 0;
     virtual void DeleteAll() = 0;
     virtual void Save() = 0;
+    // Runs writes so that the Sets and Deletes they make on this store land
+    // as one: a kill part-way keeps none of them, and an exception out of
+    // writes undoes them before it goes on to the caller. A call made inside
+    // another joins the outer one. This default only runs writes, for
+    // stores that promise nothing across a crash.
+    virtual void WriteTogether(const std::function<void()>& writes);
 
     // Everything, for the driver's "prefs" and the admin panel.
     virtual std::map<std::string, PrefValue> All() const = 0;

@@ -28,7 +28,7 @@
 #include "meta/menu/MainView.h"
 #include "meta/menu/MenuActionUtility.h"
 #include "meta/menu/MenuView.h"
-#include "meta/rewards/RewardPopups.h"
+#include "meta/wheel/LuckyWheelPopupView.h"
 #include "platform/Services.h"
 
 #include <flatbuffers/flexbuffers.h>

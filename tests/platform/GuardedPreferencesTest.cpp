@@ -27,6 +27,7 @@ public:
     void DeleteKey(const std::string& key) override { inner->DeleteKey(key); }
     void DeleteAll() override { inner->DeleteAll(); }
     void Save() override {}
+    void WriteTogether(const std::function<void()>& writes) override { inner->WriteTogether(writes); }
     std::map<std::string, PrefValue> All() const override { return inner->All(); }
 
 private:
@@ -92,4 +93,27 @@ TEST(GuardedPreferencesTest, AStoreThatRefusesAWriteIsLoggedAndTheNextWriteTries
     EXPECT_EQ(guarded.LostWrites(), 1);
     guarded.SetInt("Level_EN", 5);
     EXPECT_EQ(store.GetInt("Level_EN"), 5);
+}
+
+TEST(GuardedPreferencesTest, ASetOfWritesThatMeetsARefusalIsLostWholeAndCountedOnce)
+{
+    RefusingStore store;
+    store.SetString("Gold", "100");
+    GuardedPreferences guarded(store, nullptr);
+    store.refusals = 1;
+    EXPECT_NO_THROW(guarded.WriteTogether([&] {
+        guarded.SetString("Gold", "150");
+        guarded.SetInt("Spins", 1); // refused
+    }));
+    EXPECT_EQ(store.GetString("Gold"), "100");
+    EXPECT_FALSE(store.HasKey("Spins"));
+    EXPECT_EQ(guarded.LostWrites(), 1);
+
+    // A fault refuses the set before any of it is written.
+    FaultRegistry faults;
+    GuardedPreferences faulty(store, &faults);
+    faults.Set(FaultService::Prefs, FaultMode::Fail);
+    faulty.WriteTogether([&] { faulty.SetString("Gold", "150"); });
+    EXPECT_EQ(store.GetString("Gold"), "100");
+    EXPECT_EQ(faulty.LostWrites(), 1);
 }

@@ -1,5 +1,6 @@
 // A write that has returned survives the process being killed at any moment,
-// and the store left behind opens cleanly.
+// the writes of one set are kept all or none, and the store left behind opens
+// cleanly.
 
 #include "platform/Preferences.h"
 
@@ -78,6 +79,50 @@ TEST(PreferencesDurability, EveryAcknowledgedWriteSurvivesAKill)
                 << "lost acknowledged write " << i << " of " << acked << " in trial " << trial;
         EXPECT_GE(std::stoi(store->GetString("last", "-1")), acked);
         if (trial % 2) EXPECT_EQ(store->GetInt("before"), 1);
+        store.reset();
+        fs::remove_all(dir);
+    }
+}
+
+constexpr int KeysPerSet = 40;
+
+// Each step writes one set of KeysPerSet keys together, each key holding the
+// step, so that a kill mostly lands inside a set.
+[[noreturn]] void SetWriter(const std::string& dir)
+{
+    try {
+        auto store = OpenPreferences(dir);
+        for (std::int32_t i = 0; i < MaxWritesPerChild; ++i)
+            store->WriteTogether([&] {
+                for (int k = 0; k < KeysPerSet; ++k) store->SetInt("set" + std::to_string(k), i);
+            });
+        _exit(0);
+    } catch (...) {
+        _exit(2);
+    }
+}
+
+TEST(PreferencesDurability, AKillKeepsEachSetOfWritesWholeOrNotAtAll)
+{
+    std::mt19937 random(std::random_device{}());
+    for (int trial = 0; trial < Trials; ++trial) {
+        auto dir =
+            fs::temp_directory_path() / ("tamarind-sets-" + std::to_string(getpid()) + "-" + std::to_string(trial));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) SetWriter(dir.string());
+        usleep(std::uniform_int_distribution(20000, 120000)(random));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended before the kill, status " << status;
+
+        auto store = OpenPreferences(dir.string());
+        auto first = store->GetInt("set0", -1);
+        for (int k = 1; k < KeysPerSet; ++k)
+            ASSERT_EQ(store->GetInt("set" + std::to_string(k), -1), first) << "key " << k << " in trial " << trial;
         store.reset();
         fs::remove_all(dir);
     }

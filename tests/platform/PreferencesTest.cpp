@@ -102,6 +102,34 @@ TEST_P(StoreContract, DeletesAndListsEverything)
     EXPECT_TRUE(store->All().empty());
 }
 
+TEST_P(StoreContract, WritesTogetherLandWholeOrAreUndoneWhole)
+{
+    store->SetInt("gold", 100);
+    store->SetInt("spins", 2);
+    store->WriteTogether([&] {
+        store->SetInt("gold", 150);
+        // A set inside a set joins it.
+        store->WriteTogether([&] { store->SetInt("spins", 3); });
+        store->DeleteKey("gone");
+    });
+    EXPECT_EQ(store->GetInt("gold"), 150);
+    EXPECT_EQ(store->GetInt("spins"), 3);
+
+    EXPECT_THROW(store->WriteTogether([&] {
+        store->SetInt("gold", 999);
+        store->DeleteKey("spins");
+        store->SetString("new", "x");
+        throw std::runtime_error("the caller gave up");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(store->GetInt("gold"), 150);
+    EXPECT_EQ(store->GetInt("spins"), 3);
+    EXPECT_FALSE(store->HasKey("new"));
+    // The store goes on after an undone set.
+    store->SetInt("gold", 160);
+    EXPECT_EQ(store->GetInt("gold"), 160);
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, StoreContract, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "File" : "Memory"; });
 

@@ -338,7 +338,7 @@ TEST(RewardsScenario, TheFirstBonusWordEverOpensThePopupAndTheButtonRisesAboveIt
     Gameplay::BonusWordsButton::SetInstance(nullptr);
 }
 
-TEST(RewardsScenario, AnOfferCoveredByTheWheelComesBackWhenTheWheelClosesByItsOwnButton)
+TEST(RewardsScenario, AnOfferCoveredByTheWheelComesBackWhenTheWheelCloses)
 {
     Harness game("covered-offer");
     ToMenu(game);
@@ -351,7 +351,7 @@ TEST(RewardsScenario, AnOfferCoveredByTheWheelComesBackWhenTheWheelClosesByItsOw
     EXPECT_EQ(Popups(game), json::array({"HundoRewardedPopupView", "LuckyWheelPopupView"}));
     EXPECT_NE(Text(game, "titleText"), offerTitle) << "the offer is covered by the wheel";
 
-    game.Tap("closeButton");
+    game.Tap("generalCloseButton");
     game.Wait(1.5);
     EXPECT_EQ(Popups(game), json::array({"HundoRewardedPopupView"}));
     EXPECT_EQ(Text(game, "titleText"), offerTitle) << "the offer shows again";

@@ -63,6 +63,14 @@ public:
         storageKey.ValueListeners.Disconnect(id);
     }
 
+    // Runs writes so that everything they store lands as one: a quit at any
+    // moment keeps all or none of it. Key listeners still hear each write as
+    // it is made.
+    static void WriteTogether(const std::function<void()>& writes)
+    {
+        LocalStorageManager::Store().WriteTogether(writes);
+    }
+
     static bool HasFlag(const GameFlag& storageKey);
     static void SetFlag(const GameFlag& storageKey, bool value);
 

@@ -13,7 +13,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/controls/Button.h"
 #include "meta/menu/HeaderView.h"
-#include "meta/rewards/RewardPopups.h"
+#include "meta/wheel/LuckyWheelPopupView.h"
 
 #ifndef TAMARIND_ADMIN_CODE
 #error "TAMARIND_ADMIN_CODE comes from the build settings"

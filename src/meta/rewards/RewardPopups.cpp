@@ -15,10 +15,6 @@ using namespace Engine;
 namespace {
 // The title at the top and the picture in the middle of the room below it.
 constexpr float TitleTop = 40;
-constexpr Vec2 OfferCardSize{900, 1000};
-constexpr Vec2 OfferPictureSize{360, 360};
-constexpr float OfferGap = (OfferCardSize.y - TitleTop - Ui::TitleHeight - OfferPictureSize.y) / 2;
-constexpr Ui::Column OfferStack{.gap = OfferGap, .top = TitleTop, .bottom = OfferGap};
 constexpr Vec2 MenuCardSize{900, 800};
 constexpr Vec2 MenuIconSize{240, 240};
 constexpr float MenuGap = (MenuCardSize.y - TitleTop - Ui::TitleHeight - MenuIconSize.y) / 2;
@@ -47,30 +43,7 @@ void MenuCard(Node& popup, TextNames title, const std::string& icon)
     Ui::Title(card, title);
     MenuCardIcon(card, popup, icon);
 }
-
-// A reward offer's card: the title, the offer's picture and a close button.
-void OfferCard(Node& popup, TextNames title, const std::string& picture)
-{
-    auto& card = Ui::Card(popup, OfferCardSize, OfferStack);
-    Ui::Title(card, title);
-    Ui::Icon(card, "picture", picture, OfferPictureSize);
-    CloseWith(Ui::CloseButton(card), popup);
-}
 } // namespace
-
-void LuckyWheelPopupView::Build(Node& content) { OfferCard(content, TextNames::SpinnerRibbonText, "UI/Icons/star"); }
-
-void LuckyWheelPopupView::OnViewClose()
-{
-    Button.Reset();
-    GamePopupView<LuckyWheelPopupView>::OnViewClose();
-}
-
-void HundoRewardedPopupView::Build(Node& content) { OfferCard(content, TextNames::FreeCoinText, Theme::GemIcon); }
-
-} // namespace Tamarind::UI
-
-namespace Tamarind::UI {
 
 void ProgressPopupView::Build(Node& content) { MenuCard(content, TextNames::ingame513, Theme::ProgressIcon); }
 

@@ -1,26 +1,12 @@
 #pragma once
-// The lucky wheel and the gems-for-video offer as they stand until their
-// own screens come: each shows its title and picture and closes with its
-// button or the back action. So do the menu's progress, sign-in, settings
-// and developers' popups until theirs come.
+// The menu's progress, sign-in, settings and developers' popups as they
+// stand until their own screens come: each shows its title and picture and
+// closes with its button or the back action.
 
 #include "core/localisation/TextNames.h"
 #include "core/navigation/GamePopupView.h"
 
 namespace Tamarind::UI {
-
-class LuckyWheelPopupView : public GamePopupView<LuckyWheelPopupView> {
-public:
-    // The control the wheel grows out of; set by whoever opens the wheel.
-    static inline Engine::Ref<Engine::Node> Button;
-    void Build(Engine::Node& content);
-    void OnViewClose() override;
-};
-
-class HundoRewardedPopupView : public GamePopupView<HundoRewardedPopupView> {
-public:
-    void Build(Engine::Node& content);
-};
 
 // The menu's popups, each a card with its title, its icon and a close button.
 class ProgressPopupView : public GamePopupView<ProgressPopupView> {

@@ -176,6 +176,29 @@ public:
     }
     // Each write already committed durably.
     void Save() override {}
+    // One transaction, the lock held throughout, so that another thread's
+    // write waits for it rather than joining it.
+    void WriteTogether(const std::function<void()>& writes) override
+    {
+        std::lock_guard lock(mutex);
+        if (together) {
+            writes();
+            return;
+        }
+        connection->Exec("BEGIN IMMEDIATE");
+        together = true;
+        try {
+            writes();
+            together = false;
+            connection->Exec("COMMIT");
+        } catch (...) {
+            together = false;
+            // A failed COMMIT may have ended the transaction already; the
+            // rollback's own result says nothing more.
+            sqlite3_exec(connection->Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    }
 
     std::map<std::string, PrefValue> All() const override
     {
@@ -286,7 +309,9 @@ private:
         throw PreferencesError(connection->path, connection->Explain(sqlite3_errmsg(connection->Handle())));
     }
 
-    mutable std::mutex mutex;
+    // Recursive: the writes of a WriteTogether run while it holds the lock.
+    mutable std::recursive_mutex mutex;
+    bool together = false;
     std::unique_ptr<Connection> connection;
     Statement select, exists, upsert, remove, removeAll, all;
 };
