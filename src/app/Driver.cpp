@@ -8,6 +8,7 @@
 #include "engine/Scene.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/ui/input/EventSystem.h"
+#include "gameplay/crossword/GameplayView.h"
 #include "platform/Analytics.h"
 #include "platform/FaultRegistry.h"
 #include "platform/Preferences.h"
@@ -225,14 +226,18 @@ std::string Driver::Handle(const std::string& line)
             auto* nav = app.Navigation();
             if (!nav) throw CommandError("navigation is not ready");
             if (!nav->IsRegistered(view)) throw CommandError("no view is registered as " + view);
+            auto gameMode = Bootstrap::GameMode;
             if (auto mode = cmd.find("mode"); mode != cmd.end()) {
                 if (!mode->is_string()) throw CommandError("\"mode\" must be a text");
                 auto m = mode->get<std::string>();
-                if (m == "SinglePlayer") Bootstrap::GameMode = GameMode::SinglePlayer;
-                else if (m == "MultiPlayer") Bootstrap::GameMode = GameMode::MultiPlayer;
-                else if (m == "MiniGame") Bootstrap::GameMode = GameMode::MiniGame;
+                if (m == "SinglePlayer") gameMode = GameMode::SinglePlayer;
+                else if (m == "MultiPlayer") gameMode = GameMode::MultiPlayer;
+                else if (m == "MiniGame") gameMode = GameMode::MiniGame;
                 else throw CommandError("mode is SinglePlayer, MultiPlayer or MiniGame");
             }
+            if (view == "GameplayView" && !Gameplay::GameplayView::Plays(gameMode))
+                throw CommandError("the crossword board does not play matches yet; nothing was opened");
+            Bootstrap::GameMode = gameMode;
             if (nav->IsPopupId(view)) nav->OpenPopupByName(view, nullptr, false);
             else nav->ToScreenByName(view);
             frame();

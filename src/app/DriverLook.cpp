@@ -8,7 +8,10 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/render/Visibility.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/input/EventSystem.h"
+#include "gameplay/crossword/LetterBox.h"
+#include "gameplay/crossword/WheelLetterView.h"
 #include "platform/Services.h"
 #include "platform/UrlOpener.h"
 #include "platform/desktop/AnalyticsJournal.h"
@@ -49,6 +52,14 @@ std::optional<json> NodeJson(Node& node, GameApp& app)
     if (auto* label = node.GetComponent<Label>(); label && label->IsActive()) {
         out["text"] = label->PlainText();
         if (label->IsClipped()) out["clipped"] = true;
+    }
+    // The crossword board's pieces say what they hold: a wheel letter its
+    // letter, a cell its grid position and, once revealed, its letter.
+    if (auto* letter = node.GetComponent<Gameplay::WheelLetterView>())
+        out["letter"] = EncodeUtf8(std::u32string(1, letter->Letter()));
+    if (auto* cell = node.GetComponent<Gameplay::LetterBox>()) {
+        out["cell"] = {cell->Position().X, cell->Position().Y};
+        if (cell->IsFound() && cell->Letter() != U' ') out["letter"] = EncodeUtf8(std::u32string(1, cell->Letter()));
     }
     if (app.Events().IsTappable(node)) out["tappable"] = true;
     json children = json::array();

@@ -36,7 +36,13 @@
 #include "gameplay/blocks/buttons/WordBlocksButtonsManager.h"
 #include "gameplay/blocks/grid/GameGridView.h"
 #include "gameplay/blocks/grid/GridLetterTile.h"
+#include "gameplay/crossword/CrosswordView.h"
 #include "gameplay/crossword/GameplayView.h"
+#include "gameplay/crossword/SinglePlayerBroker.h"
+#include "gameplay/crossword/SolutionManager.h"
+#include "gameplay/crossword/mini/MiniLevelService.h"
+#include "gameplay/crossword/reports/ReportInvalidWordPopupView.h"
+#include "gameplay/crossword/reports/ReportMissingWordPopupView.h"
 #include "meta/complete/LevelCompleteView.h"
 #include "meta/menu/HeaderView.h"
 #include "meta/menu/MainView.h"
@@ -177,6 +183,20 @@ void ConnectTutorials(Blocks::WordBlocksGameView& screen, Gameplay::GameplayTuto
     connect(hint2, buttons->hint2Button.Get());
 }
 
+// The crossword board's brokers and the services its parts share, wired to
+// the parts its screen built.
+void AddCrosswordServices(Node& services, Gameplay::GameplayView& screen)
+{
+    auto& singlePlayer = services.AddComponent<Gameplay::SinglePlayerBroker>();
+    singlePlayer.levelNameView = screen.levelNameText ? screen.levelNameText->GetNode().Weak() : Ref<Node>{};
+    singlePlayer.levelNameViewHidden = screen.levelNameHiddenPosition;
+    screen.singlePlayerBroker = singlePlayer.Weak<Gameplay::GameBroker>();
+    auto& solutions = services.AddComponent<Gameplay::SolutionManager>();
+    screen.solutionManager = solutions.Weak<Gameplay::SolutionManager>();
+    solutions.selectedWordView = screen.selectedWordView;
+    if (auto* grid = screen.crosswordView.Get()) solutions.bonusWordsButton = grid->bonusWordsButton;
+}
+
 } // namespace
 
 BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
@@ -201,6 +221,7 @@ BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
     services.AddComponent<BonusCacheService>();
     services.AddComponent<UI::LanguageChangeService>();
     services.AddComponent<AllWordsStorage>();
+    services.AddComponent<Gameplay::MiniLevelService>();
     services.AddComponent<Blocks::WordBlocksGameService>();
     services.AddComponent<Services::AppleTrackService>();
     AddScoreServices(services);
@@ -216,7 +237,9 @@ BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
     auto& mainScreen = Screen<UI::MainView>(screens, "MainView");
     auto& blocksScreen = Screen<Blocks::WordBlocksGameView>(screens, "WordBlocksGameView");
     blocksScreen.Build(blocksScreen.GetNode());
-    Screen<Gameplay::GameplayView>(screens, "GameplayView");
+    auto& crosswordScreen = Screen<Gameplay::GameplayView>(screens, "GameplayView");
+    crosswordScreen.Build(crosswordScreen.GetNode());
+    AddCrosswordServices(services, crosswordScreen);
     Screen<UI::RequireInternetConnectionView>(screens, "RequireInternetConnectionView");
 
     // The menu lies over every screen, under the header.
@@ -238,6 +261,8 @@ BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
     Popup<UI::AccountChooserView>(popups, "AccountChooserView");
     AddSignIn(services);
     Popup<UI::BonusWordsPopupView>(popups, "BonusWordsPopupView");
+    Popup<Gameplay::ReportMissingWordPopupView>(popups, "ReportMissingWordPopupView");
+    Popup<Gameplay::ReportInvalidWordPopupView>(popups, "ReportInvalidWordPopupView");
     Popup<UI::AskRatingView>(popups, "AskRatingView");
     Popup<UI::FeedbackView>(popups, "FeedbackView");
     ConnectTutorials(blocksScreen, Popup<Gameplay::GameplayTutorialView2>(popups, "GameplayTutorialView2"),

@@ -109,7 +109,7 @@ struct CloudService::State {
     json Dispatch(const std::shared_ptr<Session>& session, Request& request, const std::string& passwordKey);
     bool HashFirst(Item& item, const Request& request);
     void Write(const Caller& caller, const TreePath& path, json value);
-    void CheckQuota(const Caller& caller, const TreePath& path, const nlohmann::json& value);
+    void CheckQuota(const Caller& caller, const TreePath& path, const nlohmann::json& value, const PathRule& rule);
     json RunOperator(std::function<json()> work);
 };
 
@@ -264,13 +264,23 @@ void CloudService::State::Write(const Caller& caller, const TreePath& path, json
 {
     ResolveTimestamps(value, groupMillis);
     options.Rules.CheckWrite(caller, path, value, [&](const TreePath& at) { return store->Read(at); });
-    if (!caller.Operator && options.SubtreeQuotaBytes) CheckQuota(caller, path, value);
+    if (!caller.Operator) {
+        auto& rule = options.Rules.GrantingRule(caller, path);
+        CheckQuota(caller, path, value, rule);
+        // Counted last, so a write refused for any other reason costs nothing.
+        if (rule.Counted && !value.is_null()) rates->ChargeUser(Rate::NewRecord, caller.UserId);
+    }
     store->Write(path, value);
     listeners->Changed(path, Emitter());
 }
 
-void CloudService::State::CheckQuota(const Caller& caller, const TreePath& path, const json& value)
+void CloudService::State::CheckQuota(const Caller& caller, const TreePath& path, const json& value,
+                                     const PathRule& rule)
 {
+    // The rule's own bound where it has one below the service's.
+    auto quota = options.SubtreeQuotaBytes;
+    if (rule.MaxBytes && (!quota || rule.MaxBytes < quota)) quota = rule.MaxBytes;
+    if (!quota) return;
     auto node = options.Rules.GrantedNode(caller, path);
     auto skip = JoinTreePath(node).size();
     auto added = TreeRows::Bytes(value, JoinTreePath(path), skip);
@@ -282,12 +292,12 @@ void CloudService::State::CheckQuota(const Caller& caller, const TreePath& path,
         now = store->Bytes(node, skip);
         total = *now - store->Bytes(path, skip) + added;
     }
-    if (total <= options.SubtreeQuotaBytes) return;
+    if (total <= quota) return;
     if (!now) now = store->Bytes(node, skip);
     if (total <= *now) return;
     throw ServiceError(ErrorCode::TooLarge,
                        fmt::format("The write would make \"{}\" hold {} bytes, more than its quota of {}.",
-                                   JoinTreePath(node).substr(0, 200), total, options.SubtreeQuotaBytes));
+                                   JoinTreePath(node).substr(0, 200), total, quota));
 }
 
 json CloudService::State::Dispatch(const std::shared_ptr<Session>& session, Request& request,

@@ -21,6 +21,9 @@ struct GameplayHooks {
     // lands (the crossword puzzle's found bonus words). Empty: the count
     // stays as it was.
     std::function<int()> SolvedBonusWords;
+    // Sets or clears the menu's back lock (the wand's effect may not be left
+    // half way). Empty: back stays as it is.
+    std::function<void(bool locked)> SetBackLocked;
 
     // The one set the boards use.
     static GameplayHooks& Current();

@@ -127,5 +127,49 @@ TEST_P(LimitsTest, WrongPasswordsAreTriedAtABoundedRate)
     EXPECT_TRUE(raw->Next(10).value().value("ok", false)) << "allowance comes back with time";
 }
 
+// The game's own rules: a word report is small, and a player sends a few a day.
+class ReportLimitsTest : public CloudTest {
+protected:
+    void SetUp() override { cloud = std::make_unique<TestCloud>(GetParam(), PathRules::Default()); }
+};
+TAMARIND_BOTH_TRANSPORTS(ReportLimitsTest);
+
+std::string Report(std::size_t wordLength)
+{
+    return json({{"Language", "EN"},
+                 {"LevelHash", "0123456789abcdef"},
+                 {"Word", std::string(wordLength, 'A')},
+                 {"Type", "WordMissing"},
+                 {"LevelId", 12},
+                 {"UserId", "u"},
+                 {"Date", "2026-03-10T18:40:30+01:00"}})
+        .dump();
+}
+
+TEST_P(ReportLimitsTest, AReportHoldsAtMostOneKibibyteAndAUserSendsTwentyADay)
+{
+    auto player = Player(), other = Player();
+    auto& db = *player.Database;
+    // Measured as the quota measures: each leaf's path below the report and its value.
+    auto big = db.SetRawJson("reports/big", Report(1024));
+    EXPECT_EQ(ErrorOf(big), CloudErrorCode::TooLarge);
+    EXPECT_NE(big.ErrorMessage().find("1024"), std::string::npos) << big.ErrorMessage();
+    EXPECT_TRUE(cloud->Service().OperatorGet("reports/big").is_null());
+    ASSERT_TRUE(Wait(db.SetRawJson("reports/fits", Report(800))).IsCompleted()) << "a long word still fits";
+
+    // The refused one cost nothing: 19 more today, then none.
+    for (int i = 1; i < 20; ++i)
+        ASSERT_TRUE(Wait(db.SetRawJson("reports/r" + std::to_string(i), Report(8))).IsCompleted()) << i;
+    auto over = db.SetRawJson("reports/r20", Report(8));
+    EXPECT_EQ(ErrorOf(over), CloudErrorCode::TooMany);
+    EXPECT_NE(over.ErrorMessage().find("try again"), std::string::npos) << over.ErrorMessage();
+    EXPECT_TRUE(cloud->Service().OperatorGet("reports/r20").is_null());
+    EXPECT_TRUE(Wait(other.Database->SetRawJson("reports/o1", Report(8))).IsCompleted()) << "others have their own";
+
+    // The next day brings twenty more.
+    cloud->ServiceTimeOffsetMillis += 86'400'000;
+    EXPECT_TRUE(Wait(db.SetRawJson("reports/r20", Report(8))).IsCompleted());
+}
+
 } // namespace
 } // namespace Tamarind::Cloud::Testing

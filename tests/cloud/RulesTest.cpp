@@ -148,5 +148,41 @@ TEST_P(GameRulesTest, LevelsetsAndTheEndlessLevelsAreReadOnlyForPlayers)
     EXPECT_EQ(cloud->Service().OperatorGet("nextLevels/EN/7"), "A|B*null") << "a refused write changes nothing";
 }
 
+TEST_P(GameRulesTest, PlayersSendReportsAndNeverReadChangeOrRemoveOne)
+{
+    auto player = Player(), other = Player();
+    auto& db = *player.Database;
+    const std::string report = R"({"Language":"EN","Word":"TAMARIND","Type":"WordMissing"})";
+    ASSERT_TRUE(Wait(db.SetRawJson("reports/r1", report)).IsCompleted());
+    EXPECT_EQ(cloud->Service().OperatorGet("reports/r1/Word"), "TAMARIND");
+
+    struct Case {
+        const char* what;
+        Engine::Task<void> write;
+    };
+    for (auto* reader : {&db, other.Database.get()}) {
+        EXPECT_EQ(ErrorOf(reader->Get("reports/r1")), CloudErrorCode::PermissionDenied);
+        EXPECT_EQ(ErrorOf(reader->Get("reports")), CloudErrorCode::PermissionDenied);
+    }
+    Case refused[] = {
+        {"rewrite", db.SetRawJson("reports/r1", report)},
+        {"change a field", db.Set("reports/r1/Word", "OTHER")},
+        {"add a field", other.Database->Set("reports/r1/Extra", 1)},
+        {"remove", db.Remove("reports/r1")},
+        {"remove a field", db.Remove("reports/r1/Word")},
+        {"replace from above", db.Set("reports", {{"r1", 1}})},
+        {"remove from above", other.Database->Remove("reports")},
+    };
+    for (auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ErrorOf(c.write), CloudErrorCode::PermissionDenied);
+        EXPECT_EQ(ErrorText(c.write), Refusal);
+    }
+    EXPECT_EQ(cloud->Service().OperatorGet("reports/r1"), json::parse(report)) << "the report is as it was sent";
+    // Nobody signed in sends none.
+    auto stranger = cloud->Connect();
+    EXPECT_EQ(ErrorOf(stranger.Database->SetRawJson("reports/r2", report)), CloudErrorCode::PermissionDenied);
+}
+
 } // namespace
 } // namespace Tamarind::Cloud::Testing

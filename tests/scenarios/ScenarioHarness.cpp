@@ -109,6 +109,11 @@ void Harness::ToMenu(int level)
 {
     Do({{"do", "prefs"}, {"set", {{"GameMilestone__FirstLanguageSelected", 1}, {"Language", 7}, {"Level_EN", level}}}});
     Wait(3.0);
+    CloseMenuPopups();
+}
+
+void Harness::CloseMenuPopups()
+{
     if (Look()["popups"] == json::array({"DailyGiftPopupView"})) {
         Wait(1.0);
         Tap("claimButton");

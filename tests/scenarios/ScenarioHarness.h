@@ -46,6 +46,9 @@ public:
     // A returning English player at that level on the main menu, with
     // today's gift claimed and its gems landed.
     void ToMenu(int level);
+    // Claims today's gift when it shows and turns down whatever else the
+    // menu offers, until no popup is open.
+    void CloseMenuPopups();
     // Closes the level-start popups that wait for an answer; the first-word
     // tutorial plays on the board and stays.
     void CloseStartPopups();

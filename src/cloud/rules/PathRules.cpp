@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <cstdint>
 
 namespace Tamarind::Cloud {
 
@@ -13,6 +14,8 @@ using nlohmann::json;
 
 namespace {
 constexpr const char* OwnerSegment = "$uid";
+// A word report is a handful of short fields; anything near this is no report.
+constexpr std::size_t ReportMaxBytes = 1024;
 
 // Whether the pattern's first pattern.size() keys match path's.
 bool Matches(const PathRule& rule, const TreePath& path, const Caller& caller, Access access)
@@ -125,6 +128,8 @@ PathRules PathRules::Default()
         rules.push_back({{own, OwnerSegment}, Access::Owner, Access::Owner, false});
     for (auto published : {"config", "levelSetBlocks", "nextLevels", "questions"})
         rules.push_back({{published}, Access::Anyone, Access::Nobody, false});
+    // Players send word reports and never see, change or take back one.
+    rules.push_back({{"reports", "$id"}, Access::Nobody, Access::Player, true, ReportMaxBytes, true});
     return PathRules(std::move(rules));
 }
 
@@ -135,8 +140,11 @@ PathRules PathRules::FromJson(const json& list)
     for (auto& item : list) {
         if (!item.is_object() || !item.contains("path") || !item["path"].is_string())
             BadInput("A rule needs a \"path\".");
+        auto maxBytes = item.value("maxBytes", json(std::uint64_t{0}));
+        if (!maxBytes.is_number_unsigned()) BadInput("A rule's \"maxBytes\" is a count of bytes.");
         rules.push_back({ParsePattern(item["path"].get<std::string>()), ParseAccess(item.value("read", json())),
-                         ParseAccess(item.value("write", json())), item.value("createOnly", false)});
+                         ParseAccess(item.value("write", json())), item.value("createOnly", false),
+                         maxBytes.get<std::size_t>(), item.value("counted", false)});
     }
     return PathRules(std::move(rules));
 }
@@ -161,11 +169,17 @@ const PathRule* PathRules::WriteGrant(const Caller& caller, const TreePath& path
     return nullptr;
 }
 
-TreePath PathRules::GrantedNode(const Caller& caller, const TreePath& path) const
+const PathRule& PathRules::GrantingRule(const Caller& caller, const TreePath& path) const
 {
     auto* rule = WriteGrant(caller, path);
     if (!rule) Refuse();
-    return TreePath(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(rule->Pattern.size()));
+    return *rule;
+}
+
+TreePath PathRules::GrantedNode(const Caller& caller, const TreePath& path) const
+{
+    auto& rule = GrantingRule(caller, path);
+    return TreePath(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(rule.Pattern.size()));
 }
 
 void PathRules::CheckWrite(const Caller& caller, const TreePath& path, const json& value,

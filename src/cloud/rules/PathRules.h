@@ -14,6 +14,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,6 +28,12 @@ struct PathRule {
     Access Read = Access::Nobody;
     Access Write = Access::Nobody;
     bool CreateOnly = false;
+    // The most the granted node may hold (measured as the subtree quota is),
+    // below the service's quota; 0: only the service's.
+    std::size_t MaxBytes = 0;
+    // Each write it grants makes a new record that counts against the
+    // writer's daily allowance (Rate::NewRecord).
+    bool Counted = false;
 };
 
 // Who is asking: a signed-in user's id (empty: nobody signed in), or the operator.
@@ -43,8 +50,9 @@ public:
     // The game's rules: own records for their user only, published content
     // read-only, everything else refused.
     static PathRules Default();
-    // From JSON: [{"path": "...", "read": "owner", "write": "nobody", "createOnly": false}, ...];
-    // access is "nobody", "owner", "player" or "anyone". Throws ServiceError(InvalidArgument).
+    // From JSON: [{"path": "...", "read": "owner", "write": "nobody", "createOnly": false,
+    // "maxBytes": 0, "counted": false}, ...]; access is "nobody", "owner", "player" or
+    // "anyone". Throws ServiceError(InvalidArgument).
     static PathRules FromJson(const nlohmann::json& rules);
 
     bool MayRead(const Caller& caller, const TreePath& path) const;
@@ -57,6 +65,8 @@ public:
     // path, such as remoteProgress/<uid>): what a subtree quota is held on.
     // Throws the refusal when no rule grants it.
     TreePath GrantedNode(const Caller& caller, const TreePath& path) const;
+    // The rule that grants it, or the refusal.
+    const PathRule& GrantingRule(const Caller& caller, const TreePath& path) const;
 
 private:
     const PathRule* WriteGrant(const Caller& caller, const TreePath& path) const;

@@ -19,6 +19,7 @@ const char* What(Rate rate)
     case Rate::NewAccount: return "new accounts";
     case Rate::NewIdentity: return "new sign-in accounts";
     case Rate::FailedPassword: return "wrong passwords";
+    case Rate::NewRecord: return "new records";
     }
     return "requests";
 }
@@ -47,6 +48,7 @@ const RateLimit& RateLimiter::LimitOf(Rate rate, bool perAddress) const
     case Rate::NewAccount: return perAddress ? limits.NewAccountPerAddress : limits.NewAccountPerConnection;
     case Rate::NewIdentity: return perAddress ? limits.NewIdentityPerAddress : limits.NewIdentityPerConnection;
     case Rate::FailedPassword: return perAddress ? limits.FailedPasswordPerAddress : limits.FailedPasswordPerConnection;
+    case Rate::NewRecord: break; // counted a user and a day (ChargeUser)
     }
     return limits.NewAccountPerConnection;
 }
@@ -89,6 +91,24 @@ void RateLimiter::Charge(Rate rate)
     }
     for (auto* bucket : buckets)
         if (bucket) bucket->tokens -= 1;
+}
+
+void RateLimiter::ChargeUser(Rate rate, const std::string& userId)
+{
+    constexpr std::int64_t DayMillis = 86'400'000;
+    auto t = now();
+    auto day = t / DayMillis;
+    // Yesterday's counts are nothing to remember.
+    if (users.size() > PruneAddressesAt) std::erase_if(users, [day](auto& entry) { return entry.second.day != day; });
+    auto& count = users[{rate, userId}];
+    if (count.day != day) count = {day, 0};
+    if (count.count >= limits.NewRecordsPerUserPerDay) {
+        auto wait = ((day + 1) * DayMillis - t + 999) / 1000;
+        throw ServiceError(ErrorCode::TooMany,
+                           fmt::format("Too many {} from this user today ({} a day); try again in {} s.", What(rate),
+                                       limits.NewRecordsPerUserPerDay, wait));
+    }
+    ++count.count;
 }
 
 } // namespace Tamarind::Cloud

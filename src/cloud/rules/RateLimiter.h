@@ -3,7 +3,9 @@
 // per connection and per address (docs/cloud.md). Each kind has a bucket for
 // every connection and one for every address: a request takes one from both,
 // and a bucket refills at its rate up to its burst. A request that finds
-// either empty fails TooMany, saying when to try again.
+// either empty fails TooMany, saying when to try again. New records (word
+// reports) are counted a user and a day instead: so many each UTC day of
+// the service's clock, whichever connection they come from.
 //
 // The service points the limiter at the requester before each request, so
 // the code that handles it only names the kind:
@@ -19,7 +21,7 @@
 
 namespace Tamarind::Cloud {
 
-enum class Rate { NewAccount, NewIdentity, FailedPassword };
+enum class Rate { NewAccount, NewIdentity, FailedPassword, NewRecord };
 
 struct RateLimit {
     double Burst = 0;         // at once
@@ -30,6 +32,7 @@ struct RateLimits {
     RateLimit NewAccountPerConnection{5, 6}, NewAccountPerAddress{30, 60};
     RateLimit NewIdentityPerConnection{3, 2}, NewIdentityPerAddress{10, 10};
     RateLimit FailedPasswordPerConnection{5, 5}, FailedPasswordPerAddress{20, 20};
+    int NewRecordsPerUserPerDay = 20;
     // Addresses with no limit of their own (a proxy in front, a load test);
     // their connections are still limited one by one.
     std::set<std::string> TrustedAddresses;
@@ -50,6 +53,9 @@ public:
     bool Allows(Rate rate);
     // Takes one; throws ServiceError(TooMany) when the requester has none left.
     void Charge(Rate rate);
+    // Takes one of the user's today (Rate::NewRecord); throws
+    // ServiceError(TooMany) once the day's are used up.
+    void ChargeUser(Rate rate, const std::string& userId);
 
 private:
     struct Bucket {
@@ -66,6 +72,11 @@ private:
     std::string address;
     std::map<std::pair<Rate, std::uintptr_t>, Bucket> connections;
     std::map<std::pair<Rate, std::string>, Bucket> addresses;
+    struct DayCount {
+        std::int64_t day = 0; // days since 1970, UTC
+        int count = 0;
+    };
+    std::map<std::pair<Rate, std::string>, DayCount> users;
 };
 
 } // namespace Tamarind::Cloud

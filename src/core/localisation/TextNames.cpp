@@ -8,8 +8,8 @@
 namespace Tamarind {
 namespace {
 
-static_assert(TextNameCount == 870, "every text table holds 870 texts");
-static_assert(static_cast<int>(TextNames::appName4) == TextNameCount - 1);
+static_assert(TextNameCount == 871, "every text table holds 871 texts");
+static_assert(static_cast<int>(TextNames::reportNotSentMsg) == TextNameCount - 1);
 
 constexpr std::array<std::string_view, TextNameCount> Names = {
     "PlayText",
@@ -97,7 +97,7 @@ constexpr std::array<std::string_view, TextNameCount> Names = {
     "ConfirmText",
     "LevelText",
     "Unused84",
-    "Unused85",
+    "miniGameNoWords",
     "WallpaperText5",
     "WallpaperText8",
     "WallpaperText11",
@@ -882,6 +882,7 @@ constexpr std::array<std::string_view, TextNameCount> Names = {
     "PasswordTooShortText",
     "appName3",
     "appName4",
+    "reportNotSentMsg",
 };
 
 struct Entry {
@@ -1180,7 +1181,6 @@ constexpr std::array<Entry, TextNameCount> ByName = {
     Entry{"Unused640", TextNames::Unused640},
     Entry{"Unused71", TextNames::Unused71},
     Entry{"Unused84", TextNames::Unused84},
-    Entry{"Unused85", TextNames::Unused85},
     Entry{"UpdateGameText", TextNames::UpdateGameText},
     Entry{"Utah", TextNames::Utah},
     Entry{"Uzbekistan", TextNames::Uzbekistan},
@@ -1626,6 +1626,7 @@ constexpr std::array<Entry, TextNameCount> ByName = {
     Entry{"lhminileveltext6", TextNames::lhminileveltext6},
     Entry{"limit2", TextNames::limit2},
     Entry{"limit4", TextNames::limit4},
+    Entry{"miniGameNoWords", TextNames::miniGameNoWords},
     Entry{"multiplayerpopup1", TextNames::multiplayerpopup1},
     Entry{"multiplayerpopup2", TextNames::multiplayerpopup2},
     Entry{"multiplayerpopup3", TextNames::multiplayerpopup3},
@@ -1701,6 +1702,7 @@ constexpr std::array<Entry, TextNameCount> ByName = {
     Entry{"payGemsAmountText", TextNames::payGemsAmountText},
     Entry{"quizReward", TextNames::quizReward},
     Entry{"reportAlreadyExists", TextNames::reportAlreadyExists},
+    Entry{"reportNotSentMsg", TextNames::reportNotSentMsg},
     Entry{"reportWordUnselectedMsg", TextNames::reportWordUnselectedMsg},
     Entry{"reportwordopt1", TextNames::reportwordopt1},
     Entry{"reportwordopt1subtext", TextNames::reportwordopt1subtext},

@@ -97,7 +97,7 @@ enum class TextNames : std::int32_t {
     ConfirmText = 82,
     LevelText = 83,
     Unused84 = 84,  // slot kept for the table layout; never shown
-    Unused85 = 85,  // slot kept for the table layout; never shown
+    miniGameNoWords = 85,
     WallpaperText5 = 86,
     WallpaperText8 = 87,
     WallpaperText11 = 88,
@@ -882,9 +882,10 @@ enum class TextNames : std::int32_t {
     PasswordTooShortText = 867,
     appName3 = 868,
     appName4 = 869,
+    reportNotSentMsg = 870,
 };
 
-inline constexpr int TextNameCount = 870;
+inline constexpr int TextNameCount = 871;
 
 // The member spelled exactly `name`, if there is one.
 std::optional<TextNames> ParseTextName(std::string_view name);

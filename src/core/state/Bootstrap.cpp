@@ -11,6 +11,8 @@ void Bootstrap::ResetRun()
     IsGameplayLocked = false;
     GameMode = ::Tamarind::GameMode::SinglePlayer;
     CurrentBroker = nullptr;
+    Puzzle = nullptr;
+    ColorMap = nullptr;
     IsLevelFinished = false;
     CurrentLevel = 0;
     CurrentLanguage = ::Tamarind::Language::AZ;

@@ -11,8 +11,10 @@
 
 namespace Tamarind {
 
-class GameBroker;        // the crossword board's controller
-class CrosswordPuzzle;   // the puzzle in play
+namespace Gameplay {
+class GameBroker; // the crossword board's controller
+}
+class CrosswordPuzzle;  // the puzzle in play
 class GameplayColorMap; // colours of the location in play
 
 class Bootstrap : public TamSingleton<Bootstrap> {
@@ -21,7 +23,12 @@ public:
 
     static inline bool IsGameplayLocked = false;
     static inline ::Tamarind::GameMode GameMode = ::Tamarind::GameMode::SinglePlayer;
-    static inline GameBroker* CurrentBroker = nullptr;
+    // The crossword game in play, set by its screen when it opens a mode and
+    // cleared when it closes: its broker, that broker's puzzle and the colours
+    // of its level's location (each null while none is known).
+    static inline Gameplay::GameBroker* CurrentBroker = nullptr;
+    static inline CrosswordPuzzle* Puzzle = nullptr;
+    static inline const GameplayColorMap* ColorMap = nullptr;
     static inline bool IsLevelFinished = false;
     static inline int CurrentLevel = 0;
     static inline ::Tamarind::Language CurrentLanguage = ::Tamarind::Language::AZ;

@@ -86,6 +86,8 @@ inline constexpr const char* RoundButtonSprite = "UI/Sprites/RoundButton"; // a 
 // picture (15 units of shadow room on each side). The slot is a flat face.
 inline constexpr const char* LetterTileSprite = "UI/Sprites/LetterTile";
 inline constexpr const char* LetterSlotSprite = "UI/Sprites/LetterSlot";
+// The thin rim of a slot, drawn over the well of a crossword cell.
+inline constexpr const char* LetterSlotEdgeSprite = "UI/Sprites/LetterSlotEdge";
 inline constexpr float LetterTileFace = 144;
 inline constexpr float LetterTilePicture = 174;
 inline constexpr const char* SliderTrackSprite = "UI/Sprites/SliderTrack";
@@ -99,6 +101,9 @@ inline constexpr const char* LuckyWheelIcon = "UI/Icons/lucky-wheel";
 inline constexpr const char* ShuffleIcon = "UI/Icons/shuffle";
 inline constexpr const char* HintIcon = "UI/Icons/hint";
 inline constexpr const char* TileHintIcon = "UI/Icons/tile-hint";
+inline constexpr const char* TargetedHintIcon = "UI/Icons/targeted-hint";
+inline constexpr const char* WandIcon = "UI/Icons/wand";
+inline constexpr const char* ReportIcon = "UI/Icons/flag";
 inline constexpr const char* JarIcon = "UI/Icons/jar";
 inline constexpr const char* GiftIcon = "UI/Icons/gift";
 inline constexpr const char* SettingsIcon = "UI/Icons/settings";

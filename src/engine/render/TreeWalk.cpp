@@ -4,6 +4,7 @@
 #include "engine/Scene.h"
 #include "engine/render/Visibility.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/SortingScope.h"
 
 #include <algorithm>
 
@@ -23,9 +24,18 @@ public:
         layers.push_back(std::make_unique<Layer>(Layer{0, 0, Fresh()}));
     }
 
-    void Walk(Node& node, float alpha, std::optional<PixelRect> clip, Layer* layer)
+    void Walk(Node& node, float alpha, std::optional<PixelRect> clip, Layer* layer, bool scopeRoot = false)
     {
         if (!node.ActiveInHierarchy()) return;
+        if (auto* scope = node.GetComponent<SortingScope>(); !scopeRoot && scope && scope->IsEnabled()) {
+            // The subtree's layers sort among themselves and land here, in tree order.
+            Walker inner(prototype);
+            inner.Walk(node, alpha, clip, inner.Base(), true);
+            DrawList drawn = Fresh();
+            inner.Finish(drawn);
+            layer->list.Append(std::move(drawn));
+            return;
+        }
         auto scale = node.Rect().LocalScale();
         if (scale.x == 0 || scale.y == 0) return;
         for (auto* group : node.GetComponents<CanvasGroup>()) {

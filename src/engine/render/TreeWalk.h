@@ -7,7 +7,8 @@
 // - canvas group alphas multiply down the tree (unless a group ignores its parents);
 // - a Canvas with override sorting draws its subtree in a layer of its own,
 //   layers in order of sortingOrder (the scene itself is layer 0; equal orders
-//   keep tree order);
+//   keep tree order); below a SortingScope those layers sort among
+//   themselves and draw at the scope's place in the tree;
 // - a RectMask clips its children to its rectangle; nested masks intersect.
 
 #include "engine/render/DrawList.h"

@@ -18,6 +18,7 @@
 #include "engine/Node.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Label.h"
+#include "gameplay/LevelBackground.h"
 #include "gameplay/blocks/BlocksBoardView.h"
 #include "gameplay/blocks/WordBlocksGameService.h"
 #include "gameplay/blocks/buttons/WordBlocksButtonsManager.h"
@@ -108,22 +109,10 @@ Routine WordBlocksGameView::ConfigureSinglePlayerGame()
 
 Routine WordBlocksGameView::AdjustBackground()
 {
-    auto image = AppBackground::GetForSinglePlayerLevel(0);
-    if (image.ImageTexture.empty() && image.Location && BackgroundImageService::Exists()) {
-        auto* nav = Navigation();
-        if (nav) nav->ShowProgressBar();
-        auto* service = BackgroundImageService::Instance();
-        auto download = service->DownloadForce(LSh::CurrentLevel(), *image.Location);
-        co_await WaitForTask(download, ForcedDownloadSeconds);
-        service->DownloadBefore();
-        co_await Seconds{CatchUpWait};
-        image = AppBackground::GetForSinglePlayerLevel(0);
-        if (nav) nav->HideProgressBar();
-    }
-    if (auto* background = BackgroundView::Find())
-        co_await background->AdjustForGameplay(image.ImageTexture, Instant, PictureFadeSeconds);
+    co_await Gameplay::AdjustLevelBackground(this, AppBackground::GetForSinglePlayerLevel(0),
+                                             [] { return AppBackground::GetForSinglePlayerLevel(0); }, Instant,
+                                             {ForcedDownloadSeconds, CatchUpWait, PictureFadeSeconds});
     Instant = false;
-    Play(Audio::LevelStart);
 }
 
 void WordBlocksGameView::OnBackClick()

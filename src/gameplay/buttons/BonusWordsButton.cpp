@@ -4,14 +4,56 @@
 #include "core/economy/BonusCacheService.h"
 #include "core/navigation/UINavigation.h"
 #include "core/storage/LS.h"
+#include "core/ui/Theme.h"
 #include "engine/Log.h"
+#include "engine/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "gameplay/GameplayHooks.h"
+#include "gameplay/buttons/ActionButtonLook.h"
 
 namespace Tamarind::Gameplay {
 
 using namespace Engine;
+
+namespace {
+constexpr float JarFillInset = 14; // the gold stays inside the face's rim
+} // namespace
+
+BonusWordsButton& BonusWordsButton::Create(Node& parent, float size)
+{
+    namespace Look = ActionButtonLook;
+    auto& node = Look::RoundButton(parent, "bonusButton", Theme::JarIcon, size);
+    // The gold rises inside the face, under the jar.
+    auto& fill = Look::Disc(node, "progressImage", Theme::JarFill);
+    fill.GetNode().Rect().Stretch(JarFillInset);
+    fill.SetType(ImageType::Filled);
+    fill.SetFillMethod(FillMethod::Vertical);
+    fill.SetFillOrigin(0);
+    fill.SetFillAmount(0);
+    fill.SetRaycastTarget(false);
+    fill.GetNode().SetSiblingIndex(2);
+
+    auto& badgeNode = node.AddChild("amountIndicatior");
+    const float s = Look::CountBadgeSize;
+    badgeNode.Rect().Place({1, 1}, {s, s}, {-s * 0.35f, -s * 0.35f});
+    auto& disc = badgeNode.AddComponent<Image>();
+    disc.SetSprite(Theme::CircleSprite);
+    disc.SetColor(Theme::StockTag);
+    disc.SetRaycastTarget(false);
+    auto& group = badgeNode.AddComponent<CanvasGroup>();
+    group.SetAlpha(0);
+    auto& text = Look::TagLabel(badgeNode, "text", {s, s}, {});
+    auto& badge = badgeNode.AddComponent<AmountIndicatorView>();
+    badge.canvasGroup = group.Weak<CanvasGroup>();
+    badge.text = text.Weak<Label>();
+
+    auto& button = node.AddComponent<BonusWordsButton>();
+    button.amountIndicatior = badge.Weak<AmountIndicatorView>();
+    button.amounIndicatorView = badge.Weak<AmountIndicatorView>();
+    button.progressImage = fill.Weak<Image>();
+    return button;
+}
 
 float BonusWordsButton::CacheFill()
 {

@@ -33,6 +33,10 @@ public:
     // button with a new bonus word; the board sets it.
     static inline Engine::Ref<Engine::Label> SelectedWordLabel;
 
+    // The jar: a round button of that diameter (placed by the caller) whose
+    // gold rises inside its face, with the count badge on its shoulder.
+    static BonusWordsButton& Create(Engine::Node& parent, float size);
+
     void Act() override;
     void SetNumberOfBonusWords(int value);
     void BonusWordFound(bool isSecret);

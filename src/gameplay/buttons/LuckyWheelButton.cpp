@@ -2,10 +2,18 @@
 
 #include "core/economy/FreeGoldConfig.h"
 #include "core/navigation/UINavigation.h"
+#include "core/ui/Theme.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "gameplay/buttons/ActionButtonLook.h"
 
 namespace Tamarind::Gameplay {
+
+LuckyWheelButton& LuckyWheelButton::Create(Engine::Node& parent, float size)
+{
+    auto& node = ActionButtonLook::RoundButton(parent, "luckyWheelButton", Theme::LuckyWheelIcon, size);
+    return node.AddComponent<LuckyWheelButton>();
+}
 
 void LuckyWheelButton::SetEnabled(bool enabled)
 {

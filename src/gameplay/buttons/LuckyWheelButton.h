@@ -19,6 +19,9 @@ public:
     // to the wheel).
     static inline Engine::Signal<Engine::Node&> WheelOpening;
 
+    // A round button of that diameter, placed by the caller.
+    static LuckyWheelButton& Create(Engine::Node& parent, float size);
+
     void SetEnabled(bool enabled) override;
     void Act() override;
 };

@@ -23,7 +23,10 @@ inline constexpr float WheelCenterLargeY = 680;
 // The wheel disc's diameter at scale 1.
 inline constexpr float WheelDiameter = 760;
 
-// The side buttons' shown x (targetPosition), their size and their heights.
+// The side buttons' shown x, their size and their heights. A side button
+// shows again on the side it stands on, but the drawer brings the bonus-words
+// button in on the left (x = -SideButtonX) and the wand on the right, so
+// those two belong there, and the lucky wheel on the side opposite the jar.
 inline constexpr float SideButtonX = 470;
 inline constexpr float SideButtonSize = 160;
 inline constexpr float UpperButtonY = 1010;

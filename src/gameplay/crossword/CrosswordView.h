@@ -6,18 +6,39 @@
 // when a secret word is found across it.
 
 #include "content/crossword/Cell.h"
+#include "engine/Ref.h"
 #include "gameplay/crossword/GameplayObject.h"
 
+#include <functional>
 #include <vector>
+
+namespace Tamarind::Engine {
+class GridLayoutGroup;
+class Node;
+} // namespace Tamarind::Engine
 
 namespace Tamarind::Gameplay {
 
+class BonusWordsButton;
 class LetterBox;
 
 class CrosswordView : public GameplayObject<CrosswordView> {
 public:
     static constexpr float GridMargin = 20;
     static constexpr float MaxLetterSize = 240;
+
+    // The grid with its two markers from CrosswordLayout, its two cell
+    // templates, and the cell manager beside it.
+    static CrosswordView& Create(Engine::Node& parent);
+
+    // Scene settings.
+    Engine::Ref<Engine::GridLayoutGroup> gridLayout;
+    std::function<LetterBox&(Engine::Node& parent)> letterTemplate;
+    std::function<LetterBox&(Engine::Node& parent)> emptyLetterTemplate;
+    Engine::Ref<Engine::Node> topAnchor;
+    Engine::Ref<Engine::Node> bottomAnchor;
+    // Found by its singleton when not set.
+    Engine::Ref<BonusWordsButton> bonusWordsButton;
 
     void Initialize(GameBroker& broker) override;
 
@@ -31,8 +52,11 @@ public:
 
     const std::vector<LetterBox*>& LetterBoxes() const { return letterBoxes; }
     float LetterSize() const { return letterSize; }
+    float Height() const { return height; }
 
 private:
+    LetterBox& MakeCell(bool empty);
+
     std::vector<LetterBox*> letterBoxes;
     float letterSize = 0;
     float height = 0;

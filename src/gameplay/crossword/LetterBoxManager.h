@@ -30,8 +30,13 @@ public:
     void SolveSecretLetterByRival(CrosswordPuzzle& puzzle, const std::string& word, char32_t c, Cell position,
                                   int index);
     void SetPuzzle(CrosswordPuzzle* value, GameBroker* gameBroker);
+    CrosswordPuzzle* Puzzle() const { return puzzle; }
 
 private:
+    // The puzzle's side of a hint: the cell solved, the progress stored
+    // (single-player only) and the end of the game checked.
+    void SolveAndSave(LetterBox& cell);
+
     CrosswordPuzzle* puzzle = nullptr;
     Engine::Ref<GameBroker> gameBroker;
 };

@@ -5,7 +5,9 @@
 // outcome animation returns the label to idle; a new word set while one
 // plays cuts it short.
 
+#include "core/localisation/TextNames.h"
 #include "engine/Math.h"
+#include "engine/tween/Tween.h"
 #include "gameplay/crossword/GameplayObject.h"
 
 #include <string>
@@ -14,13 +16,32 @@ namespace Tamarind::Engine {
 class CanvasGroup;
 class Image;
 class Label;
-class Tween;
 } // namespace Tamarind::Engine
 
 namespace Tamarind::Gameplay {
 
 class SelectedWordView : public GameplayObject<SelectedWordView> {
 public:
+    // The look, in canvas units: a pill around white letters.
+    static constexpr float PillHeight = 132;
+    static constexpr float PillPadding = 48;
+    static constexpr float LetterSize = 76;
+    static constexpr float BoxWidth = 1000;
+    // The outcome animations, in seconds.
+    static constexpr float FoundGrowScale = 1.1f;
+    static constexpr float FoundGrowSeconds = 0.2f;
+    static constexpr float FoundShrinkSeconds = 0.3f;
+    static constexpr float NotFoundSeconds = 0.5f;
+    static constexpr float ShakeStrength = 25;
+    static constexpr int ShakeVibrato = 12;
+    static constexpr float PraiseDelay = 0.1f;
+    // A found word is praised now and then: a roll of 0 to 99 below this.
+    static constexpr int PraiseChance = 15;
+
+    // The label on its marker above the wheel, idle; the praise banners go
+    // under parent.
+    static SelectedWordView& Create(Engine::Node& parent);
+
     void OnCreated() override;
     void Initialize(GameBroker& broker) override;
 
@@ -30,8 +51,8 @@ public:
     void SecretWordFound();
     void WordNotFound(bool anim);
     void Dismiss();
-    // World position of the top-right corner of the charIdx-th character;
-    // the label's own position when there is none.
+    // World position (world units, the camera's) of the top-right corner of
+    // the charIdx-th character; the label's own position when there is none.
     Engine::Vec2 GetLetterPos(int charIdx) const;
 
     bool IsActive() const { return isActive; }
@@ -42,8 +63,19 @@ public:
     Engine::Ref<Engine::CanvasGroup> canvasGroup;
     Engine::Ref<Engine::Image> backgroundImage;
     Engine::Ref<Engine::Label> text;
+    // Where the praise banners are created: the gameplay screen.
+    Engine::Ref<Engine::Node> hypeMessageParent;
+
+    // Whether a found word of wordLetters letters earns a praise banner,
+    // given a roll from 0 to 99.
+    static bool Praises(int roll, int wordLetters, int seedLetters, bool wordLeft);
 
 private:
+    // The label is cleared, then the banner shows (the praise rule for a
+    // level word, always for a secret one).
+    void Found(bool secret);
+    Routine ShowHype(TextNames key);
+    Engine::Tween Shake();
     // Back to idle: no text, no background, no animation, full size.
     void Clear();
     void KillAnimations();

@@ -3,6 +3,7 @@
 #include "core/navigation/UINavigation.h"
 #include "core/state/Bootstrap.h"
 #include "engine/Node.h"
+#include "meta/complete/MiniGameCompleteView.h"
 #include "meta/complete/SinglePlayerCompleteView.h"
 
 namespace Tamarind::UI {
@@ -10,12 +11,21 @@ namespace Tamarind::UI {
 void LevelCompleteView::Build(Engine::Node& content)
 {
     singlePlayerCompleteView = SinglePlayerCompleteView::Create(content).Weak<SinglePlayerCompleteView>();
+    minigameCompletedView = MiniGameCompleteView::Create(content).Weak<MiniGameCompleteView>();
+    miniGamePanel = PanelRequested.ConnectScoped([self = Weak<LevelCompleteView>()](GameMode mode) {
+        auto* popup = self.Get();
+        auto* panel = popup ? popup->minigameCompletedView.Get() : nullptr;
+        if (mode != GameMode::MiniGame || !panel) return;
+        popup->current = panel;
+        panel->Animate();
+    });
 }
 
 void LevelCompleteView::OnCreated()
 {
     completeViews.clear();
     if (auto* panel = singlePlayerCompleteView.Get()) completeViews.push_back(panel);
+    if (auto* panel = minigameCompletedView.Get()) completeViews.push_back(panel);
     PopupView<LevelCompleteView>::OnCreated();
 }
 

@@ -1,6 +1,7 @@
 #include "meta/complete/SinglePlayerCompleteView.h"
 
 #include "content/blocks/BlocksLevelData.h"
+#include "content/crossword/CrosswordPuzzle.h"
 #include "core/audio/AudioService.h"
 #include "core/common/Common.h"
 #include "core/errors/DescriptiveError.h"
@@ -119,11 +120,17 @@ void SinglePlayerCompleteView::ShutDown()
 Routine SinglePlayerCompleteView::Sequence()
 {
     int letters = 0;
-    if (auto* service = Blocks::WordBlocksGameService::Find(); service && service->ActiveLevelData()) {
+    // The crossword board's cells went into brilliance as it was removed;
+    // the blocks board's word list goes now.
+    const bool crossword = Bootstrap::CurrentBroker && Bootstrap::Puzzle;
+    if (crossword) {
+        letters = Bootstrap::Puzzle->PositionCount();
+        if (auto* manager = brillianceManager.Get()) manager->GetNode().SetActive(true);
+    } else if (auto* service = Blocks::WordBlocksGameService::Find(); service && service->ActiveLevelData()) {
         auto level = *service->ActiveLevelData();
         letters = level.NumLettersInLevel();
     }
-    if (auto* words = WordList()) {
+    if (auto* words = crossword ? nullptr : WordList()) {
         const auto tiles = words->AllTiles();
         for (std::size_t i = 0; i < tiles.size(); ++i) {
             if (!tiles[i]) continue;

@@ -18,6 +18,8 @@
 #include "engine/ui/layout/GridLayoutGroup.h"
 #include "gameplay/blocks/WordBlocksGameService.h"
 #include "gameplay/buttons/BonusWordsButton.h"
+#include "gameplay/crossword/reports/ReportData.h"
+#include "gameplay/crossword/reports/ReportMissingWordPopupView.h"
 #include "meta/rewards/BonusWord.h"
 #include "meta/rewards/GemRewardPopupView.h"
 #include "online/ads/AdsService.h"
@@ -125,6 +127,13 @@ void BonusWordsPopupView::Build(Node& content)
     auto& buffer = card.AddChild("notFullBuffer");
     buffer.Rect().Place({0.5f, 0.5f}, {CardSize.x, CollectSize.y});
     notFullBuffer = buffer.Weak();
+
+    // The report flag in the corner across from the close button.
+    float s = Theme::CloseButtonSize;
+    auto& report = Ui::RoundIconButton(card, "reportPopupButton", Theme::ReportIcon, s, {}, Theme::Navy);
+    report.GetNode().Rect().Place({0, 1}, {s, s}, {s * 0.6f, -s * 0.6f});
+    Ui::OutsideLayout(report.GetNode());
+    reportButton = report.Weak<Button>();
 }
 
 void BonusWordsPopupView::OnOpenStart()
@@ -140,6 +149,10 @@ void BonusWordsPopupView::OnOpenStart()
     if (auto* ads = Services::AdsService::Find()) ads->LoadRewardedAd();
     if (auto* b = collectButton.Get()) collectConnection = b->OnClick.ConnectScoped([this] { Collect(); });
     if (auto* b = collectX2Button.Get()) collectX2Connection = b->OnClick.ConnectScoped([this] { CollectX2(); });
+    if (auto* b = reportButton.Get()) {
+        b->GetNode().SetActive(Bootstrap::Puzzle != nullptr);
+        reportConnection = b->OnClick.ConnectScoped([this] { ReportPopup(); });
+    }
 }
 
 void BonusWordsPopupView::DrawCache()
@@ -176,6 +189,7 @@ void BonusWordsPopupView::OnCloseEnd()
     ClearRows();
     collectConnection = {};
     collectX2Connection = {};
+    reportConnection = {};
     if (auto* jar = BonusWordsButton::Find()) jar->Lower();
 }
 
@@ -219,6 +233,20 @@ void BonusWordsPopupView::CollectX2()
             view->Collected(c->Collect(BonusCache::DoubleCollection));
         },
         AdsPlacement::PiggyBankRewarded, true);
+}
+
+void BonusWordsPopupView::ReportPopup()
+{
+    auto* puzzle = Bootstrap::Puzzle;
+    if (!puzzle || Closed()) return;
+    using Gameplay::ReportData;
+    auto words = puzzle->SolvedWords();
+    ReportData::SolvedWords = {puzzle->SolvedBonusWords.begin(), puzzle->SolvedBonusWords.end()};
+    ReportData::SolvedWords.insert(words.begin(), words.end());
+    ReportData::Puzzle = *puzzle;
+    ReportData::LevelEnd = false;
+    ReportData::ReportType = Gameplay::ReportType::WordMissing;
+    if (auto* nav = Navigation()) nav->OpenPopupByName(Gameplay::ReportMissingWordPopupView::ViewId, nullptr, false);
 }
 
 void BonusWordsPopupView::Collected(int paid)

@@ -45,6 +45,8 @@ public:
     std::function<BonusWord&(Engine::Node& parent)> bonusWordTemplate;
     Engine::Ref<Engine::Node> bonusWordsLayout;
     Engine::Ref<ProgressAnimator> progressAnimator;
+    // The way into the word reports (on the crossword board only).
+    Engine::Ref<Engine::Button> reportButton;
 
     void Build(Engine::Node& content);
     void OnOpenStart() override;
@@ -54,6 +56,9 @@ public:
 
     void Collect();
     void CollectX2();
+    // Opens the missing-word report of the crossword level in play; nothing
+    // without one.
+    void ReportPopup();
     // Rows now in the list.
     int RowCount() const;
 
@@ -65,6 +70,7 @@ private:
 
     Engine::ScopedConnection collectConnection;
     Engine::ScopedConnection collectX2Connection;
+    Engine::ScopedConnection reportConnection;
     bool waitingForVideo = false;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/render/Visibility.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SortingScope.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,20 @@ TEST_F(TreeWalkTest, OverrideSortingDrawsByOrder)
     alsoTen.AddComponent<Canvas>().SetSorting(true, 10);
     Box(scene.Root(), "notOverriding").AddComponent<Canvas>().SetSorting(false, 99);
     EXPECT_EQ(Order(Walk()), (Names{"below", "plain", "notOverriding", "popup", "popupChild", "alsoTen"}));
+}
+
+TEST_F(TreeWalkTest, SortedLayersInsideAScopeSortAmongThemselvesAtTheScopesPlace)
+{
+    auto& board = Box(scene.Root(), "board");
+    board.AddComponent<SortingScope>();
+    Box(board, "upper").AddComponent<Canvas>().SetSorting(true, 82);
+    Box(board, "lower").AddComponent<Canvas>().SetSorting(true, 81);
+    Box(board, "flying").AddComponent<Canvas>().SetSorting(true, 50);
+    Box(board, "plainCell");
+    Box(scene.Root(), "popupAbove");
+    Box(scene.Root(), "sortedElsewhere").AddComponent<Canvas>().SetSorting(true, 1);
+    EXPECT_EQ(Order(Walk()),
+              (Names{"board", "plainCell", "flying", "lower", "upper", "popupAbove", "sortedElsewhere"}));
 }
 
 TEST_F(TreeWalkTest, MasksClipToTheirIntersection)

@@ -20,6 +20,8 @@ ROUNDED_RECT_RADII = (16, 24, 32, 48, 64)
 SHADOW_RADIUS = 32
 SHADOW_SIGMA = 16
 CIRCLE_SIZE = 256
+RING_SIZE = 1024  # drawn at about 1:1 as the mini game's timer ring
+RING_WIDTH = 40
 BUTTON_SIZE = 192
 BUTTON_RADIUS = 64
 BUTTON_RIM = 10  # the darker lip under a button's face
@@ -33,6 +35,7 @@ TILE_SHADOW_SIGMA = 5
 TILE_SHADOW_DROP = 6
 TILE_SHADOW_ALPHA = 0.45
 TILE_SHADOW_SHADE = 0.25
+TILE_EDGE = 5  # the rim of a crossword cell's well
 BACKGROUND_SIZE = (1080, 1920)
 BACKGROUND_QUALITY = 92
 
@@ -72,6 +75,14 @@ def circle(ctx):
     save(ctx, "Circle", CIRCLE_SIZE, CIRCLE_SIZE, raster.to_rgba(raster.circle(CIRCLE_SIZE, CIRCLE_SIZE, r, r, r)))
 
 
+def ring(ctx):
+    # A circle less its inner circle: the timer ring, which a radial fill empties.
+    r = RING_SIZE / 2
+    outer = raster.circle(RING_SIZE, RING_SIZE, r, r, r)
+    inner = raster.circle(RING_SIZE, RING_SIZE, r, r, r - RING_WIDTH)
+    save(ctx, "Ring", RING_SIZE, RING_SIZE, raster.to_rgba([max(0.0, o - i) for o, i in zip(outer, inner)]))
+
+
 def _rim_shade(face):
     return [RIM_SHADE + (1 - RIM_SHADE) * f for f in face]
 
@@ -92,7 +103,7 @@ def buttons(ctx):
 def letter_tiles(ctx):
     """LetterTile: a board tile with its lip and soft shadow in one picture, so
     that it fades and scales as one. LetterSlot: the flat, faint well of a
-    word-list letter not yet found."""
+    word-list letter not yet found. LetterSlotEdge: the rim of that well."""
     pad = 3 * TILE_SHADOW_SIGMA
     side = TILE_FACE + 2 * pad
     x0, y0, x1, y1 = pad, pad, pad + TILE_FACE, pad + TILE_FACE
@@ -109,6 +120,10 @@ def letter_tiles(ctx):
     save(ctx, "LetterTile", side, side, raster.to_rgba(alpha, shade=shade))
     slot = raster.rounded_rect(TILE_FACE, TILE_FACE, 0, 0, TILE_FACE, TILE_FACE, TILE_RADIUS)
     save(ctx, "LetterSlot", TILE_FACE, TILE_FACE, raster.to_rgba(slot))
+    inner = raster.rounded_rect(TILE_FACE, TILE_FACE, TILE_EDGE, TILE_EDGE, TILE_FACE - TILE_EDGE,
+                                TILE_FACE - TILE_EDGE, TILE_RADIUS - TILE_EDGE)
+    edge = [max(0.0, o - i) for o, i in zip(slot, inner)]
+    save(ctx, "LetterSlotEdge", TILE_FACE, TILE_FACE, raster.to_rgba(edge))
 
 
 def slider(ctx):
@@ -152,5 +167,5 @@ def background(ctx):
 
 
 def build(ctx):
-    parts = [rounded_rects, shadow, circle, buttons, letter_tiles, slider, background]
+    parts = [rounded_rects, shadow, circle, ring, buttons, letter_tiles, slider, background]
     ctx.each(lambda part: part(ctx), parts, label="pieces")

@@ -6,6 +6,8 @@
 - BlocksHintedLevelData/<LANG>.json: themed levels with English counterparts;
 - Content/Words/<LANG>/common.txt: ranked common base words, for the
   crossword levels;
+- MiniLevels/<LANG>.txt: the timed game's five-letter words, then its
+  six-letter words, one a line;
 - Content/LevelSources/<2|3>/{Levels,Hints}/<LANG>.txt: the level sources
   that tamarind-levels builds levelsets from;
 - CloudSeed/database/levelSetBlocks/<LANG>/{meta,everyday,themes}.json: two
@@ -49,4 +51,5 @@ def build(ctx):
             counter.tick()
     for s in sorted(summaries, key=lambda s: s["language"]):
         ctx.log(f"{s['language']}: dictionary {s['dictionary']:>6} words, {s['levels']} levels, {s['themed']} themed, "
-                f"{s['hinted']} hinted, {s['common']} common words ({s['seconds']} s)")
+                f"{s['hinted']} hinted, {s['common']} common words, "
+                f"timed game {s['mini'][5]} + {s['mini'][6]} ({s['seconds']} s)")

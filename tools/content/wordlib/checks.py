@@ -53,3 +53,19 @@ def check_hinted(language, dictionary, table, lists=None):
         check_words(language, dictionary, words, f"hinted level {number}", lists)
         if not entry["Hint"]:
             raise LevelDataError(f"{language.name} hinted level {number}: no hint")
+
+
+def check_mini(language, dictionary, lists_by_length, lists=None):
+    """The timed game's lists: enough words of each length, each spelt in the
+    level alphabet, in the dictionary and on no list that keeps it out."""
+    for length, words in lists_by_length.items():
+        if len(words) < levels.MINI_MINIMUM:
+            raise LevelDataError(f"{language.name}: {len(words)} words of {length} letters for the timed game, "
+                                 f"fewer than {levels.MINI_MINIMUM}")
+        for w in words:
+            if len(w) != length or any(c not in language.letters for c in w):
+                raise LevelDataError(f"{language.name} timed game: {w!r} is not {length} letters of the alphabet")
+            if w not in dictionary:
+                raise LevelDataError(f"{language.name} timed game: {w!r} is not in the dictionary")
+            if lists is not None and lists.kept_from_levels(language.lower(w)):
+                raise LevelDataError(f"{language.name} timed game: {w!r} is on a list of words no level holds")

@@ -23,6 +23,9 @@ FIRST_THEMED = 15
 MIN_THEME_WORDS = 8  # a theme with fewer usable words makes no levels
 FUNCTION_WORDS = 60  # the most frequent words are mostly grammar; levels skip them
 HINTED_LEVELS = 200
+MINI_LENGTHS = (5, 6)  # the timed one-word game asks for words of these lengths
+MINI_WORDS = 1000  # words of each length in its lists, at most
+MINI_MINIMUM = 500  # a language with fewer of a length fails the build
 
 
 @dataclasses.dataclass
@@ -215,6 +218,21 @@ def read_text(text):
         raise ValueError(f"no '*' in {text!r}")
     words, hint = text.split("*")[:2]
     return [w.strip() for w in words.split("|")], (None if hint == "null" else hint.strip())
+
+
+def mini_words(common, length, count=MINI_WORDS, base_enough=1500):
+    """The timed game's words of one length, in rank order: the level pool's
+    words first (base words, past the grammar at the top), then, where they
+    are too few, the other common words fit for levels. Every one of them is
+    an everyday level word, kept off the lists that keep words out of levels."""
+    chosen, seen = [], set()
+    for tile in level_pool(common, base_enough) + [t for t, _ in common[FUNCTION_WORDS:]]:
+        if len(tile) == length and tile not in seen:
+            seen.add(tile)
+            chosen.append(tile)
+            if len(chosen) == count:
+                break
+    return chosen
 
 
 def common_words(common, base_enough=1500):

@@ -75,6 +75,8 @@ def make_language(name, root, node_modules, out):
     write(out, f"BlocksWordsData/{name}/all_words.txt", "".join(f"{w}|1\n" for w in sorted(lex.dictionary)))
     write(out, f"BlockLocalLevels/{name}.json", as_json(level_table(builtin)))
     write(out, f"BlocksHintedLevelData/{name}.json", as_json(hinted))
+    mini = {n: levels.mini_words(lex.common, n) for n in levels.MINI_LENGTHS}
+    write(out, f"MiniLevels/{name}.txt", "".join(w + "\n" for n in levels.MINI_LENGTHS for w in mini[n]))
     write(out, f"Content/Words/{name}/common.txt", "".join(w + "\n" for w in levels.common_words(lex.common)))
     for c in SOURCE_CONFIGURATIONS:
         plain = {str(n): "\r\n".join(level.words) for n, level in builtin.items()}
@@ -94,8 +96,9 @@ def make_language(name, root, node_modules, out):
     for label, made in [("built-in", builtin)] + [(f"cloud {k}", v) for k, v in cloud.items()]:
         checks.check_levels(language, lex.dictionary, level_table(made), label, lists)
     checks.check_hinted(language, lex.dictionary, hinted, lists)
+    checks.check_mini(language, lex.dictionary, mini, lists)
     return {
         "language": name, "dictionary": len(lex.dictionary), "levels": len(builtin),
         "themed": sum(1 for level in builtin.values() if level.hint), "hinted": len(hinted),
-        "common": len(lex.common), "seconds": round(time.monotonic() - started, 1),
+        "common": len(lex.common), "mini": {n: len(w) for n, w in mini.items()}, "seconds": round(time.monotonic() - started, 1),
     }

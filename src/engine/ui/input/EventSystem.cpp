@@ -83,6 +83,14 @@ bool EventSystem::IsTappable(Node& node) const
     return hit && (hit == &node || hit->IsChildOf(node));
 }
 
+std::vector<PointerEventData> EventSystem::PressedPointers() const
+{
+    std::vector<PointerEventData> out;
+    out.reserve(pointers.size());
+    for (const auto& [id, pointer] : pointers) out.push_back(pointer.data);
+    return out;
+}
+
 void EventSystem::SetSelected(Component* component)
 {
     Component* old = selected.Get();

@@ -61,6 +61,10 @@ public:
     void SetSelected(Component* component);
 
     bool IsPointerDown(int pointerId) const { return pointers.contains(pointerId); }
+    // Every pointer held down now (the mouse's button or a finger), by id,
+    // as of the last Input phase: for a part that polls the pointer each
+    // frame rather than taking events.
+    std::vector<PointerEventData> PressedPointers() const;
 
     void Tick(Scene& scene, float deltaTime) override;
 

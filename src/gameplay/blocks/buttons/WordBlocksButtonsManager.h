@@ -48,10 +48,6 @@ public:
     static constexpr float ButtonSize = 180;
     static constexpr float RowInset = 40;   // from either side to the outer buttons
     static constexpr float RowBottom = 52;  // from the strip's bottom to the buttons' bottom
-    static constexpr float TagHeight = 62;  // the stock badge and the price tag under it
-    static constexpr float TagWidth = 150;
-    static constexpr float TagDrop = 10;    // how far the tag hangs below the circle's edge
-    static constexpr float CountBadgeSize = 70;
 
     // Scene settings.
     Engine::Ref<Gameplay::LuckyWheelButton> luckyWheelButton;
