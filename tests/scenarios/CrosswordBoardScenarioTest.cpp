@@ -176,6 +176,33 @@ TEST(CrosswordBoardScenario, ABonusWordRaisesTheJarAndAQuitInTheMiddleKeepsTheBo
     EXPECT_EQ(Bootstrap::Puzzle->SolvedBonusWords, std::vector<std::string>{bonusWord});
 }
 
+// Each power-up answers a tap on its button: the board's buttons are on
+// from the start, not only once something switches them on.
+TEST(CrosswordBoardScenario, EachPowerUpAnswersATapOnItsButton)
+{
+    Harness game("crossword-power-ups");
+    game.ToMenu(12);
+    CrosswordPlayer player(game);
+    player.Open();
+    auto* puzzle = Bootstrap::Puzzle;
+    ASSERT_NE(puzzle, nullptr);
+    game.Do({{"do", "log"}});
+    struct Case {
+        const char* button;
+        const char* sound;
+        int revealed; // cells the tap reveals, of those left
+    };
+    for (const auto& c : {Case{"wandButton", "Special16", 5}, Case{"hintButton", "MagicChimes10", 1},
+                          Case{"shuffleButton", "CardsShuffle103", 0}}) {
+        SCOPED_TRACE(c.button);
+        const int before = puzzle->SolvedPositionCount();
+        game.Tap(c.button);
+        game.Wait(2.5);
+        EXPECT_TRUE(Contains(game.Do({{"do", "log"}})["sounds"], c.sound));
+        EXPECT_EQ(puzzle->SolvedPositionCount() - before, c.revealed);
+    }
+}
+
 TEST(CrosswordBoardScenario, TheMatchModeIsRefusedAndChangesNothing)
 {
     Harness game("crossword-match-refused");
