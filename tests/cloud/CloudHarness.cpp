@@ -218,7 +218,7 @@ CloudBundle TestCloud::Connect(const std::filesystem::path& data, Engine::Durati
     settings.DataDir = data;
     settings.CallTimeout = timeout;
     if (kind == TransportKind::Embedded) return ConnectInProcess(settings, service);
-    auto bundle = OpenHostedCloud(settings, "ws://127.0.0.1:" + std::to_string(port));
+    auto bundle = OpenHostedCloud(settings, Url());
     bundle.Operator = std::make_shared<CloudOperator>(service);
     return bundle;
 }

@@ -13,6 +13,7 @@
 #include "core/storage/LS.h"
 #include "core/storage/catalogue/SKe.h"
 #include "engine/ui/RichText.h"
+#include "gameplay/crossword/reports/ReportData.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -106,6 +107,9 @@ TEST(CrosswordBoardScenario, TheStoredLevelPlaysFromItsFirstCellToTheLevelComple
     // Every word, then the board leaves cell by cell and the popup opens.
     EXPECT_EQ(player.PlayToTheEnd(0.2), static_cast<int>(puzzle->AllWords().size()));
     EXPECT_TRUE(Bootstrap::IsLevelFinished);
+    // The level's words are what a report from the level's end offers.
+    const auto all = puzzle->AllWords();
+    EXPECT_EQ(Gameplay::ReportData::SolvedWords, std::set<std::string>(all.begin(), all.end()));
     std::vector<std::size_t> counts;
     for (int i = 0; i < 30; ++i) {
         counts.push_back(CellCount(game.Look()));
