@@ -185,6 +185,7 @@ TEST(LuckyWheelScenario, PaidSpinsNeedAWatchedVideoAndTheSixthHandsOverToTheOffe
     EXPECT_EQ(Popups(game), json::array({"HundoRewardedPopupView"}));
     auto look = game.Look();
     EXPECT_EQ(Text(look, "coinsText"), "+ " + std::to_string(GemConfig::HundoReward()) + " Gems");
+    EXPECT_NE(Harness::Find(look, "generalCloseButton"), nullptr) << "the offer can be closed";
     // The renewal is three hours after the last spin.
     EXPECT_TRUE(Text(look, "wheelTimerText").starts_with("02:59:")) << Text(look, "wheelTimerText");
 

@@ -28,7 +28,7 @@ namespace {
 constexpr Vec2 CardSize{900, 1260};
 constexpr Ui::Column Stack{.gap = 44, .top = 70, .bottom = 70};
 constexpr Vec2 PictureSize{300, 300};
-constexpr Vec2 GlowSize{520, 520};
+constexpr Vec2 GlowSize{440, 440};
 constexpr Vec2 ClapperSize{150, 150};
 constexpr Vec2 ClapperPlace{110, -90};
 constexpr Vec2 AmountBox{CardSize.x - 2 * Theme::CardPadding, 120};
@@ -39,7 +39,7 @@ constexpr Vec2 TimerPill{620, 150};
 constexpr Vec2 TimerIconSize{100, 100};
 constexpr float TimerIconX = -230;
 constexpr Vec2 TimerCaptionBox{400, 60};
-constexpr Vec2 TimerTextBox{400, 80};
+constexpr Vec2 TimerTextBox{440, 90};
 constexpr float TimerTextSize = 66;
 constexpr const char* LayoutTime = "00:00:00";
 constexpr const char* ClapperIcon = "UI/Icons/clapper";

@@ -92,8 +92,6 @@ std::vector<LuckyWheelPopupView::SpinnerReward>& LuckyWheelPopupView::Rewards()
     return *rewards;
 }
 
-void LuckyWheelPopupView::ForgetRewards() { rewards.reset(); }
-
 void LuckyWheelPopupView::Build(Node& content)
 {
     settings.popupSize = PopupSize::None;
@@ -326,10 +324,12 @@ void LuckyWheelPopupView::OnViewClose()
     newButton.Reset();
     if (auto* nav = Navigation()) {
         if (trial > 0) nav->HideProgressBar();
-        // Taken off while it turned: its gold is stored, and the close
-        // button it put away comes back for what lies below.
-        if (isSpinning) nav->EnableBodyClose(false);
+        // Gone before its spin's gems landed (taken off while it turned, or
+        // handed over to the offer): the close button it put away serves
+        // whatever comes next.
+        if (closeAway) nav->EnableBodyClose(false);
     }
+    closeAway = false;
     trial = 0;
     isSpinning = false;
     GamePopupView<LuckyWheelPopupView>::OnViewClose();
@@ -457,10 +457,12 @@ Routine LuckyWheelPopupView::AfterVideoResult(AdViewResult result)
 void LuckyWheelPopupView::Spin()
 {
     if (auto* nav = Navigation()) nav->DisableBodyClose();
+    closeAway = true;
     SelectReward();
     auto* reward = CurrentReward();
     if (!reward) {
         isSpinning = false;
+        closeAway = false;
         if (auto* nav = Navigation()) nav->EnableBodyClose(true);
         return;
     }
@@ -516,6 +518,7 @@ void LuckyWheelPopupView::CoinAnimation(int amount)
         [self] {
             auto* view = self.Get();
             if (!view || view->Closed() || !view->GetNode().ActiveInHierarchy()) return;
+            view->closeAway = false;
             if (auto* nav = view->Navigation()) nav->EnableBodyClose(true);
             if (FreeGoldConfig::HasSpin()) {
                 view->StopIdle();

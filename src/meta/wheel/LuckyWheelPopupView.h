@@ -60,7 +60,6 @@ public:
 
     // The slots, read from the economy profile on first use and kept for the run.
     static std::vector<SpinnerReward>& Rewards();
-    static void ForgetRewards();
 
     // Scene parts.
     Engine::Ref<Engine::Button> spinButton;
@@ -139,6 +138,7 @@ private:
     bool exited = false;
     int trial = 0;
     bool isFreeSpin = true;
+    bool closeAway = false; // the general close button is put away for a spin
     RoutineHandle idleRoutine;
     RoutineHandle lambsRoutine;
     RoutineHandle countdownRoutine;
