@@ -5,10 +5,16 @@
 
 #include "ScenarioHarness.h"
 
+#include "content/tour/Location.h"
+#include "core/localisation/TextLocalisation.h"
+#include "core/navigation/UINavigation.h"
+#include "meta/tour/LocationPopupView.h"
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -191,6 +197,43 @@ TEST(AlbumScenario, TheCardsShowThePlacesReachedAndOnlyRevealedOnesOpenTheLocati
     EXPECT_EQ(game.Look()["popups"], json::array({"ProgressPopupView"}));
     const auto after = game.Look();
     EXPECT_FALSE(Cards(after).empty()) << "the album is seen again";
+}
+
+// A place whose picture record has no country name (a challenge's) is named
+// from its English country name read as a text key, without blanks or
+// dashes; a name that is no key is shown as it stands.
+TEST(AlbumScenario, APlaceWithoutACountryOnItsPictureIsNamedFromItsCountryKey)
+{
+    Location place; // outlives the game, which keeps it while the popup is open
+    place.SetLocationId(9001);
+    place.SetName("A square with a clock tower");
+    Harness game("album-country-key");
+    game.ToMenu(Level);
+    TextLocalisation::SetLanguage(Language::RU);
+    auto* nav = UI::UINavigation::Find();
+    ASSERT_NE(nav, nullptr);
+    nav->OpenPopup<UI::LocationPopupView>();
+    auto* popup = nav->GetPopup<UI::LocationPopupView>();
+    ASSERT_NE(popup, nullptr);
+
+    struct Case {
+        std::string english, shown;
+    } cases[] = {{"Czech Republic", TextLocalisation::Text(TextNames::CzechRepublic)}, {"Atlantis", "Atlantis"}};
+    for (const auto& c : cases) {
+        place.SetCountryName(c.english);
+        popup->Initialize(place);
+        EXPECT_EQ(popup->GetCountry(), c.shown) << c.english;
+    }
+    EXPECT_NE(cases[0].shown, "Czech Republic") << "the Russian name, not the English one";
+
+    place.SetCountryName("");
+    popup->Initialize(place);
+    try {
+        popup->GetCountry();
+        ADD_FAILURE() << "a place without a country name has no name to show";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "9001 country name empty");
+    }
 }
 
 } // namespace

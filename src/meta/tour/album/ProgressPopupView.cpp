@@ -109,7 +109,10 @@ void ProgressPopupView::OnOpenStart()
     if (controller) controller->GenerateData();
     if (auto* scroll = scrollRect.Get()) scroll->SetNormalizedPosition({0, 1});
     HeaderAbove(true);
-    if (auto* header = HeaderView::Find()) header->ToState(true, false, false, false);
+    if (auto* header = HeaderView::Find(); header && !headerPushed) {
+        header->ToState(true, false, false, false);
+        headerPushed = true;
+    }
     if (auto* logo = smallLogo.Get()) {
         logo->Rect().SetLocalScale(0);
         Tweens::Scale(*logo, 1, LogoInSeconds).SetEase(Ease::OutBack);
@@ -128,8 +131,24 @@ void ProgressPopupView::OnCloseStart()
         Tweens::Scale(*logo, 0, LogoOutSeconds).OnComplete([] {
             if (auto& unload = MetaHooks::Current().UnloadUnusedAssets) unload();
         });
-    if (auto* header = HeaderView::Find()) header->Revert();
+    RevertHeader();
+}
+
+void ProgressPopupView::OnViewClose()
+{
+    // Also when navigation takes the album away without its close.
+    if (!Closed())
+        if (auto* nav = Navigation()) nav->EnableBodyClose(false);
+    RevertHeader();
     HeaderAbove(false);
+    GamePopupView<ProgressPopupView>::OnViewClose();
+}
+
+void ProgressPopupView::RevertHeader()
+{
+    if (!headerPushed) return;
+    headerPushed = false;
+    if (auto* header = HeaderView::Find()) header->Revert();
 }
 
 void ProgressPopupView::Hide(const std::string&)

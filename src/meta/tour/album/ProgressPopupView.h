@@ -44,6 +44,7 @@ public:
     void OnCreated() override;
     void OnOpenStart() override;
     void OnCloseStart() override;
+    void OnViewClose() override;
     // Covered by a popup above (the location popup) and uncovered again: a
     // fade alone, the album keeps its place and size.
     void Hide(const std::string& id) override;
@@ -51,7 +52,11 @@ public:
     void SetAlpha(bool shown);
 
 private:
+    // The header's state of the album is given back once, however it closes.
+    void RevertHeader();
+
     Engine::Tween fade;
+    bool headerPushed = false;
 };
 
 } // namespace Tamarind::UI
