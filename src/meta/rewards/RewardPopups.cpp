@@ -45,8 +45,6 @@ void MenuCard(Node& popup, TextNames title, const std::string& icon)
 }
 } // namespace
 
-void ProgressPopupView::Build(Node& content) { MenuCard(content, TextNames::ingame513, Theme::ProgressIcon); }
-
 void RegisterPopupView::Build(Node& content) { MenuCard(content, TextNames::ingame189, Theme::SignInIcon); }
 
 void SettingsPopupView::Build(Node& content) { MenuCard(content, TextNames::SettingsText, Theme::SettingsIcon); }

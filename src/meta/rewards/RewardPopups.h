@@ -1,7 +1,7 @@
 #pragma once
-// The menu's progress, sign-in, settings and developers' popups as they
-// stand until their own screens come: each shows its title and picture and
-// closes with its button or the back action.
+// The menu's sign-in, settings and developers' popups as they stand until
+// their own screens come: each shows its title and picture and closes with
+// its button or the back action.
 
 #include "core/localisation/TextNames.h"
 #include "core/navigation/GamePopupView.h"
@@ -9,11 +9,6 @@
 namespace Tamarind::UI {
 
 // The menu's popups, each a card with its title, its icon and a close button.
-class ProgressPopupView : public GamePopupView<ProgressPopupView> {
-public:
-    void Build(Engine::Node& content);
-};
-
 class RegisterPopupView : public GamePopupView<RegisterPopupView> {
 public:
     void Build(Engine::Node& content);
