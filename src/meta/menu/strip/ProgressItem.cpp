@@ -260,7 +260,7 @@ void ProgressItem::ForwardProgress()
     SetNotActed();
     switch (ItemType) {
     case ProgressItemType::WordQuiz:
-        if (!IsActed && MetaHooks::Current().HasQuizQuestion && MetaHooks::Current().HasQuizQuestion(Level)) {
+        if (!IsActed && MetaHooks::Current().QuizQuestionWaiting && MetaHooks::Current().QuizQuestionWaiting()) {
             if (auto* menu = MenuActionUtility::Find()) menu->WordQuiz();
             return;
         }
