@@ -7,7 +7,9 @@
 #include "ScenarioHarness.h"
 
 #include "core/economy/GemConfig.h"
+#include "core/storage/LS.h"
 #include "core/storage/LSh.h"
+#include "core/storage/catalogue/SKe.h"
 #include "engine/Assets.h"
 #include "meta/menu/strip/InGameProgressService.h"
 #include "meta/menu/strip/ProgressItem.h"
@@ -176,6 +178,30 @@ TEST(WordQuizScenario, DownloadedQuestionsLayAQuizOnLevelThreeThatPlaysThroughTo
     look = game.Look();
     EXPECT_FALSE(Has(look["popups"], "WordQuizPopupView"));
     EXPECT_EQ(look["screen"], "WordBlocksGameView");
+}
+
+TEST(WordQuizScenario, LevelThreeCarriesAQuizItemInEveryLanguageThatHasItsQuestions)
+{
+    Harness game("quiz-languages");
+    game.ToMenu(3);
+    std::string without;
+    for (int index = 0; index < LanguageCount; ++index) {
+        const auto language = static_cast<Language>(index);
+        if (!IsOffered(language)) continue;
+        // The content build refuses a language without its questions unless
+        // they are still being written.
+        if (!Engine::Assets::Exists(WordQuizService::ResourcePath(language))) {
+            without += fmt::format(" {}", LanguageName(language));
+            continue;
+        }
+        LSh::SetLanguage(language);
+        LS::Set(SKe::Level, 3);
+        game.Wait(0.5);
+        UI::InGameProgressService::Instance()->Rebuild();
+        EXPECT_EQ(WordQuizService::Instance()->TableLanguage(), language);
+        EXPECT_EQ(CurrentItem(), ProgressItemType::WordQuiz) << LanguageName(language);
+    }
+    RecordProperty("LanguagesWithoutQuestions", without);
 }
 
 TEST(WordQuizScenario, EveryFifthRightAnswerPaysTheQuizRewardOnce)

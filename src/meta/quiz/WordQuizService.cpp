@@ -198,9 +198,13 @@ void WordQuizService::DownloadTask(Language language, Fs::path file, std::shared
 
 void WordQuizService::Publish(WordQuizTableData table)
 {
+    const int level = LSh::CurrentLevel();
+    const bool had = data && data->contains(level);
     data = std::make_shared<const WordQuizTableData>(std::move(table));
-    // The strip shows the new questions' items at once, not after the next level.
-    if (auto* strip = InGameProgressService::Find()) strip->Setup();
+    // Where the current level gains or loses its question, the strip shows
+    // it at once rather than after the next level.
+    if (had != data->contains(level))
+        if (auto* strip = InGameProgressService::Find()) strip->Setup();
 }
 
 std::optional<WordQuizQuestion> WordQuizService::GetQuestion()

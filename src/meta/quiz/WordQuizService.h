@@ -12,7 +12,8 @@
 // fetched when its file is missing and again after every change of language;
 // the fetch runs on a worker, writes the file under a temporary name, and
 // hands the new table to the main thread, which takes it only when no
-// further change of language came meanwhile, and builds the strip again. A downloaded file that cannot
+// further change of language came meanwhile (the strip is built again when
+// the current level gains or loses its question). A downloaded file that cannot
 // be read is deleted and the built-in questions serve; a built-in file that
 // cannot be read gives no questions, as a missing one does.
 //

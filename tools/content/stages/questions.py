@@ -27,8 +27,7 @@ MIN_QUESTIONS = 200
 # Languages whose questions are still being written: a missing file is
 # logged, not an error, until the language leaves this list. A file that is
 # there is always checked whole.
-PENDING = {"AZ", "BR", "BU", "CS", "DA", "DE", "EN", "ES", "FI", "FR", "GR", "HR", "HU", "ID", "IT", "LT", "MA", "NL",
-           "NO", "PL", "PT", "RO", "RU", "SE", "SK", "SL", "TR", "UK"}
+PENDING = {"GR"}
 
 
 def parse(path):
