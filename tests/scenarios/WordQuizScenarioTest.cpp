@@ -180,28 +180,22 @@ TEST(WordQuizScenario, DownloadedQuestionsLayAQuizOnLevelThreeThatPlaysThroughTo
     EXPECT_EQ(look["screen"], "WordBlocksGameView");
 }
 
-TEST(WordQuizScenario, LevelThreeCarriesAQuizItemInEveryLanguageThatHasItsQuestions)
+TEST(WordQuizScenario, LevelThreeCarriesAQuizItemInEveryLanguage)
 {
     Harness game("quiz-languages");
     game.ToMenu(3);
-    std::string without;
     for (int index = 0; index < LanguageCount; ++index) {
         const auto language = static_cast<Language>(index);
         if (!IsOffered(language)) continue;
-        // The content build refuses a language without its questions unless
-        // they are still being written.
-        if (!Engine::Assets::Exists(WordQuizService::ResourcePath(language))) {
-            without += fmt::format(" {}", LanguageName(language));
-            continue;
-        }
+        SCOPED_TRACE(LanguageName(language));
+        EXPECT_TRUE(Engine::Assets::Exists(WordQuizService::ResourcePath(language)));
         LSh::SetLanguage(language);
         LS::Set(SKe::Level, 3);
         game.Wait(0.5);
         UI::InGameProgressService::Instance()->Rebuild();
         EXPECT_EQ(WordQuizService::Instance()->TableLanguage(), language);
-        EXPECT_EQ(CurrentItem(), ProgressItemType::WordQuiz) << LanguageName(language);
+        EXPECT_EQ(CurrentItem(), ProgressItemType::WordQuiz);
     }
-    RecordProperty("LanguagesWithoutQuestions", without);
 }
 
 TEST(WordQuizScenario, EveryFifthRightAnswerPaysTheQuizRewardOnce)

@@ -13,6 +13,7 @@ sys.path.insert(0, os.path.join(ROOT, "tools", "content"))
 
 from contentlib.stage import StageError  # noqa: E402
 from stages import questions  # noqa: E402
+from wordlib import languages  # noqa: E402
 
 
 def write(folder, name, lines):
@@ -95,10 +96,14 @@ class BuildTest(unittest.TestCase):
         questions.build(ctx)
         return ctx
 
+    def every_language(self, lines):
+        names = languages.offered(ROOT)
+        return {f"{name}.txt": lines for name in names}
+
     def test_a_good_file_becomes_records_laid_from_its_first_line(self):
         lines = [f"Satz {n} mit ____.|richtig{n}|falsch{n}" for n in range(questions.MIN_QUESTIONS)]
         with tempfile.TemporaryDirectory() as temp:
-            ctx = self.run_stage(temp, {"DE.txt": lines})
+            ctx = self.run_stage(temp, self.every_language(lines))
             with open(os.path.join(ctx.out, "LanguageData", "DE", "questions.json"), encoding="utf-8") as f:
                 built = json.load(f)
             with open(os.path.join(ctx.out, "CloudSeed", "database", "questions", "DE.json"), encoding="utf-8") as f:
@@ -110,20 +115,17 @@ class BuildTest(unittest.TestCase):
         self.assertEqual(seed, {str(r["QuestionNo"]): r for r in built})
 
     def test_a_short_file_or_a_missing_language_stops_the_build(self):
-        lines = [f"Satz {n} mit ____.|richtig|falsch" for n in range(questions.MIN_QUESTIONS - 1)]
+        lines = [f"Satz {n} mit ____.|richtig|falsch" for n in range(questions.MIN_QUESTIONS)]
+        files = self.every_language(lines)
         with tempfile.TemporaryDirectory() as temp:
             with self.assertRaises(StageError) as caught:
-                self.run_stage(temp, {"DE.txt": lines})
-            self.assertIn(f"has {questions.MIN_QUESTIONS - 1} questions", str(caught.exception))
-        pending, questions.PENDING = questions.PENDING, set()
-        try:
-            with tempfile.TemporaryDirectory() as temp:
-                with self.assertRaises(StageError) as caught:
-                    self.run_stage(temp, {})
-                self.assertIn("quiz/AZ.txt is missing", str(caught.exception))
-        finally:
-            questions.PENDING = pending
-
+                self.run_stage(temp, {**files, "DE.txt": lines[1:]})
+            self.assertIn(f"quiz/DE.txt has {questions.MIN_QUESTIONS - 1} questions", str(caught.exception))
+        del files["AZ.txt"]
+        with tempfile.TemporaryDirectory() as temp:
+            with self.assertRaises(StageError) as caught:
+                self.run_stage(temp, files)
+            self.assertIn("quiz/AZ.txt is missing", str(caught.exception))
 
 if __name__ == "__main__":
     unittest.main()

@@ -24,10 +24,6 @@ INPUTS = Inputs(resources=["quiz"], sources=[languages.ALPHABETS])
 
 BLANK = "____"
 MIN_QUESTIONS = 200
-# Languages whose questions are still being written: a missing file is
-# logged, not an error, until the language leaves this list. A file that is
-# there is always checked whole.
-PENDING = {"GR"}
 
 
 def parse(path):
@@ -90,9 +86,6 @@ def build(ctx):
     for name in sorted(languages.offered(ctx.root)):
         path = os.path.join(folder, f"{name}.txt")
         if not os.path.isfile(path):
-            if name in PENDING:
-                ctx.log(f"{name}: no questions yet")
-                continue
             raise StageError(f"quiz/{name}.txt is missing: every offered language needs its questions")
         questions = parse(path)
         if len(questions) < MIN_QUESTIONS:
@@ -105,4 +98,4 @@ def build(ctx):
         counts.append(f"{name} {len(made)}")
     with open(ctx.output("Content", "Quiz", "counts.txt"), "w", encoding="utf-8") as f:
         f.write("".join(line + "\n" for line in counts))
-    ctx.log(", ".join(counts) if counts else "no questions yet")
+    ctx.log(", ".join(counts))
