@@ -318,6 +318,17 @@ void WordQuizPopupView::OnCloseEnd()
     if (auto* menu = MenuActionUtility::Find()) menu->Play();
 }
 
+void WordQuizPopupView::OnViewClose()
+{
+    // Taken off by navigation rather than closed by itself: the general
+    // close button it turned off comes back.
+    if (!Closed()) {
+        verdict.Stop();
+        if (auto* nav = Navigation()) nav->EnableBodyClose(false);
+    }
+    GamePopupView<WordQuizPopupView>::OnViewClose();
+}
+
 void WordQuizPopupView::SetContinueLabel(ContinueText label)
 {
     auto* button = continueButton.Get();

@@ -62,6 +62,7 @@ public:
     void OnCloseEnd() override;
     void OnOpenStart() override;
     void OnOpenEnd() override;
+    void OnViewClose() override;
 
     void Continue();
     void Cancel();
