@@ -4,6 +4,7 @@
 // tapped, and a second press only switches it off.
 
 #include "content/crossword/CrosswordPuzzle.h"
+#include "core/common/Common.h"
 #include "core/economy/Wallet.h"
 #include "core/state/Bootstrap.h"
 #include "core/state/RunState.h"
@@ -172,6 +173,10 @@ TEST_F(CrosswordPowerUpsTest, TheHintRevealsOneCellFromTheStockThenFreeButNotOnN
 TEST_F(CrosswordPowerUpsTest, TheWandRevealsFiveCellsAfterItsEffectAndLocksUntilThen)
 {
     auto& wand = Button<Wand>();
+    // The third draw is taken whatever it covers, so the cells are drawn
+    // from a seed whose draws miss both words (the redraws are
+    // PowerUpDrawsTest's).
+    Common::Random().Seed(1);
     wand.Execute();
     EXPECT_TRUE(Bootstrap::IsGameplayLocked);
     EXPECT_TRUE(wand.Animating());
@@ -186,7 +191,7 @@ TEST_F(CrosswordPowerUpsTest, TheWandRevealsFiveCellsAfterItsEffectAndLocksUntil
             if (cell->IsFound()) found.push_back(cell->Position());
         return found;
     }()))
-        << "five of eight cells can always miss both words";
+        << "five of eight cells that miss both words";
     Step(0.8f);
     EXPECT_FALSE(wand.Animating());
     EXPECT_FALSE(Bootstrap::IsGameplayLocked);
