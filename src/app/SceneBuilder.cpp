@@ -53,6 +53,8 @@
 #include "meta/rewards/GemRewardPopupView.h"
 #include "meta/rewards/RewardPopups.h"
 #include "meta/settings/LanguagePopupView.h"
+#include "meta/tour/SplashView.h"
+#include "meta/tour/WorldMap.h"
 #include "meta/tutorials/GameplayTutorialView2.h"
 #include "meta/tutorials/GameplayViewsManager.h"
 #include "meta/tutorials/Hint2TutorialView2.h"
@@ -271,6 +273,8 @@ BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
                      Popup<Gameplay::Hint2TutorialView2>(popups, "Hint2TutorialView2"));
     Popup<Gameplay::WelcomeGiftView>(popups, "WelcomeGiftView");
     Popup<UI::LevelCompleteView>(popups, "LevelCompleteView");
+    Popup<UI::SplashView>(popups, "SplashView");
+    Popup<UI::WorldMap>(popups, "WorldMap");
     // Last, so the gems fly above whichever popup paid them.
     Popup<UI::GemRewardPopupView>(popups, "GemRewardPopupView");
 

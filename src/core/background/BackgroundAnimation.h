@@ -17,6 +17,10 @@ namespace Tamarind {
 
 class BackgroundAnimation : public TamBehaviour {
 public:
+    // A layer filling parent, its picture centred at the portrait picture's
+    // size until the screen is measured.
+    static BackgroundAnimation& Create(Engine::Node& parent, const std::string& name);
+
     bool disableSizeUpdate = false;
     Engine::Ref<Engine::RawImage> image1;
 
