@@ -68,12 +68,13 @@ double WaitFor(Harness& game, double limit, const std::function<bool()>& done)
     return -1;
 }
 
-// From the menu at level, plays it to its end.
-void FinishLevel(Harness& game, int level)
+// From the menu at level, plays it to its end; the board takes startSeconds
+// to open (more when its picture must be waited for).
+void FinishLevel(Harness& game, int level, double startSeconds = 2.5)
 {
     game.ToMenu(level);
     game.Tap("playButton");
-    game.Wait(2.5);
+    game.Wait(startSeconds);
     game.CloseStartPopups();
     game.PlayToTheEnd();
 }
@@ -150,4 +151,23 @@ TEST(TourScenario, TheBackKeyInTheMiddleOfTheSplashChangesNothing)
     game.Wait(1);
     EXPECT_TRUE(Open(game, "SplashView"));
     EXPECT_FALSE(Playing(game, BeforeLocation + 1));
+}
+
+TEST(TourScenario, PhotographsThatDoNotArriveHoldTheSplashSixSecondsEachAndNoMore)
+{
+    Harness game("tour-no-pictures");
+    // No picture of Canada's first three locations ever reaches the game.
+    game.Do({{"do", "fault"}, {"service", "files"}, {"mode", "hang"}});
+    constexpr int BeforeSecondCanada = BeforeCountry + 5;
+    FinishLevel(game, BeforeSecondCanada, 9);
+    const auto picture = AppBackground::GetForSinglePlayerLevel(BeforeSecondCanada + 1);
+    ASSERT_TRUE(picture.ImageTexture.empty());
+    ASSERT_GE(WaitFor(game, 20, [&] { return Open(game, "SplashView"); }), 0);
+    // The last, the new and the next location's photographs: 6 s each, then
+    // the 3.6 s of the splash itself.
+    const double shown = WaitFor(game, 30, [&] { return Shows(game, picture.LocationName); });
+    EXPECT_GE(shown, 3 * 6.0);
+    EXPECT_LE(shown, 3 * 6.0 + 4.5);
+    game.Tap("buttonSplash");
+    EXPECT_GE(WaitFor(game, 10, [&] { return Playing(game, BeforeSecondCanada + 1); }), 0);
 }

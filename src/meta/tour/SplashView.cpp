@@ -129,9 +129,15 @@ void SplashView::OnHidden()
 
 void SplashView::Click() { skip = true; }
 
-void SplashView::ChangeLocation() { StartRoutine(LocationSequence()); }
+void SplashView::ChangeLocation()
+{
+    if (!sequence.IsRunning()) sequence = StartRoutine(LocationSequence());
+}
 
-void SplashView::ChangeCountry() { StartRoutine(CountrySequence()); }
+void SplashView::ChangeCountry()
+{
+    if (!sequence.IsRunning()) sequence = StartRoutine(CountrySequence());
+}
 
 void SplashView::SizeLayers()
 {

@@ -83,7 +83,8 @@ public:
 
     void Build(Engine::Node& root);
 
-    // The two sequences; the caller opens the splash first.
+    // The two sequences; the caller opens the splash first. A request while
+    // one runs is ignored.
     void ChangeLocation();
     void ChangeCountry();
     // The player's tap: the level starts.
@@ -111,6 +112,7 @@ private:
     static void DestroyNames(Engine::Node& root);
 
     Engine::ScopedConnection splashClick, playClick, sizeChange;
+    RoutineHandle sequence;
 };
 
 } // namespace Tamarind::UI
