@@ -43,9 +43,12 @@
 #include "gameplay/crossword/mini/MiniLevelService.h"
 #include "gameplay/crossword/reports/ReportInvalidWordPopupView.h"
 #include "gameplay/crossword/reports/ReportMissingWordPopupView.h"
+#include "meta/carousel/InGameNotificationService.h"
+#include "meta/carousel/NotificationCarousel.h"
 #include "meta/complete/LevelCompleteView.h"
 #include "meta/menu/HeaderView.h"
 #include "meta/menu/MainView.h"
+#include "meta/menu/MenuView.h"
 #include "meta/rewards/AskRatingView.h"
 #include "meta/rewards/BonusWordsPopupView.h"
 #include "meta/rewards/DailyGiftPopupView.h"
@@ -53,8 +56,10 @@
 #include "meta/rewards/GemRewardPopupView.h"
 #include "meta/rewards/RewardPopups.h"
 #include "meta/settings/LanguagePopupView.h"
+#include "meta/tour/LocationPopupView.h"
 #include "meta/tour/SplashView.h"
 #include "meta/tour/WorldMap.h"
+#include "meta/tour/album/ProgressPopupView.h"
 #include "meta/tutorials/GameplayTutorialView2.h"
 #include "meta/tutorials/GameplayViewsManager.h"
 #include "meta/tutorials/Hint2TutorialView2.h"
@@ -245,7 +250,11 @@ BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
     Screen<UI::RequireInternetConnectionView>(screens, "RequireInternetConnectionView");
 
     // The menu lies over every screen, under the header.
-    mainScreen.Build(Ui::Layer(canvas, "Menu"));
+    auto& menuLayer = Ui::Layer(canvas, "Menu");
+    mainScreen.Build(menuLayer);
+    if (auto* menu = menuLayer.GetComponent<UI::MenuView>(); menu && menu->carouselVisibility)
+        services.AddComponent<UI::InGameNotificationService>().notifications =
+            UI::NotificationCarousel::Create(menu->carouselVisibility->GetNode()).Weak<UI::NotificationCarousel>();
     UI::HeaderView::Create(canvas);
     background.SetBlurLayer(BlurLayer::Create(canvas));
 
@@ -255,6 +264,7 @@ BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
     Popup<UI::LuckyWheelPopupView>(popups, "LuckyWheelPopupView");
     Popup<UI::HundoRewardedPopupView>(popups, "HundoRewardedPopupView");
     Popup<UI::ProgressPopupView>(popups, "ProgressPopupView");
+    Popup<UI::LocationPopupView>(popups, "LocationPopupView");
     Popup<UI::RegisterPopupView>(popups, "RegisterPopupView");
     Popup<UI::SettingsPopupView>(popups, "SettingsPopupView");
     Popup<UI::AdminPopupView>(popups, "AdminPopupView");

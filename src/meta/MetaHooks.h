@@ -29,6 +29,9 @@ struct MetaHooks {
     // The notification carousel comes with its own step; the menu asks for
     // it here. Empty: no carousel.
     std::function<void()> InGameNotificationCreate;
+    // Lets go of the pictures nothing shows any more (the album's thumbnails
+    // once it closes). Empty: they stay cached.
+    std::function<void()> UnloadUnusedAssets;
 
     // The one set the menu uses.
     static MetaHooks& Current();

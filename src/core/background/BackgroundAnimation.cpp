@@ -10,6 +10,12 @@ namespace Tamarind {
 
 using namespace Engine;
 
+Signal<>& BackgroundAnimation::MissingPicture()
+{
+    static Signal<> signal;
+    return signal;
+}
+
 BackgroundAnimation& BackgroundAnimation::Create(Node& parent, const std::string& name)
 {
     auto& node = parent.AddChild(name);
@@ -21,12 +27,6 @@ BackgroundAnimation& BackgroundAnimation::Create(Node& parent, const std::string
     auto& layer = node.AddComponent<BackgroundAnimation>();
     layer.image1 = image.Weak<RawImage>();
     return layer;
-}
-
-Signal<>& BackgroundAnimation::MissingPicture()
-{
-    static Signal<> signal;
-    return signal;
 }
 
 void BackgroundAnimation::OnStarted()

@@ -17,12 +17,11 @@ namespace Tamarind {
 
 class BackgroundAnimation : public TamBehaviour {
 public:
-    // A layer filling parent, its picture centred at the portrait picture's
-    // size until the screen is measured.
-    static BackgroundAnimation& Create(Engine::Node& parent, const std::string& name);
-
     bool disableSizeUpdate = false;
     Engine::Ref<Engine::RawImage> image1;
+
+    // A layer filling parent, its picture at the portrait picture size.
+    static BackgroundAnimation& Create(Engine::Node& parent, const std::string& name);
 
     void OnStarted() override;
     void UpdateSize();

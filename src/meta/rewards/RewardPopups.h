@@ -1,8 +1,8 @@
 #pragma once
 // The lucky wheel and the gems-for-video offer as they stand until their
 // own screens come: each shows its title and picture and closes with its
-// button or the back action. So do the menu's progress, sign-in, settings
-// and developers' popups until theirs come.
+// button or the back action. So do the menu's sign-in, settings and
+// developers' popups until theirs come.
 
 #include "core/localisation/TextNames.h"
 #include "core/navigation/GamePopupView.h"
@@ -23,11 +23,6 @@ public:
 };
 
 // The menu's popups, each a card with its title, its icon and a close button.
-class ProgressPopupView : public GamePopupView<ProgressPopupView> {
-public:
-    void Build(Engine::Node& content);
-};
-
 class RegisterPopupView : public GamePopupView<RegisterPopupView> {
 public:
     void Build(Engine::Node& content);
