@@ -8,6 +8,7 @@
 #include "app/IdentityConnection.h"
 #include "app/SceneBuilder.h"
 #include "app/StartupConnections.h"
+#include "app/TourConnections.h"
 #include "cloud/client/CloudClient.h"
 #include "cloud/client/CloudConnection.h"
 #include "core/audio/AudioService.h"
@@ -189,6 +190,7 @@ void GameApp::ConnectHooks()
         if (auto* nav = Navigation()) nav->OpenPopupByName("LevelCompleteView", nullptr, false);
     }));
     ConnectGameplay(c.scoped);
+    ConnectTour(c.scoped);
     c.scoped.push_back(events->OnBack.ConnectScoped([this] {
         if (Tamarind::Services::SimulatedRewardedVideo::PressBack()) return; // the video is on top of all
         if (auto* nav = Navigation()) UI::BackKey::Press(*nav);

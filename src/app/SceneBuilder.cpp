@@ -59,6 +59,8 @@
 #include "meta/rewards/RewardPopups.h"
 #include "meta/settings/LanguagePopupView.h"
 #include "meta/tour/LocationPopupView.h"
+#include "meta/tour/SplashView.h"
+#include "meta/tour/WorldMap.h"
 #include "meta/tour/album/ProgressPopupView.h"
 #include "meta/tutorials/GameplayTutorialView2.h"
 #include "meta/tutorials/GameplayViewsManager.h"
@@ -287,6 +289,8 @@ BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
     Popup<Gameplay::WelcomeGiftView>(popups, "WelcomeGiftView");
     Popup<UI::LevelCompleteView>(popups, "LevelCompleteView");
     Popup<UI::WordQuizPopupView>(popups, "WordQuizPopupView");
+    Popup<UI::SplashView>(popups, "SplashView");
+    Popup<UI::WorldMap>(popups, "WorldMap");
     // Last, so the gems fly above whichever popup paid them.
     Popup<UI::GemRewardPopupView>(popups, "GemRewardPopupView");
 

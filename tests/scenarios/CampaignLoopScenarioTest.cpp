@@ -1,6 +1,7 @@
 // The loop a player repeats every day, played through the driver: a level to
 // its last word, the level-end sequence over the board, the strip's step,
-// and the play button into the next level — twenty times from a fresh start.
+// and the play button into the next level (through the splash of each new
+// location) — twenty times from a fresh start.
 
 #include "ScenarioHarness.h"
 
@@ -16,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Tamarind;
 using Blocks::GridPosition;
 using Blocks::WordBlocksGameService;
@@ -25,6 +28,12 @@ using json = nlohmann::json;
 namespace {
 
 constexpr double LevelEndSeconds = 6; // the level-end sequence, the strip's step and its slide
+
+bool IsOpen(Harness& game, const std::string& id)
+{
+    const auto popups = game.Look()["popups"];
+    return std::find(popups.begin(), popups.end(), id) != popups.end();
+}
 
 } // namespace
 
@@ -63,6 +72,13 @@ TEST(CampaignLoopScenario, TwentyLevelsInARowFromAFreshStart)
             game.Tap("cancelButton");
             game.Wait(3);
         }
+        // A new location or country greets the player with its splash; a
+        // tap on it, once its names show, starts the level.
+        for (int wait = 0; wait < 120 && IsOpen(game, "SplashView"); ++wait) {
+            if (Harness::Find(game.Look(), "buttonSplash")) game.Tap("buttonSplash");
+            game.Wait(0.25);
+        }
+        if (level % 5 == 0) game.Wait(3);
     }
     EXPECT_EQ(game.Pref("Level_EN"), 21);
     for (const auto& line : game.Do({{"do", "log"}})["console"])

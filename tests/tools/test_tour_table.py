@@ -1,6 +1,7 @@
 """The world-tour table against what the build and the texts give it: every
-country order of the tour has its flag under the same English name, and every
-name and caption the tour shows has a text in every offered language."""
+country order of the tour has its flag under the same English name, every
+country has a pin place on the world map under that name, and every name and
+caption the tour shows has a text in every offered language."""
 
 import importlib
 import json
@@ -12,6 +13,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 sys.path.insert(0, os.path.join(ROOT, "tools", "content"))
 
 flags = importlib.import_module("stages.flags")
+worldmap = importlib.import_module("stages.worldmap")
 
 
 TEXTS = os.path.join(ROOT, "resources", "texts")
@@ -61,6 +63,13 @@ class TourFlagsTest(unittest.TestCase):
         for order, name in countries.items():
             self.assertEqual(flags.FLAG_OF_COUNTRY[order][0], name, order)
         self.assertNotIn(59, countries)
+
+    def test_every_country_has_its_place_on_the_world_map(self):
+        countries = set(tour_countries().values())
+        self.assertEqual(set(worldmap.PLACES), countries)
+        for name, (lat, lon) in worldmap.PLACES.items():
+            x, y = worldmap.project(lon, lat)
+            self.assertTrue(0 <= x <= worldmap.WIDTH and 0 <= y <= worldmap.HEIGHT, name)
 
     def test_every_name_and_caption_has_a_text_in_every_offered_language(self):
         with open(os.path.join(TEXTS, "keys.txt"), encoding="utf-8") as f:
