@@ -6,6 +6,7 @@
 #include "app/GameplayConnections.h"
 #include "app/IdentityConnection.h"
 #include "app/SceneBuilder.h"
+#include "app/ScreenshotService.h"
 #include "app/StartupConnections.h"
 #include "cloud/client/CloudClient.h"
 #include "cloud/client/CloudConnection.h"
@@ -39,6 +40,7 @@
 #include "meta/menu/MenuActionUtility.h"
 #include "meta/rewards/RewardPopups.h"
 #include "online/ads/SimulatedRewardedVideo.h"
+#include "platform/DataDir.h"
 #include "platform/GuardedPreferences.h"
 #include "platform/LowMemoryWarning.h"
 #include "platform/Services.h"
@@ -164,6 +166,14 @@ void GameApp::Start()
 {
     started = true;
     connections->built = BuildScene(*scene, audio.get());
+    if (auto* shots = ScreenshotService::Find()) {
+        shots->capture = [this](const std::filesystem::path& file) { return SaveShot(file); };
+        shots->screenPixels = [this] {
+            auto pixels = renderer->Metrics().pixels;
+            return std::pair{static_cast<int>(pixels.x), static_cast<int>(pixels.y)};
+        };
+        shots->dataFolder = services->Data->Root();
+    }
     ConnectHooks();
 }
 

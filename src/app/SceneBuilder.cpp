@@ -1,5 +1,7 @@
 #include "app/SceneBuilder.h"
 
+#include "app/ScreenshotService.h"
+
 #include "content/blocks/AllWordsStorage.h"
 #include "content/levelsets/LevelServer.h"
 #include "content/pictures/BackgroundImageService.h"
@@ -43,9 +45,11 @@
 #include "gameplay/crossword/mini/MiniLevelService.h"
 #include "gameplay/crossword/reports/ReportInvalidWordPopupView.h"
 #include "gameplay/crossword/reports/ReportMissingWordPopupView.h"
+#include "meta/admin/AdminPopupView.h"
 #include "meta/complete/LevelCompleteView.h"
 #include "meta/menu/HeaderView.h"
 #include "meta/menu/MainView.h"
+#include "meta/menu/RequireInternetConnectionView.h"
 #include "meta/rewards/AskRatingView.h"
 #include "meta/rewards/BonusWordsPopupView.h"
 #include "meta/rewards/DailyGiftPopupView.h"
@@ -53,6 +57,8 @@
 #include "meta/rewards/GemRewardPopupView.h"
 #include "meta/rewards/RewardPopups.h"
 #include "meta/settings/LanguagePopupView.h"
+#include "meta/settings/SettingsPopupView.h"
+#include "meta/settings/TermsAndConditionView.h"
 #include "meta/tutorials/GameplayTutorialView2.h"
 #include "meta/tutorials/GameplayViewsManager.h"
 #include "meta/tutorials/Hint2TutorialView2.h"
@@ -240,7 +246,8 @@ BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
     auto& crosswordScreen = Screen<Gameplay::GameplayView>(screens, "GameplayView");
     crosswordScreen.Build(crosswordScreen.GetNode());
     AddCrosswordServices(services, crosswordScreen);
-    Screen<UI::RequireInternetConnectionView>(screens, "RequireInternetConnectionView");
+    auto& offlineScreen = Screen<UI::RequireInternetConnectionView>(screens, "RequireInternetConnectionView");
+    offlineScreen.Build(offlineScreen.GetNode());
 
     // The menu lies over every screen, under the header.
     mainScreen.Build(Ui::Layer(canvas, "Menu"));
@@ -255,7 +262,8 @@ BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
     Popup<UI::ProgressPopupView>(popups, "ProgressPopupView");
     Popup<UI::RegisterPopupView>(popups, "RegisterPopupView");
     Popup<UI::SettingsPopupView>(popups, "SettingsPopupView");
-    Popup<UI::AdminPopupView>(popups, "AdminPopupView");
+    Popup<UI::TermsAndConditionView>(popups, "TermsAndConditionView");
+    Popup<Admin::AdminPopupView>(popups, "AdminPopupView");
     Popup<UI::ConsentFormView>(popups, "ConsentFormView");
     services.AddComponent<Services::ConsentService>();
     Popup<UI::AccountChooserView>(popups, "AccountChooserView");
@@ -285,6 +293,10 @@ BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
     toasts.toastTemplate = ToastMessageGlobal::Create;
 
     AddAds(services, game);
+    auto& shots = services.AddComponent<ScreenshotService>();
+    auto switches = ScreenshotSwitches::OfThisBuild();
+    shots.takeScreenShots = switches.takeScreenShots;
+    shots.takeScreenShotsMenu = switches.takeScreenShotsMenu;
 
     auto& loaderNode = game.AddChild("GameLoader");
     auto& loader = loaderNode.AddComponent<Setup::GameLoader>();

@@ -5,6 +5,7 @@
 // does what its line says.
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace Tamarind {
@@ -29,6 +30,14 @@ struct MetaHooks {
     // The notification carousel comes with its own step; the menu asks for
     // it here. Empty: no carousel.
     std::function<void()> InGameNotificationCreate;
+    // The reminder service, which comes with its own step: switched on or
+    // off from the settings (off also cancels every scheduled and shown
+    // reminder), and the lines of what leaving the app would schedule, for
+    // the developers' panel. Empty: the switch is only stored; no lines.
+    std::function<void(bool on)> SetRemindersEnabled;
+    std::function<std::vector<std::string>()> ReminderSchedule;
+    // Reads and applies the support actions waiting for this player. Empty: none.
+    std::function<void()> CheckSupportActions;
 
     // The one set the menu uses.
     static MetaHooks& Current();

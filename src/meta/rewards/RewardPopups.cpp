@@ -23,7 +23,6 @@ constexpr Vec2 MenuCardSize{900, 800};
 constexpr Vec2 MenuIconSize{240, 240};
 constexpr float MenuGap = (MenuCardSize.y - TitleTop - Ui::TitleHeight - MenuIconSize.y) / 2;
 constexpr Ui::Column MenuStack{.gap = MenuGap, .top = TitleTop, .bottom = MenuGap};
-constexpr const char* AdminTitle = "Admin";
 
 void CloseWith(Button& close, Node& popup)
 {
@@ -75,14 +74,5 @@ namespace Tamarind::UI {
 void ProgressPopupView::Build(Node& content) { MenuCard(content, TextNames::ingame513, Theme::ProgressIcon); }
 
 void RegisterPopupView::Build(Node& content) { MenuCard(content, TextNames::ingame189, Theme::SignInIcon); }
-
-void SettingsPopupView::Build(Node& content) { MenuCard(content, TextNames::SettingsText, Theme::SettingsIcon); }
-
-void AdminPopupView::Build(Node& content)
-{
-    auto& card = Ui::Card(content, MenuCardSize, MenuStack);
-    Ui::Title(card, "titleText").SetText(AdminTitle);
-    MenuCardIcon(card, content, Theme::SettingsIcon);
-}
 
 } // namespace Tamarind::UI

@@ -1,8 +1,8 @@
 #pragma once
 // The lucky wheel and the gems-for-video offer as they stand until their
 // own screens come: each shows its title and picture and closes with its
-// button or the back action. So do the menu's progress, sign-in, settings
-// and developers' popups until theirs come.
+// button or the back action. So do the menu's progress and sign-in popups
+// until theirs come.
 
 #include "core/localisation/TextNames.h"
 #include "core/navigation/GamePopupView.h"
@@ -29,18 +29,6 @@ public:
 };
 
 class RegisterPopupView : public GamePopupView<RegisterPopupView> {
-public:
-    void Build(Engine::Node& content);
-};
-
-class SettingsPopupView : public GamePopupView<SettingsPopupView> {
-public:
-    void Build(Engine::Node& content);
-};
-
-// The developers' panel, behind the menu's hidden tap sequence; for
-// developers only, so its title is not translated.
-class AdminPopupView : public GamePopupView<AdminPopupView> {
 public:
     void Build(Engine::Node& content);
 };
