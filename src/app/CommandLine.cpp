@@ -8,7 +8,10 @@ namespace {
 constexpr const char* DriverCommands =
     R"(Commands, one JSON object a line; each answers {"ok": true, ...} or {"ok": false, "error"}:
   {"do":"wait","seconds":1.5}            frames of 1/60 s on a virtual clock
-  {"do":"look"}                          the screen, the popups and the visible nodes
+  {"do":"look"}                          the screen, the popups and the visible nodes; a node has its name,
+                                         types, rect [x, y, w, h] and children, a label its text ("clipped"
+                                         when cut off), "tappable" when a tap reaches it, a crossword cell its
+                                         "cell" [x, y] and, once found, its "letter", a wheel letter its "letter"
   {"do":"press","x":270,"y":700}         also "move" and "release"; optional "pointer"; numbers within 100000
   {"do":"type","text":"abc"}             text input ("" is a backspace)
   {"do":"back"}, {"do":"pause"}, {"do":"resume"}

@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <deque>
 #include <fstream>
+#include <future>
 #include <thread>
 
 namespace Tamarind::Cloud::Testing {
@@ -126,6 +127,8 @@ private:
     std::shared_ptr<Link> link;
 };
 
+// Every use of the socket stays on its one thread: a WebSocket stream takes
+// no read and write from two threads at once.
 class HostedRaw final : public RawConnection {
 public:
     explicit HostedRaw(unsigned short port) : ws(io)
@@ -134,42 +137,54 @@ public:
         asio::connect(ws.next_layer(), resolver.resolve("127.0.0.1", std::to_string(port)));
         ws.handshake("127.0.0.1", "/");
         ws.text(true);
-        reader = std::thread([this] {
-            beast::flat_buffer buffer;
-            beast::error_code ec;
-            while (!ec) {
-                ws.read(buffer, ec);
-                // A frame may carry several messages, one a line.
-                auto text = beast::buffers_to_string(buffer.data());
-                for (std::size_t start = 0; !ec && start < text.size();) {
-                    auto end = std::min(text.find('\n', start), text.size());
-                    inbox.Push(text.substr(start, end - start));
-                    start = end + 1;
-                }
-                buffer.consume(buffer.size());
-            }
-        });
+        ReadNext();
+        thread = std::thread([this] { io.run(); });
     }
     ~HostedRaw() override
     {
-        beast::error_code ec;
-        ws.next_layer().shutdown(tcp::socket::shutdown_both, ec);
-        reader.join();
+        asio::post(io, [this] {
+            beast::error_code ec;
+            ws.next_layer().shutdown(tcp::socket::shutdown_both, ec);
+        });
+        work.reset();
+        thread.join();
     }
+    // Back once the message is written (or the write failed).
     void Send(const std::string& text) override
     {
-        std::lock_guard lock(writeMutex);
-        beast::error_code ec;
-        ws.write(asio::buffer(text), ec);
+        std::promise<void> written;
+        auto done = written.get_future();
+        asio::post(io, [this, &text, &written] {
+            ws.async_write(asio::buffer(text), [&written](beast::error_code, std::size_t) { written.set_value(); });
+        });
+        done.wait();
     }
     std::optional<json> Next(double seconds) override { return inbox.Next(seconds); }
 
 private:
+    void ReadNext()
+    {
+        ws.async_read(buffer, [this](beast::error_code ec, std::size_t) {
+            if (ec) return;
+            // A frame may carry several messages, one a line.
+            auto text = beast::buffers_to_string(buffer.data());
+            for (std::size_t start = 0; start < text.size();) {
+                auto end = std::min(text.find('\n', start), text.size());
+                inbox.Push(text.substr(start, end - start));
+                start = end + 1;
+            }
+            buffer.consume(buffer.size());
+            ReadNext();
+        });
+    }
+
     asio::io_context io;
+    // Keeps the thread up after the peer hangs up, so a later send still ends.
+    std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work{io.get_executor()};
     beast::websocket::stream<tcp::socket> ws;
-    std::mutex writeMutex;
+    beast::flat_buffer buffer;
     Inbox inbox;
-    std::thread reader;
+    std::thread thread;
 };
 } // namespace
 
@@ -218,7 +233,7 @@ CloudBundle TestCloud::Connect(const std::filesystem::path& data, Engine::Durati
     settings.DataDir = data;
     settings.CallTimeout = timeout;
     if (kind == TransportKind::Embedded) return ConnectInProcess(settings, service);
-    auto bundle = OpenHostedCloud(settings, "ws://127.0.0.1:" + std::to_string(port));
+    auto bundle = OpenHostedCloud(settings, Url());
     bundle.Operator = std::make_shared<CloudOperator>(service);
     return bundle;
 }

@@ -102,6 +102,8 @@ public:
                         Engine::Clock* clock = nullptr);
     std::unique_ptr<RawConnection> ConnectRaw();
     CloudService& Service() { return *service; }
+    // Hosted: the address the games connect to.
+    std::string Url() const { return "ws://127.0.0.1:" + std::to_string(port); }
     // Hosted: stops the WebSocket server (and StartServer brings it back on the same port).
     void StopServer();
     void StartServer();

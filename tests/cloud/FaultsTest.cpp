@@ -3,6 +3,10 @@
 
 #include "CloudHarness.h"
 
+#include "cloud/client/WebSocketTransport.h"
+
+#include <future>
+
 namespace Tamarind::Cloud::Testing {
 namespace {
 
@@ -105,6 +109,23 @@ TEST_P(FaultsTest, ReconnectionKeepsListenersAndQueuedWrites)
     EXPECT_EQ(Result(client.Database->Get("remoteProgress/" + uid)).Exists(), false) << "signed in again as " << uid;
     cloud->Service().OperatorSet("t/live", "after");
     ASSERT_TRUE(PumpUntil([&] { return !events.empty() && events.back().Snapshot.Value() == "after"; }));
+}
+
+// The last owner of a client may let go of it inside one of the client's own
+// callbacks, on the connection's thread (a game closing while a message
+// arrives): the connection then stops without waiting for itself.
+TEST_P(FaultsTest, AConnectionLetGoInsideItsOwnCallbackStops)
+{
+    if (GetParam() != TransportKind::Hosted) GTEST_SKIP() << "only the socket has a thread of its own";
+    auto owner = std::make_unique<WebSocketTransport>(cloud->Url());
+    auto* transport = owner.get();
+    std::promise<void> letGo;
+    transport->Start({[&] {
+                          owner.reset();
+                          letGo.set_value();
+                      },
+                      [](std::string) {}, [](std::string) {}});
+    ASSERT_EQ(letGo.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "core/storage/LS.h"
 #include "core/storage/catalogue/SKe.h"
 #include "engine/ui/RichText.h"
+#include "gameplay/crossword/reports/ReportData.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -106,6 +107,9 @@ TEST(CrosswordBoardScenario, TheStoredLevelPlaysFromItsFirstCellToTheLevelComple
     // Every word, then the board leaves cell by cell and the popup opens.
     EXPECT_EQ(player.PlayToTheEnd(0.2), static_cast<int>(puzzle->AllWords().size()));
     EXPECT_TRUE(Bootstrap::IsLevelFinished);
+    // The level's words are what a report from the level's end offers.
+    const auto all = puzzle->AllWords();
+    EXPECT_EQ(Gameplay::ReportData::SolvedWords, std::set<std::string>(all.begin(), all.end()));
     std::vector<std::size_t> counts;
     for (int i = 0; i < 30; ++i) {
         counts.push_back(CellCount(game.Look()));
@@ -174,6 +178,33 @@ TEST(CrosswordBoardScenario, ABonusWordRaisesTheJarAndAQuitInTheMiddleKeepsTheBo
     EXPECT_EQ(shown, static_cast<std::size_t>(solved));
     EXPECT_TRUE(Bootstrap::Puzzle->IsSolved(word));
     EXPECT_EQ(Bootstrap::Puzzle->SolvedBonusWords, std::vector<std::string>{bonusWord});
+}
+
+// Each power-up answers a tap on its button: the board's buttons are on
+// from the start, not only once something switches them on.
+TEST(CrosswordBoardScenario, EachPowerUpAnswersATapOnItsButton)
+{
+    Harness game("crossword-power-ups");
+    game.ToMenu(12);
+    CrosswordPlayer player(game);
+    player.Open();
+    auto* puzzle = Bootstrap::Puzzle;
+    ASSERT_NE(puzzle, nullptr);
+    game.Do({{"do", "log"}});
+    struct Case {
+        const char* button;
+        const char* sound;
+        int revealed; // cells the tap reveals, of those left
+    };
+    for (const auto& c : {Case{"wandButton", "Special16", 5}, Case{"hintButton", "MagicChimes10", 1},
+                          Case{"shuffleButton", "CardsShuffle103", 0}}) {
+        SCOPED_TRACE(c.button);
+        const int before = puzzle->SolvedPositionCount();
+        game.Tap(c.button);
+        game.Wait(2.5);
+        EXPECT_TRUE(Contains(game.Do({{"do", "log"}})["sounds"], c.sound));
+        EXPECT_EQ(puzzle->SolvedPositionCount() - before, c.revealed);
+    }
 }
 
 TEST(CrosswordBoardScenario, TheMatchModeIsRefusedAndChangesNothing)

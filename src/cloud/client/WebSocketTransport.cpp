@@ -140,8 +140,9 @@ void WebSocketTransport::Start(Events events)
     impl->events = std::move(events);
     impl->connecting = true;
     impl->work.emplace(impl->io.get_executor());
-    asio::post(impl->io, [i = impl] { i->Connect(); });
     impl->thread = std::thread([i = impl] { i->io.run(); });
+    // Last: from the first callback on, the owner may let go of this object.
+    asio::post(impl->io, [i = impl] { i->Connect(); });
 }
 
 bool WebSocketTransport::Send(std::string text)
@@ -170,7 +171,11 @@ void WebSocketTransport::Stop()
         }
     });
     impl->work.reset();
-    impl->thread.join();
+    // Stopped on its own thread (its owner let go of it inside one of its
+    // callbacks): a thread cannot wait for itself, so it is let run out on
+    // its own; everything it still touches it holds.
+    if (impl->thread.get_id() == std::this_thread::get_id()) impl->thread.detach();
+    else impl->thread.join();
     impl->connected = false;
     impl->connecting = false;
 }

@@ -26,11 +26,11 @@ inline constexpr float WheelDiameter = 760;
 // The side buttons' shown x, their size and their heights. A side button
 // shows again on the side it stands on, but the drawer brings the bonus-words
 // button in on the left (x = -SideButtonX) and the wand on the right, so
-// those two belong there, and the lucky wheel on the side opposite the jar.
+// those two stand there; each height holds one button a side.
 inline constexpr float SideButtonX = 470;
 inline constexpr float SideButtonSize = 160;
-inline constexpr float UpperButtonY = 1010;
-inline constexpr float MiddleButtonY = 800;
+inline constexpr float UpperButtonY = 1160;
+inline constexpr float MiddleButtonY = 975;
 inline constexpr float LowerButtonY = 360;
 // The wand and bonus buttons' places in the large-wheel layout.
 inline constexpr float LargeLayoutButtonY = 170;

@@ -109,20 +109,21 @@ void GameplayView::Build(Node& content)
     selectedWordView = label.Weak<SelectedWordView>();
     trackingManager = TrackingManager::Create(area).Weak<TrackingManager>();
 
-    // The buttons around the wheel: the lucky wheel and the jar above, the
-    // shuffle and the targeted hint beside it, the wand and the hint below.
+    // The buttons around the wheel, each on the side the drawer shows it on:
+    // the jar and the hint on the left; the lucky wheel, the targeted hint
+    // and the wand on the right. The shuffle lies in the wheel's middle.
     auto& jar = BonusWordsButton::Create(area, CrosswordLayout::SideButtonSize);
     jar.GetNode().Rect().Place({0.5f, 0}, {CrosswordLayout::SideButtonSize, CrosswordLayout::SideButtonSize},
-                               {CrosswordLayout::SideButtonX, CrosswordLayout::UpperButtonY});
+                               {-CrosswordLayout::SideButtonX, CrosswordLayout::UpperButtonY});
     grid.bonusWordsButton = jar.Weak<BonusWordsButton>();
     BonusWordsButton::SelectedWordLabel = label.text;
     auto& luckyWheel = LuckyWheelButton::Create(area, CrosswordLayout::SideButtonSize);
     luckyWheel.GetNode().Rect().Place({0.5f, 0}, {CrosswordLayout::SideButtonSize, CrosswordLayout::SideButtonSize},
-                                      {-CrosswordLayout::SideButtonX, CrosswordLayout::UpperButtonY});
+                                      {CrosswordLayout::SideButtonX, CrosswordLayout::UpperButtonY});
     auto& hint = Hint::Create(area);
     auto& targetedHint = TargetedHint::Create(area);
     auto& wand = Wand::Create(area);
-    auto& shuffle = Shuffle::Create(area);
+    auto& shuffle = Shuffle::Create(*wheel.shuffleButtonPlace.Get());
 
     auto& drawer = CrosswordDrawer::Create(area);
     drawer.wheelCanvasGroup = wheel.wheelCanvasGroup;

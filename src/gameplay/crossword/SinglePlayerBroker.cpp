@@ -18,6 +18,7 @@
 #include "gameplay/crossword/GameplayView.h"
 #include "gameplay/crossword/SelectedWordView.h"
 #include "gameplay/crossword/SolutionManager.h"
+#include "gameplay/crossword/reports/ReportData.h"
 #include "online/analytics/Tracking.h"
 
 namespace Tamarind::Gameplay {
@@ -100,6 +101,7 @@ void SinglePlayerBroker::CompleteTheGame(bool, bool)
 {
     HideTitle(TitleHideOnCompleteSeconds);
     GameplayView::HeaderRequested(GameplayView::HeaderState::HideAll);
+    if (auto* puzzle = Puzzle()) ReportData::TakeSolvedWords(*puzzle);
     Bootstrap::IsLevelFinished = true;
     Bootstrap::LockGameplay();
     StartRoutine(CompleteScreen());

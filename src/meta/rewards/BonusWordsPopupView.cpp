@@ -240,9 +240,7 @@ void BonusWordsPopupView::ReportPopup()
     auto* puzzle = Bootstrap::Puzzle;
     if (!puzzle || Closed()) return;
     using Gameplay::ReportData;
-    auto words = puzzle->SolvedWords();
-    ReportData::SolvedWords = {puzzle->SolvedBonusWords.begin(), puzzle->SolvedBonusWords.end()};
-    ReportData::SolvedWords.insert(words.begin(), words.end());
+    ReportData::TakeSolvedWords(*puzzle);
     ReportData::Puzzle = *puzzle;
     ReportData::LevelEnd = false;
     ReportData::ReportType = Gameplay::ReportType::WordMissing;

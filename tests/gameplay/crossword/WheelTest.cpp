@@ -24,6 +24,7 @@
 #include "gameplay/crossword/GameBroker.h"
 #include "gameplay/crossword/SelectedWordView.h"
 #include "gameplay/crossword/WheelLetterView.h"
+#include "gameplay/crossword/messages/HypeMessageView.h"
 #include "gameplay/crossword/messages/HypeMessageViewV2.h"
 #include "gameplay/crossword/messages/ToastMessageView.h"
 #include "gameplay/crossword/wheel/DragManager.h"
@@ -557,6 +558,32 @@ TEST_F(WheelTest, ASecondToastHidesWhenTheFirstOnesTimeRunsOut)
     EXPECT_TRUE(toast.GetNode().ActiveSelf());
     Seconds(0.3f);
     EXPECT_FALSE(toast.GetNode().ActiveSelf());
+}
+
+// The ribbon banner keeps a praise cycle of its own, takes the location's
+// preview colour, swells, then sinks away and removes itself.
+TEST_F(WheelTest, TheRibbonBannerCyclesOnItsOwnAndSinksAway)
+{
+    HypeMessageViewV2::ResetHypeWordIndex();
+    HypeMessageView::ResetHypeWordIndex();
+    auto& banner = HypeMessageView::Create(content);
+    EXPECT_FALSE(banner.GetNode().ActiveSelf());
+    const float startY = banner.GetNode().Rect().AnchoredPosition().y;
+    banner.ShowMessage(TextNames::NoText);
+    EXPECT_EQ(banner.messageText->Text(), "EN RibbonText1");
+    EXPECT_EQ(HypeMessageView::HypeWordIndex(), 1);
+    EXPECT_EQ(HypeMessageViewV2::HypeWordIndex(), 0) << "the plain banner's cycle is its own";
+    EXPECT_TRUE(banner.GetNode().ActiveSelf());
+    EXPECT_FLOAT_EQ(banner.messageText->GetColor().a, 0);
+    Seconds(0.4f);
+    EXPECT_NEAR(banner.GetNode().Rect().LocalScale().x, HypeMessageView::SwellScale, 0.01f);
+    EXPECT_NEAR(banner.messageText->GetColor().a, 1, 0.01f);
+    Seconds(1.2f);
+    EXPECT_LT(banner.messageText->GetColor().a, 0.01f) << "faded 0.5 s after its 0.8 s hold";
+    EXPECT_LT(banner.GetNode().Rect().AnchoredPosition().y, startY - 100) << "sinking";
+    Engine::Ref<Engine::Node> node = banner.GetNode().Weak();
+    Seconds(2.8f);
+    EXPECT_EQ(node.Get(), nullptr) << "gone once it has sunk";
 }
 
 // Drawn with the built pictures and fonts: the selected letters sit on

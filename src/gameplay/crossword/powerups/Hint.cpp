@@ -15,9 +15,11 @@ Hint& Hint::Create(Engine::Node& parent)
 {
     Engine::Ref<AmountIndicatorView> badge;
     auto& node = WheelPowerUpNode(parent, "hintButton", Theme::HintIcon,
-                                  {CrosswordLayout::SideButtonX, CrosswordLayout::LowerButtonY}, badge);
+                                  {-CrosswordLayout::SideButtonX, CrosswordLayout::LowerButtonY}, badge);
     auto& button = node.AddComponent<Hint>();
     button.amounIndicatorView = badge;
+    // On from the start: this board never switches its power-ups off.
+    button.isEnabled = true;
     return button;
 }
 

@@ -3,12 +3,13 @@
 #include "core/audio/AudioService.h"
 #include "core/state/Bootstrap.h"
 #include "core/ui/Theme.h"
+#include "core/ui/Ui.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
-#include "gameplay/buttons/ActionButtonLook.h"
-#include "gameplay/crossword/CrosswordLayout.h"
+#include "engine/ui/controls/Button.h"
 #include "gameplay/crossword/GameBroker.h"
 #include "gameplay/crossword/WheelLetterView.h"
 #include "gameplay/crossword/powerups/PowerUpDraws.h"
@@ -21,13 +22,33 @@ using namespace Engine;
 
 Shuffle& Shuffle::Create(Node& parent)
 {
-    using CrosswordLayout::SideButtonSize;
-    auto& node = ActionButtonLook::RoundButton(parent, "shuffleButton", Theme::ShuffleIcon, SideButtonSize);
-    node.Rect().Place({0.5f, 0}, {SideButtonSize, SideButtonSize},
-                      {-CrosswordLayout::SideButtonX, CrosswordLayout::MiddleButtonY});
+    auto& node = parent.AddChild("shuffleButton");
+    node.Rect().Place({0.5f, 0.5f}, {ButtonSize, ButtonSize});
+    node.AddComponent<CanvasGroup>();
+    auto& picture = Ui::Icon(node, "icon", Theme::ShuffleIcon, {ButtonSize, ButtonSize});
+    picture.SetColor(Theme::White.WithAlpha(RestAlpha));
+    picture.SetRaycastTarget(true);
+    node.AddComponent<Button>();
     auto& button = node.AddComponent<Shuffle>();
-    if (auto* icon = node.Find("icon")) button.image = icon->GetComponent<Image>()->Weak<Image>();
+    button.image = picture.Weak<Image>();
+    // On from the start, as every power-up of this board.
+    button.isEnabled = true;
     return button;
+}
+
+void Shuffle::OnStarted()
+{
+    GameplayActionButton::OnStarted();
+    ListenToDrags();
+}
+
+void Shuffle::ListenToDrags()
+{
+    if (listening) return;
+    if (auto* drag = DragManager::Instance()) {
+        listening = true;
+        dragConnection = drag->OnDragChange.ConnectScoped([this](bool isDrag) { ListenDrag(isDrag); });
+    }
 }
 
 float Shuffle::Now() const { return static_cast<float>(GetScene().Time().time); }
@@ -41,13 +62,9 @@ void Shuffle::SetEnabled(bool enabled)
 {
     executing = false;
     GameplayActionButton::SetEnabled(enabled);
-    if (!listening) {
-        listening = true;
-        if (auto* drag = DragManager::Instance())
-            dragConnection = drag->OnDragChange.ConnectScoped([this](bool isDrag) { ListenDrag(isDrag); });
-        if (!image)
-            if (auto* own = GetNode().GetComponent<Image>()) image = own->Weak<Image>();
-    }
+    ListenToDrags();
+    if (!image)
+        if (auto* own = GetNode().GetComponent<Image>()) image = own->Weak<Image>();
     if (enabled) FadeImage(RestAlpha, FadeSeconds);
 }
 

@@ -28,9 +28,13 @@ public:
     // Scene settings: the button's picture.
     Engine::Ref<Engine::Image> image;
 
-    // The button at the middle left of the wheel.
+    static constexpr float ButtonSize = 150;
+
+    // A faint picture in the middle of the wheel (parent: the wheel's
+    // shuffle place), so it moves and grows with the wheel.
     static Shuffle& Create(Engine::Node& parent);
 
+    void OnStarted() override;
     void SetEnabled(bool enabled) override;
     void Act() override;
     // A drag on the wheel began (true) or ended.
@@ -39,6 +43,7 @@ public:
 private:
     float Now() const;
     void FadeImage(float alpha, float seconds);
+    void ListenToDrags();
     Routine UnlockAfter();
 
     bool executing = false;

@@ -22,6 +22,8 @@ TargetedHint& TargetedHint::Create(Node& parent)
                                   {CrosswordLayout::SideButtonX, CrosswordLayout::MiddleButtonY}, badge);
     auto& button = node.AddComponent<TargetedHint>();
     button.amounIndicatorView = badge;
+    // On from the start: this board never switches its power-ups off.
+    button.isEnabled = true;
     return button;
 }
 

@@ -48,9 +48,11 @@ Wand& Wand::Create(Node& parent)
 {
     Ref<AmountIndicatorView> badge;
     auto& node = WheelPowerUpNode(parent, "wandButton", Theme::WandIcon,
-                                  {-CrosswordLayout::SideButtonX, CrosswordLayout::LowerButtonY}, badge);
+                                  {CrosswordLayout::SideButtonX, CrosswordLayout::LowerButtonY}, badge);
     auto& button = node.AddComponent<Wand>();
     button.amounIndicatorView = badge;
+    // On from the start: this board never switches its power-ups off.
+    button.isEnabled = true;
     button.animationTemplate = SparkleBurst;
     button.animationRoot = parent.Weak();
     return button;

@@ -7,4 +7,11 @@ std::string_view ReportTypeName(ReportType type)
     return type == ReportType::InvalidWord ? "InvalidWord" : "WordMissing";
 }
 
+void ReportData::TakeSolvedWords(const CrosswordPuzzle& puzzle)
+{
+    SolvedWords = {puzzle.SolvedBonusWords.begin(), puzzle.SolvedBonusWords.end()};
+    const auto words = puzzle.SolvedWords();
+    SolvedWords.insert(words.begin(), words.end());
+}
+
 } // namespace Tamarind::Gameplay

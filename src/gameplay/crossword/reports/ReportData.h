@@ -24,6 +24,9 @@ struct ReportData {
     static inline bool LevelEnd = false;
     static inline std::vector<std::string> Words;
     static inline std::optional<CrosswordPuzzle> Puzzle;
+
+    // SolvedWords from the puzzle: its found bonus words and solved words.
+    static void TakeSolvedWords(const CrosswordPuzzle& puzzle);
 };
 
 } // namespace Tamarind::Gameplay
