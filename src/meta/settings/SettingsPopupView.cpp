@@ -186,6 +186,7 @@ void SettingsPopupView::SetLangButtonName()
 
 void SettingsPopupView::OnOpenStart()
 {
+    Unbind();
     SetLangButtonName();
     auto bind = [](const Ref<Button>& button, auto handler) {
         auto* b = button.Get();
@@ -234,11 +235,21 @@ Routine SettingsPopupView::RelayoutNextFrame()
     if (auto* column = verticalLayoutGroup.Get()) LayoutRebuilder::ForceRebuildImmediate(*column);
 }
 
-void SettingsPopupView::OnCloseEnd()
+void SettingsPopupView::OnCloseEnd() { Unbind(); }
+
+void SettingsPopupView::OnViewClose()
+{
+    // Taken off by navigation (all popups closed) without its own close.
+    Unbind();
+    GamePopupView<SettingsPopupView>::OnViewClose();
+}
+
+void SettingsPopupView::Unbind()
 {
     if (auto* sound = soundToggle.Get()) sound->RemoveValueListener(soundListener);
     if (auto* music = musicToggle.Get()) music->RemoveValueListener(musicListener);
     if (auto* reminders = notificationToggle.Get()) reminders->RemoveValueListener(notificationListener);
+    soundListener = musicListener = notificationListener = 0;
     for (auto& binding : bindings) binding = {};
     relayout.Stop();
 }

@@ -72,6 +72,7 @@ public:
     void OnDestroyed() override;
     void OnOpenStart() override;
     void OnCloseEnd() override;
+    void OnViewClose() override;
 
     // The language button shows the current language's own name.
     void SetLangButtonName();
@@ -85,6 +86,7 @@ private:
     void OnSupportClick();
     void OnLanguageClick();
     void OpenIfRegistered(const char* viewId);
+    void Unbind();
     Routine RelayoutNextFrame();
 
     std::uint64_t soundListener = 0, musicListener = 0, notificationListener = 0;
