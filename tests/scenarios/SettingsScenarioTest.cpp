@@ -4,7 +4,9 @@
 #include "ScenarioHarness.h"
 
 #include "core/storage/LSh.h"
+#include "engine/FramePacing.h"
 #include "meta/menu/MenuActionUtility.h"
+#include "meta/menu/RequireInternetConnectionView.h"
 #include "platform/Clipboard.h"
 #include "platform/Services.h"
 
@@ -210,6 +212,15 @@ TEST(SettingsScenario, TheAdminPanelSetsLevelAndGoldAndQuitsAfterNewGroupsOnly)
     TypeInto(game, "goldInputField", std::string(8, '\b') + "777");
     EXPECT_EQ(game.Pref("GoldAmount"), 777);
 
+    // The frame-rate button cycles 15, 30, 45, 60, the screen's rate, the default.
+    for (int rate :
+         {15, 30, 45, 60, Engine::FramePacing::DisplayRefreshRate, Engine::FramePacing::PlatformDefault, 15}) {
+        game.Tap("dynamicFPSTest");
+        EXPECT_EQ(Engine::FramePacing::TargetFrameRate, rate);
+    }
+    EXPECT_TRUE(ContainsText(game.Look()["nodes"], "Target FPS: 15"));
+    Engine::FramePacing::TargetFrameRate = Engine::FramePacing::PlatformDefault;
+
     auto reply = game.Do({{"do", "back"}});
     game.Wait(1.5);
     EXPECT_FALSE(reply.contains("quit"));
@@ -240,7 +251,13 @@ TEST(SettingsScenario, TheOfflineScreenShowsItsMessageAndItsCloseButtonDoesNothi
     game.Tap("closeButton");
     game.Wait(1);
     EXPECT_EQ(game.Look()["screen"], "RequireInternetConnectionView");
+    auto* offline = UI::RequireInternetConnectionView::Find();
+    ASSERT_NE(offline, nullptr);
+    EXPECT_GE(offline->Watches(), 15); // every 0.1 s while it is open
     game.Do({{"do", "open"}, {"view", "MainView"}});
     game.Wait(1);
     EXPECT_EQ(game.Look()["screen"], "MainView");
+    const int watches = offline->Watches();
+    game.Wait(1);
+    EXPECT_EQ(offline->Watches(), watches);
 }
