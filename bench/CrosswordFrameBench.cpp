@@ -50,6 +50,26 @@ struct Game {
     App::Driver& driver;
     json Do(const json& command) { return json::parse(driver.Handle(command.dump())); }
     void Wait(double seconds) { Do({{"do", "wait"}, {"seconds", seconds}}); }
+    // The popups that come on their own: the daily gift is claimed (it
+    // takes no back key), the rest turned down.
+    void CloseStartPopups()
+    {
+        for (int guard = 0; guard < 6; ++guard) {
+            auto popups = Do({{"do", "look"}})["popups"];
+            if (popups.empty()) return;
+            if (popups.back() == "DailyGiftPopupView")
+                if (auto* claim = app.Scene().Root().FindDeep("claimButton")) {
+                    auto r = Engine::Visibility::DrawnRect(*claim, app.Scene().Metrics());
+                    json at = {{"x", r.x + r.width / 2}, {"y", r.y + r.height / 2}};
+                    Do({{"do", "press"}, {"x", at["x"]}, {"y", at["y"]}});
+                    Do({{"do", "release"}, {"x", at["x"]}, {"y", at["y"]}});
+                    Wait(6);
+                    continue;
+                }
+            Do({{"do", "back"}});
+            Wait(1);
+        }
+    }
 };
 
 Engine::Vec2 Centre(App::GameApp& app, const Engine::Node& node)
@@ -112,14 +132,14 @@ int main(int argc, char** argv)
         game.Do({{"do", "prefs"},
                  {"set", {{"consent_answer", 1}, {"GameMilestone__FirstLanguageSelected", 1}, {"Language", 7}}}});
         game.Wait(3);
-        while (!game.Do({{"do", "look"}})["popups"].empty()) {
-            game.Do({{"do", "back"}});
-            game.Wait(1);
-        }
+        game.CloseStartPopups();
         for (int level = FirstLevel; level <= LastLevel && played < levels; ++level) {
             game.Do({{"do", "prefs"}, {"set", {{"Level_EN", level}}}});
             game.Do({{"do", "open"}, {"view", "GameplayView"}, {"mode", "SinglePlayer"}});
             game.Wait(3);
+            // Frames of the board itself: a popup over it (the wheel offered on
+            // the way back to the menu) would add its blur to every frame.
+            game.CloseStartPopups();
             auto* puzzle = Bootstrap::Puzzle;
             const auto six = puzzle ? SixLetterWords(*puzzle) : std::vector<std::string>{};
             for (const auto& word : six) {

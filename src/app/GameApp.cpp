@@ -3,6 +3,7 @@
 #include "core/state/CoreHooks.h"
 #include "gameplay/blocks/WordBlocksGameService.h"
 
+#include "app/CarouselConnections.h"
 #include "app/GameplayConnections.h"
 #include "app/IdentityConnection.h"
 #include "app/SceneBuilder.h"
@@ -225,6 +226,7 @@ void GameApp::ConnectHooks()
             Log::Info("[GameApp] memory is short: {} unused textures let go ({} KiB)", before - textures.Count(),
                       freed / 1024);
         };
+        ConnectCarousel(*loader, [this] { renderer->Textures().DropUnused(); }, c.scoped);
         // The menu's one wheel opener, with the menu's own wheel button.
         hooks.luckyWheelPopup = [](Node*) {
             if (auto* menu = UI::MenuActionUtility::Find()) menu->LuckyWheelPopup();

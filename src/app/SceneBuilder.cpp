@@ -46,9 +46,12 @@
 #include "gameplay/crossword/reports/ReportInvalidWordPopupView.h"
 #include "gameplay/crossword/reports/ReportMissingWordPopupView.h"
 #include "meta/admin/AdminPopupView.h"
+#include "meta/carousel/InGameNotificationService.h"
+#include "meta/carousel/NotificationCarousel.h"
 #include "meta/complete/LevelCompleteView.h"
 #include "meta/menu/HeaderView.h"
 #include "meta/menu/MainView.h"
+#include "meta/menu/MenuView.h"
 #include "meta/menu/RequireInternetConnectionView.h"
 #include "meta/rewards/AskRatingView.h"
 #include "meta/rewards/BonusWordsPopupView.h"
@@ -59,6 +62,8 @@
 #include "meta/settings/LanguagePopupView.h"
 #include "meta/settings/SettingsPopupView.h"
 #include "meta/settings/TermsAndConditionView.h"
+#include "meta/tour/LocationPopupView.h"
+#include "meta/tour/album/ProgressPopupView.h"
 #include "meta/tutorials/GameplayTutorialView2.h"
 #include "meta/tutorials/GameplayViewsManager.h"
 #include "meta/tutorials/Hint2TutorialView2.h"
@@ -250,7 +255,11 @@ BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
     offlineScreen.Build(offlineScreen.GetNode());
 
     // The menu lies over every screen, under the header.
-    mainScreen.Build(Ui::Layer(canvas, "Menu"));
+    auto& menuLayer = Ui::Layer(canvas, "Menu");
+    mainScreen.Build(menuLayer);
+    if (auto* menu = menuLayer.GetComponent<UI::MenuView>(); menu && menu->carouselVisibility)
+        services.AddComponent<UI::InGameNotificationService>().notifications =
+            UI::NotificationCarousel::Create(menu->carouselVisibility->GetNode()).Weak<UI::NotificationCarousel>();
     UI::HeaderView::Create(canvas);
     background.SetBlurLayer(BlurLayer::Create(canvas));
 
@@ -260,6 +269,7 @@ BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
     Popup<UI::LuckyWheelPopupView>(popups, "LuckyWheelPopupView");
     Popup<UI::HundoRewardedPopupView>(popups, "HundoRewardedPopupView");
     Popup<UI::ProgressPopupView>(popups, "ProgressPopupView");
+    Popup<UI::LocationPopupView>(popups, "LocationPopupView");
     Popup<UI::RegisterPopupView>(popups, "RegisterPopupView");
     Popup<UI::SettingsPopupView>(popups, "SettingsPopupView");
     Popup<UI::TermsAndConditionView>(popups, "TermsAndConditionView");

@@ -38,6 +38,9 @@ struct MetaHooks {
     std::function<std::vector<std::string>()> ReminderSchedule;
     // Reads and applies the support actions waiting for this player. Empty: none.
     std::function<void()> CheckSupportActions;
+    // Lets go of the pictures nothing shows any more (the album's thumbnails
+    // once it closes). Empty: they stay cached.
+    std::function<void()> UnloadUnusedAssets;
 
     // The one set the menu uses.
     static MetaHooks& Current();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 using namespace Tamarind;
 using Scenarios::Harness;
@@ -79,13 +80,14 @@ TEST(MainMenuScenario, TheHeaderButtonsOpenTheirPopups)
 {
     Harness game("main-menu-header");
     ToMenu(game, 2);
-    for (auto [button, popup] :
-         {std::pair{"settingsButton", "SettingsPopupView"}, std::pair{"progressButton", "ProgressPopupView"},
-          std::pair{"signInButton", "RegisterPopupView"}}) {
+    // The album fills the screen and is left by the header's back button.
+    for (auto [button, popup, close] : {std::tuple{"settingsButton", "SettingsPopupView", "closeButton"},
+                                        std::tuple{"progressButton", "ProgressPopupView", "backButton"},
+                                        std::tuple{"signInButton", "RegisterPopupView", "closeButton"}}) {
         game.Tap(button);
         game.Wait(1);
         EXPECT_EQ(game.Look()["popups"], json::array({popup})) << button;
-        game.Tap("closeButton");
+        game.Tap(close);
         game.Wait(1);
         EXPECT_EQ(game.Look()["popups"], json::array()) << button;
     }

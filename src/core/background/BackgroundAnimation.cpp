@@ -16,6 +16,19 @@ Signal<>& BackgroundAnimation::MissingPicture()
     return signal;
 }
 
+BackgroundAnimation& BackgroundAnimation::Create(Node& parent, const std::string& name)
+{
+    auto& node = parent.AddChild(name);
+    node.Rect().Stretch();
+    auto& picture = node.AddChild("image1");
+    picture.Rect().Place({0.5f, 0.5f}, {CanvasService::ImageWidth, CanvasService::ImageHeight});
+    auto& image = picture.AddComponent<RawImage>();
+    image.SetRaycastTarget(false);
+    auto& layer = node.AddComponent<BackgroundAnimation>();
+    layer.image1 = image.Weak<RawImage>();
+    return layer;
+}
+
 void BackgroundAnimation::OnStarted()
 {
     UpdateSize();

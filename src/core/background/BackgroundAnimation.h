@@ -20,6 +20,9 @@ public:
     bool disableSizeUpdate = false;
     Engine::Ref<Engine::RawImage> image1;
 
+    // A layer filling parent, its picture at the portrait picture size.
+    static BackgroundAnimation& Create(Engine::Node& parent, const std::string& name);
+
     void OnStarted() override;
     void UpdateSize();
     void SetSize(float width, float height);

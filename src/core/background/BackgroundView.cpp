@@ -17,19 +17,6 @@ using namespace Engine;
 namespace {
 constexpr float BackdropLightsPerSecond = 1.2f;
 
-BackgroundAnimation& Layer(Node& parent, const std::string& name)
-{
-    auto& node = parent.AddChild(name);
-    node.Rect().Stretch();
-    auto& picture = node.AddChild("image1");
-    picture.Rect().Place({0.5f, 0.5f}, {CanvasService::ImageWidth, CanvasService::ImageHeight});
-    auto& image = picture.AddComponent<RawImage>();
-    image.SetRaycastTarget(false);
-    auto& layer = node.AddComponent<BackgroundAnimation>();
-    layer.image1 = image.Weak<RawImage>();
-    return layer;
-}
-
 // Soft lights drifting up over the menu picture.
 ParticleEmitter& Lights(Node& parent)
 {
@@ -61,9 +48,9 @@ ParticleEmitter& Lights(Node& parent)
 void BackgroundView::Build(Node& content)
 {
     content.Rect().Stretch();
-    firstLayer = Layer(content, "firstLayer").Weak<BackgroundAnimation>();
-    secondLayer = Layer(content, "secondLayer").Weak<BackgroundAnimation>();
-    auto& third = Layer(content, "thirdLayer");
+    firstLayer = BackgroundAnimation::Create(content, "firstLayer").Weak<BackgroundAnimation>();
+    secondLayer = BackgroundAnimation::Create(content, "secondLayer").Weak<BackgroundAnimation>();
+    auto& third = BackgroundAnimation::Create(content, "thirdLayer");
     third.GetNode().SetActive(false);
     thirdLayer = third.Weak<BackgroundAnimation>();
     auto& backdrop = content.AddChild("mainPageAnimation");

@@ -58,6 +58,13 @@ inline constexpr Color StripRing = OrangeDeep;
 inline constexpr Color StripGlow = Color::Rgb(0xF6A524, 0.35f);
 inline constexpr Color NoColor = Color::Rgb(0xFFFFFF, 0);
 
+// The album of countries: soft paper tints taking turns down its cards, cocoa
+// text on them, a green stamp on a finished country.
+inline constexpr Color AlbumCards[] = {Color::Rgb(0xFFE3B8), Color::Rgb(0xCDEBD3), Color::Rgb(0xCFE3F7),
+                                       Color::Rgb(0xF6D2DC), Color::Rgb(0xE6DDF5)};
+inline constexpr Color AlbumStamp = GreenDeep;
+inline constexpr Color AlbumBackdrop = Color::Rgb(0xF3E6CF);
+
 // Type sizes in canvas units (1125 wide reference).
 inline constexpr float TitleSize = 84;
 inline constexpr float HeaderSize = 72;

@@ -51,8 +51,8 @@ constexpr float CharacterBob = 28;
 constexpr float CharacterBobSeconds = 1.8f;
 constexpr float StripHeight = 260;
 constexpr float StripBottom = 560;          // the strip's band, above the play button
-constexpr Vec2 CarouselBox{1000, 200};
-constexpr float CarouselBottom = 840;
+constexpr Vec2 CarouselBox{1000, 230};
+constexpr float CarouselBottom = 1230;      // above the character, below the sun
 constexpr float LowerHeight = 520;
 constexpr Vec2 PlaySize{620, 190};
 constexpr float PlayY = 300;                // from the bottom

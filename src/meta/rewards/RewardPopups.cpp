@@ -71,8 +71,6 @@ void HundoRewardedPopupView::Build(Node& content) { OfferCard(content, TextNames
 
 namespace Tamarind::UI {
 
-void ProgressPopupView::Build(Node& content) { MenuCard(content, TextNames::ingame513, Theme::ProgressIcon); }
-
 void RegisterPopupView::Build(Node& content) { MenuCard(content, TextNames::ingame189, Theme::SignInIcon); }
 
 } // namespace Tamarind::UI

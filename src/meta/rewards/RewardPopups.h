@@ -1,8 +1,8 @@
 #pragma once
 // The lucky wheel and the gems-for-video offer as they stand until their
 // own screens come: each shows its title and picture and closes with its
-// button or the back action. So do the menu's progress and sign-in popups
-// until theirs come.
+// button or the back action. So does the menu's sign-in popup until its
+// own comes.
 
 #include "core/localisation/TextNames.h"
 #include "core/navigation/GamePopupView.h"
@@ -22,12 +22,7 @@ public:
     void Build(Engine::Node& content);
 };
 
-// The menu's popups, each a card with its title, its icon and a close button.
-class ProgressPopupView : public GamePopupView<ProgressPopupView> {
-public:
-    void Build(Engine::Node& content);
-};
-
+// The menu's sign-in popup, a card with its title, its icon and a close button.
 class RegisterPopupView : public GamePopupView<RegisterPopupView> {
 public:
     void Build(Engine::Node& content);
