@@ -8,7 +8,9 @@
 #include "content/tour/Location.h"
 #include "core/localisation/TextLocalisation.h"
 #include "core/navigation/UINavigation.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "meta/tour/LocationPopupView.h"
+#include "meta/tour/album/ProgressPopupView.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -234,6 +236,29 @@ TEST(AlbumScenario, APlaceWithoutACountryOnItsPictureIsNamedFromItsCountryKey)
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "9001 country name empty");
     }
+}
+
+// From the challenges' first level the last card opens, and still shows no places.
+TEST(AlbumScenario, TheChallengeCardOpensAtItsFirstLevel)
+{
+    Harness game("album-challenges");
+    game.ToMenu(1221);
+    game.Tap("progressButton");
+    game.Wait(1);
+    auto* album = UI::ProgressPopupView::Find();
+    ASSERT_NE(album, nullptr);
+    album->scrollRect->SetVerticalNormalizedPosition(0); // the bottom of the list
+    game.Wait(0.5);
+    const auto look = game.Look();
+    const auto cards = Cards(look);
+    ASSERT_FALSE(cards.empty());
+    EXPECT_EQ(cards.back().name, "Challenges");
+    EXPECT_FALSE(cards.back().locked);
+    EXPECT_EQ(cards.back().places, "----");
+    // The country before it is finished and every place of it revealed.
+    ASSERT_GE(cards.size(), 2u);
+    EXPECT_TRUE(cards[cards.size() - 2].stamped);
+    EXPECT_EQ(cards[cards.size() - 2].places, "RRRR");
 }
 
 } // namespace

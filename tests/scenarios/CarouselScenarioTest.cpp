@@ -143,4 +143,35 @@ TEST(CarouselScenario, ACardOpensItsFeatureUnlessTheMenuIsLocked)
     }
 }
 
+// However far a drag goes, the carousel turns one page: left to the next,
+// right back to the one before.
+TEST(CarouselScenario, EveryDragTurnsExactlyOnePage)
+{
+    Harness game("carousel-swipe");
+    game.ToMenu(10);
+    auto* carousel = NotificationCarousel::Find();
+    auto* service = InGameNotificationService::Find();
+    while (carousel->NumberOfItems() < 7) service->Create();
+    carousel->ToPage(0, false);
+    game.Wait(1);
+    const auto look = game.Look();
+    const auto* card = Harness::Find(look, "card");
+    ASSERT_NE(card, nullptr);
+    const auto rect = card->at("rect");
+    const double left = rect[0].get<double>() + 10, right = left + rect[2].get<double>() - 20;
+    const double middle = (left + right) / 2;
+    const double y = rect[1].get<double>() + rect[3].get<double>() / 2;
+    auto drag = [&](double from, double to) {
+        game.Do({{"do", "press"}, {"x", from}, {"y", y}});
+        for (int i = 1; i <= 10; ++i) game.Do({{"do", "move"}, {"x", from + (to - from) * i / 10}, {"y", y}});
+        game.Do({{"do", "release"}, {"x", to}, {"y", y}});
+        game.Wait(1);
+        return carousel->scrollSnap->CurrentPage();
+    };
+    EXPECT_EQ(drag(right, left), 1);
+    EXPECT_EQ(drag(right, left), 2);
+    EXPECT_EQ(drag(middle, middle - 30), 3) << "a short drag turns a page too";
+    EXPECT_EQ(drag(left, right), 2);
+}
+
 } // namespace

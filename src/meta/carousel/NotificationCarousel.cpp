@@ -136,6 +136,8 @@ void NotificationCarousel::Next()
 
 void NotificationCarousel::ToPage(int idx, bool)
 {
+    // A bullet's tap outranks the turn to a card just added.
+    paging.Kill();
     currenPage = idx;
     if (auto* snap = scrollSnap.Get()) snap->GoToPage(idx);
 }
