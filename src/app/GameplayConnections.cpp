@@ -13,6 +13,7 @@
 #include "meta/menu/MenuActionUtility.h"
 #include "meta/menu/strip/InGameProgressService.h"
 #include "meta/menu/strip/ProgressItem.h"
+#include "meta/quiz/WordQuizService.h"
 #include "meta/rewards/RewardPopups.h"
 #include "meta/sun/TinyBrillinaceSpawnPoint.h"
 #include "meta/tutorials/GameplayViewsManager.h"
@@ -80,6 +81,14 @@ void ConnectGameplay(std::vector<Engine::ScopedConnection>& connections)
     auto& menu = UI::MetaHooks::Current();
     menu.ReadBrilliance = [] { return BrillianceScoreService::Current(); };
     menu.AddToBrilliance = [](int amount) { BrillianceScoreService::AddBrilliance(amount); };
+    menu.HasQuizQuestion = [](int level) {
+        auto* quiz = UI::WordQuizService::Find();
+        return quiz && quiz->HasQuestion(level);
+    };
+    menu.QuizQuestionWaiting = [] {
+        auto* quiz = UI::WordQuizService::Find();
+        return quiz && quiz->GetQuestion().has_value();
+    };
     ConnectMiniGame(connections);
     connections.push_back(Gameplay::LuckyWheelButton::WheelOpening.ConnectScoped(
         [](Engine::Node& origin) { UI::LuckyWheelPopupView::Button = origin.Weak(); }));

@@ -53,6 +53,8 @@
 #include "meta/menu/MainView.h"
 #include "meta/menu/MenuView.h"
 #include "meta/menu/RequireInternetConnectionView.h"
+#include "meta/quiz/WordQuizPopupView.h"
+#include "meta/quiz/WordQuizService.h"
 #include "meta/rewards/AskRatingView.h"
 #include "meta/rewards/BonusWordsPopupView.h"
 #include "meta/rewards/DailyGiftPopupView.h"
@@ -233,6 +235,7 @@ BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
     services.AddComponent<UI::LanguageChangeService>();
     services.AddComponent<AllWordsStorage>();
     services.AddComponent<Gameplay::MiniLevelService>();
+    services.AddComponent<UI::WordQuizService>();
     services.AddComponent<Blocks::WordBlocksGameService>();
     services.AddComponent<Services::AppleTrackService>();
     AddScoreServices(services);
@@ -289,6 +292,7 @@ BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
                      Popup<Gameplay::Hint2TutorialView2>(popups, "Hint2TutorialView2"));
     Popup<Gameplay::WelcomeGiftView>(popups, "WelcomeGiftView");
     Popup<UI::LevelCompleteView>(popups, "LevelCompleteView");
+    Popup<UI::WordQuizPopupView>(popups, "WordQuizPopupView");
     // Last, so the gems fly above whichever popup paid them.
     Popup<UI::GemRewardPopupView>(popups, "GemRewardPopupView");
 

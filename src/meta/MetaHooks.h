@@ -19,9 +19,11 @@ struct MetaHooks {
     // score services keep. Empty: none and nowhere.
     std::function<int()> ReadBrilliance;
     std::function<void(int amount)> AddToBrilliance;
-    // Whether a quiz question is laid on a level; whether the country or the
+    // Whether a quiz question is laid on a level; whether the current
+    // level's question is still to be answered; whether the country or the
     // location splash is due. Empty: no question, no splash.
     std::function<bool(int level)> HasQuizQuestion;
+    std::function<bool()> QuizQuestionWaiting;
     std::function<bool()> ShouldChangeCountry;
     std::function<bool()> ShouldChangeLocation;
     // The tour's countries in level order, the challenge places last; null

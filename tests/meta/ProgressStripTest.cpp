@@ -32,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -44,6 +45,7 @@ using T = ProgressItemType;
 
 class WordBlocksGameView : public GameView<WordBlocksGameView> {};
 class MainView : public GameView<MainView> {};
+class WordQuizPopupView : public PopupView<WordQuizPopupView> {};
 
 std::vector<int> CountryStarts()
 {
@@ -77,6 +79,9 @@ protected:
         reward.SetActive(false);
         reward.Rect().Stretch();
         reward.AddComponent<GemRewardPopupView>().Build(reward);
+        auto& quiz = popups.AddChild("WordQuizPopupView");
+        quiz.SetActive(false);
+        quiz.AddComponent<WordQuizPopupView>();
         nav->Initialize({&screens, &popups});
         nav->ToScreen<MainView>();
         auto& band = menu->GetNode().AddChild("band");
@@ -257,17 +262,29 @@ TEST_F(ProgressStripTest, ALocationGiftIsPaidOnceThenTheLevelStarts)
     EXPECT_FALSE(strip->Current()->GiftShown());
 }
 
-TEST_F(ProgressStripTest, AWordQuizItemAsksForTheQuizUntilActed)
+TEST_F(ProgressStripTest, AWordQuizItemOpensTheQuizOnlyWhileItsQuestionWaits)
 {
     MetaHooks::Current().HasQuizQuestion = [](int) { return true; };
-    int asked = 0;
-    auto connection = MenuActionUtility::WordQuizRequested.ConnectScoped([&] { ++asked; });
+    bool waiting = false;
+    MetaHooks::Current().QuizQuestionWaiting = [&] { return waiting; };
+    auto quizOpen = [&] {
+        const auto ids = nav->PopupIds();
+        return std::find(ids.begin(), ids.end(), "WordQuizPopupView") != ids.end();
+    };
     AtLevel(3);
     ASSERT_EQ(strip->Current()->ItemType, T::WordQuiz);
     strip->Continue();
-    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(quizOpen()) << "the level's question was answered elsewhere: on to the level";
+    EXPECT_TRUE(Playing());
+    nav->ToScreen<MainView>();
+    AtLevel(8);
+    ASSERT_EQ(strip->Current()->ItemType, T::WordQuiz);
+    waiting = true;
+    strip->Continue();
+    EXPECT_TRUE(quizOpen());
     EXPECT_FALSE(Playing());
-    ProgressItem::AddActed(T::WordQuiz, 3); // the quiz records itself
+    nav->CloseAllPopups();
+    ProgressItem::AddActed(T::WordQuiz, 8); // the quiz records itself
     EXPECT_EQ(strip->Current()->ItemType, T::Normal);
 }
 

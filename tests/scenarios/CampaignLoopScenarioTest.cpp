@@ -58,6 +58,11 @@ TEST(CampaignLoopScenario, TwentyLevelsInARowFromAFreshStart)
         EXPECT_TRUE(game.Look()["popups"].empty()) << game.Look()["popups"].dump();
         game.Tap("playButton");
         game.Wait(3);
+        // Every fifth level from 3 asks its quiz question first; skipped here.
+        if (game.Look()["popups"] == json::array({"WordQuizPopupView"})) {
+            game.Tap("cancelButton");
+            game.Wait(3);
+        }
     }
     EXPECT_EQ(game.Pref("Level_EN"), 21);
     for (const auto& line : game.Do({{"do", "log"}})["console"])

@@ -219,6 +219,11 @@ RichText ParseRichText(std::string_view utf8, bool markup)
     Parser parser(out);
     for (std::size_t i = 0; i < text.size(); ++i) {
         char32_t c = text[i];
+        if (markup && c == U'\\' && i + 1 < text.size() &&
+            (text[i + 1] == U'<' || text[i + 1] == U'{' || text[i + 1] == U'\\')) {
+            parser.Add(text[++i]);
+            continue;
+        }
         if (markup && (c == U'<' || c == U'{')) {
             char32_t closer = c == U'<' ? U'>' : U'}';
             auto end = text.find(closer, i + 1);
@@ -231,6 +236,17 @@ RichText ParseRichText(std::string_view utf8, bool markup)
             }
         }
         parser.Add(c);
+    }
+    return out;
+}
+
+std::string EscapeRichText(std::string_view utf8)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    for (char c : utf8) {
+        if (c == '<' || c == '{' || c == '\\') out += '\\';
+        out += c;
     }
     return out;
 }

@@ -8,7 +8,9 @@
 // A tag that is not one of these, is malformed, or closes what is not open
 // stays in the text as written: a stray "<" in a sentence must not vanish.
 // Tags left open run to the end. With markup off nothing is read as a tag
-// (names and texts from other players).
+// (names and texts from other players). With markup on, a backslash before
+// "<", "{" or another backslash shows that character as it is: EscapeRichText
+// makes any text safe to place between tags.
 
 #include "engine/Math.h"
 
@@ -45,6 +47,9 @@ struct RichText {
 };
 
 RichText ParseRichText(std::string_view utf8, bool markup);
+// The text with a backslash before every "<", "{" and "\\", so that rich text
+// shows it as written.
+std::string EscapeRichText(std::string_view utf8);
 // UTF-8 to code points; bad bytes become U+FFFD.
 std::u32string DecodeUtf8(std::string_view utf8);
 std::string EncodeUtf8(std::u32string_view text);

@@ -163,7 +163,8 @@ void MenuActionUtility::Play()
 void MenuActionUtility::WordQuiz()
 {
     if (MenuLocked) return;
-    WordQuizRequested();
+    // Over whatever is open: the quiz leads to the level, which closes the rest.
+    if (auto* nav = Navigation()) nav->OpenPopupByName("WordQuizPopupView", nullptr, false);
 }
 
 void MenuActionUtility::MiniGame()

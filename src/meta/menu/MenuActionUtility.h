@@ -34,10 +34,6 @@ public:
     static constexpr float PunchScale = -0.15f;
     static constexpr float PunchSeconds = 0.2f;
 
-    // The word quiz and the mini game's screen come in later; until then
-    // their openers only announce the request.
-    static inline Engine::Signal<> WordQuizRequested;
-
     // Scene settings. The header's buttons are taken from the header at start
     // when they are not set.
     std::vector<Engine::Ref<Engine::Button>> adminButtons;

@@ -70,6 +70,16 @@ TEST(RichText, MarkupOffReadsNothing)
     EXPECT_EQ(r.styles.size(), 1u);
 }
 
+TEST(RichText, EscapedTextShowsAsWrittenBetweenTags)
+{
+    for (const char* text : {"<b>Ann</b> {fade}", "a\\<b>", "\\", "{/offset}<"}) {
+        auto r = ParseRichText("{fade}" + EscapeRichText(text) + "{/fade}", true);
+        EXPECT_EQ(r.Plain(), text);
+        EXPECT_EQ(r.styles.size(), 2u) << text << ": the fade and nothing else";
+    }
+    EXPECT_EQ(ParseRichText("\\x\\", true).Plain(), "\\x\\") << "a lone backslash stays";
+}
+
 TEST(RichText, Utf8AndColours)
 {
     auto r = ParseRichText("<color=#00ff0080>Ça ß Ж</color>", true);

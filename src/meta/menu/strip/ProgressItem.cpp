@@ -28,6 +28,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace Tamarind::UI {
 
 using namespace Engine;
@@ -215,8 +217,23 @@ void ProgressItem::ToolTip()
     const auto* canvas = CanvasService::Find();
     const float edge = canvas ? canvas->WorldEdge.x : 0;
     const bool nearRight = anchor && CanvasService::CanvasToWorld(anchor->Rect().Position()).x > edge;
-    if (auto* at = nearRight ? right : left)
-        bubble->GetNode().Rect().SetAnchoredPosition(at->Rect().AnchoredPosition());
+    if (auto* at = nearRight ? right : left) {
+        auto place = at->Rect().AnchoredPosition();
+        // An item at the very edge (the strip runs on past the screen) still
+        // keeps its bubble whole on the screen: the bubble slides inwards.
+        if (anchor && left && canvas) {
+            const float centre = CanvasService::CanvasToWorld(at->Rect().Position()).x;
+            const float halfWorld = CanvasService::CanvasToWorld(anchor->Rect().Position()).x -
+                                    CanvasService::CanvasToWorld(left->Rect().Position()).x;
+            const float halfLocal = anchor->Rect().AnchoredPosition().x - left->Rect().AnchoredPosition().x;
+            if (halfWorld > 0 && halfLocal > 0) {
+                const float over =
+                    std::max(0.0f, centre + halfWorld - edge) - std::max(0.0f, -edge - (centre - halfWorld));
+                place.x -= over * halfLocal / halfWorld;
+            }
+        }
+        bubble->GetNode().Rect().SetAnchoredPosition(place);
+    }
     std::vector<ProgressItem*> items;
     GetNode().GetScene().Root().GetComponentsInChildren(items);
     for (auto* item : items) item->KillToast();
@@ -260,7 +277,7 @@ void ProgressItem::ForwardProgress()
     SetNotActed();
     switch (ItemType) {
     case ProgressItemType::WordQuiz:
-        if (!IsActed && MetaHooks::Current().HasQuizQuestion && MetaHooks::Current().HasQuizQuestion(Level)) {
+        if (!IsActed && MetaHooks::Current().QuizQuestionWaiting && MetaHooks::Current().QuizQuestionWaiting()) {
             if (auto* menu = MenuActionUtility::Find()) menu->WordQuiz();
             return;
         }
