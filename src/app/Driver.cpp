@@ -10,6 +10,7 @@
 #include "engine/ui/input/EventSystem.h"
 #include "gameplay/crossword/GameplayView.h"
 #include "platform/Analytics.h"
+#include "platform/AppQuit.h"
 #include "platform/FaultRegistry.h"
 #include "platform/Preferences.h"
 #include "platform/Services.h"
@@ -132,6 +133,12 @@ Driver::Driver(GameApp& app) : state(std::make_unique<State>()), app(app)
 
 Driver::~Driver() { Log::RemoveListener(state->listener); }
 
+bool Driver::Quitting() const
+{
+    auto* quit = app.Services().Quit.get();
+    return quit && quit->Requested();
+}
+
 std::string Driver::Handle(const std::string& line)
 {
     json reply;
@@ -154,7 +161,7 @@ std::string Driver::Handle(const std::string& line)
             if (seconds < 0 || seconds > MaxWaitSeconds) throw CommandError("\"seconds\" must be from 0 to 3600");
             auto frames = static_cast<long>(std::ceil(seconds / FrameSeconds - 1e-6));
             bool realTime = !app.Options().cloud.empty() && app.Options().cloud != "none";
-            for (long i = 0; i < frames; ++i) {
+            for (long i = 0; i < frames && !Quitting(); ++i) {
                 frame();
                 if (realTime) std::this_thread::sleep_for(std::chrono::microseconds(16667));
             }
@@ -247,6 +254,7 @@ std::string Driver::Handle(const std::string& line)
     } catch (const std::exception& e) {
         reply = {{"ok", false}, {"error", e.what()}};
     }
+    if (Quitting()) reply["quit"] = true;
     return reply.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 

@@ -3,7 +3,8 @@
 // line out. Every command answers {"ok": true, ...} or {"ok": false,
 // "error": "..."} and the driver goes on. The scene starts with the first
 // command that runs a frame, so "prefs", "cloud" and "fault" can prepare a
-// state first.
+// state first. When the game asks to quit during a command, that command's
+// reply carries "quit": true and the driver takes no further command.
 
 #include <memory>
 #include <string>
@@ -25,6 +26,8 @@ public:
 
     // One command line in, one reply line out (no newline).
     std::string Handle(const std::string& line);
+    // The game asked to quit: the program ends after this reply.
+    bool Quitting() const;
 
 private:
     struct State;

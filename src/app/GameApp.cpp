@@ -7,6 +7,7 @@
 #include "app/GameplayConnections.h"
 #include "app/IdentityConnection.h"
 #include "app/SceneBuilder.h"
+#include "app/ScreenshotService.h"
 #include "app/StartupConnections.h"
 #include "app/TourConnections.h"
 #include "cloud/client/CloudClient.h"
@@ -41,6 +42,7 @@
 #include "meta/menu/MenuActionUtility.h"
 #include "meta/wheel/LuckyWheelPopupView.h"
 #include "online/ads/SimulatedRewardedVideo.h"
+#include "platform/DataDir.h"
 #include "platform/GuardedPreferences.h"
 #include "platform/LowMemoryWarning.h"
 #include "platform/Services.h"
@@ -166,6 +168,14 @@ void GameApp::Start()
 {
     started = true;
     connections->built = BuildScene(*scene, audio.get());
+    if (auto* shots = ScreenshotService::Find()) {
+        shots->capture = [this](const std::filesystem::path& file) { return SaveShot(file); };
+        shots->screenPixels = [this] {
+            auto pixels = renderer->Metrics().pixels;
+            return std::pair{static_cast<int>(pixels.x), static_cast<int>(pixels.y)};
+        };
+        shots->dataFolder = services->Data->Root();
+    }
     ConnectHooks();
 }
 

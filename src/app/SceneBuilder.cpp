@@ -1,5 +1,7 @@
 #include "app/SceneBuilder.h"
 
+#include "app/ScreenshotService.h"
+
 #include "content/blocks/AllWordsStorage.h"
 #include "content/levelsets/LevelServer.h"
 #include "content/pictures/BackgroundImageService.h"
@@ -43,12 +45,14 @@
 #include "gameplay/crossword/mini/MiniLevelService.h"
 #include "gameplay/crossword/reports/ReportInvalidWordPopupView.h"
 #include "gameplay/crossword/reports/ReportMissingWordPopupView.h"
+#include "meta/admin/AdminPopupView.h"
 #include "meta/carousel/InGameNotificationService.h"
 #include "meta/carousel/NotificationCarousel.h"
 #include "meta/complete/LevelCompleteView.h"
 #include "meta/menu/HeaderView.h"
 #include "meta/menu/MainView.h"
 #include "meta/menu/MenuView.h"
+#include "meta/menu/RequireInternetConnectionView.h"
 #include "meta/quiz/WordQuizPopupView.h"
 #include "meta/quiz/WordQuizService.h"
 #include "meta/rewards/AskRatingView.h"
@@ -58,6 +62,8 @@
 #include "meta/rewards/GemRewardPopupView.h"
 #include "meta/rewards/RewardPopups.h"
 #include "meta/settings/LanguagePopupView.h"
+#include "meta/settings/SettingsPopupView.h"
+#include "meta/settings/TermsAndConditionView.h"
 #include "meta/tour/LocationPopupView.h"
 #include "meta/tour/SplashView.h"
 #include "meta/tour/WorldMap.h"
@@ -252,7 +258,8 @@ BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
     auto& crosswordScreen = Screen<Gameplay::GameplayView>(screens, "GameplayView");
     crosswordScreen.Build(crosswordScreen.GetNode());
     AddCrosswordServices(services, crosswordScreen);
-    Screen<UI::RequireInternetConnectionView>(screens, "RequireInternetConnectionView");
+    auto& offlineScreen = Screen<UI::RequireInternetConnectionView>(screens, "RequireInternetConnectionView");
+    offlineScreen.Build(offlineScreen.GetNode());
 
     // The menu lies over every screen, under the header.
     auto& menuLayer = Ui::Layer(canvas, "Menu");
@@ -272,7 +279,8 @@ BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
     Popup<UI::LocationPopupView>(popups, "LocationPopupView");
     Popup<UI::RegisterPopupView>(popups, "RegisterPopupView");
     Popup<UI::SettingsPopupView>(popups, "SettingsPopupView");
-    Popup<UI::AdminPopupView>(popups, "AdminPopupView");
+    Popup<UI::TermsAndConditionView>(popups, "TermsAndConditionView");
+    Popup<Admin::AdminPopupView>(popups, "AdminPopupView");
     Popup<UI::ConsentFormView>(popups, "ConsentFormView");
     services.AddComponent<Services::ConsentService>();
     Popup<UI::AccountChooserView>(popups, "AccountChooserView");
@@ -305,6 +313,10 @@ BuiltScene BuildScene(Scene& scene, AudioDevice* audio)
     toasts.toastTemplate = ToastMessageGlobal::Create;
 
     AddAds(services, game);
+    auto& shots = services.AddComponent<ScreenshotService>();
+    auto switches = ScreenshotSwitches::OfThisBuild();
+    shots.takeScreenShots = switches.takeScreenShots;
+    shots.takeScreenShotsMenu = switches.takeScreenShotsMenu;
 
     auto& loaderNode = game.AddChild("GameLoader");
     auto& loader = loaderNode.AddComponent<Setup::GameLoader>();

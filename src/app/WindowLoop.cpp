@@ -5,6 +5,8 @@
 #include "engine/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/input/EventSystem.h"
+#include "platform/AppQuit.h"
+#include "platform/Services.h"
 
 #include <SDL.h>
 
@@ -124,6 +126,8 @@ int RunWindowLoop(GameApp& app)
         float dt = std::min(LongestFrame, std::chrono::duration<float>(now - last).count());
         last = now;
         app.Frame(dt);
+        // The game's own quit (the developers' panel) ends the loop as a close does.
+        if (auto* request = app.Services().Quit.get(); request && request->Requested()) break;
         pacing.Follow(app);
         app.DrawIfDirty();
         auto next = now + std::chrono::microseconds(1000000 / Pacing::Rate());

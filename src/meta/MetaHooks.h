@@ -5,6 +5,7 @@
 // does what its line says.
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace Tamarind {
@@ -31,6 +32,14 @@ struct MetaHooks {
     // The notification carousel comes with its own step; the menu asks for
     // it here. Empty: no carousel.
     std::function<void()> InGameNotificationCreate;
+    // The reminder service, which comes with its own step: switched on or
+    // off from the settings (off also cancels every scheduled and shown
+    // reminder), and the lines of what leaving the app would schedule, for
+    // the developers' panel. Empty: the switch is only stored; no lines.
+    std::function<void(bool on)> SetRemindersEnabled;
+    std::function<std::vector<std::string>()> ReminderSchedule;
+    // Reads and applies the support actions waiting for this player. Empty: none.
+    std::function<void()> CheckSupportActions;
     // Lets go of the pictures nothing shows any more (the album's thumbnails
     // once it closes). Empty: they stay cached.
     std::function<void()> UnloadUnusedAssets;

@@ -1,6 +1,7 @@
 #include "platform/Services.h"
 
 #include "platform/Analytics.h"
+#include "platform/AppQuit.h"
 #include "platform/Clipboard.h"
 #include "platform/CrashReporter.h"
 #include "platform/DataDir.h"
@@ -41,6 +42,7 @@ std::unique_ptr<Services> Services::CreateDesktop(const std::filesystem::path& d
     s->Vibrator = CreateVibrator();
     s->ScreenSleep = CreateScreenSleep();
     s->LowMemory = std::make_unique<LowMemoryWarning>();
+    s->Quit = CreateAppQuit();
     s->Crash = OpenCrashReporter(s->Data->Resolve(CrashReportFile), clock);
     s->Analytics = std::make_unique<AnalyticsJournal>(s->Data->Resolve(AnalyticsFile));
     s->AttributionEvents = OpenAnalyticsSink("attribution", *s->Analytics);

@@ -5,8 +5,8 @@
 // the program owns and which outlives it).
 //
 // CreateDesktop gives the headless set: in-memory clipboard, logging
-// vibration and screen sleep, the crash reporter and analytics writing JSON
-// lines into the data folder, and the offline cloud. The programs then swap
+// vibration and screen sleep, the quit flag, the crash reporter and analytics
+// writing JSON lines into the data folder, and the offline cloud. The programs then swap
 // in what they have (the window's clipboard, the embedded or hosted cloud,
 // the preference store). Install before the scene starts and keep it alive
 // until the scene is gone.
@@ -22,6 +22,7 @@ class Clock;
 namespace Tamarind::Platform {
 
 class AnalyticsJournal;
+class AppQuit;
 class AnalyticsSink;
 class Clipboard;
 class CloudAuth;
@@ -53,6 +54,7 @@ struct Services {
     std::unique_ptr<Platform::Vibrator> Vibrator;
     std::unique_ptr<Platform::ScreenSleep> ScreenSleep;
     std::unique_ptr<Platform::LowMemoryWarning> LowMemory;
+    std::unique_ptr<AppQuit> Quit;
 
     std::unique_ptr<Platform::CrashReporter> Crash;
     std::unique_ptr<AnalyticsJournal> Analytics;

@@ -25,6 +25,25 @@ bool UrlOpener::IsAcceptable(const std::string& url)
     return false;
 }
 
+std::string UrlOpener::PercentEncode(std::string_view text)
+{
+    constexpr const char* Hex = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (unsigned char c : text) {
+        bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                          c == '.' || c == '_' || c == '~';
+        if (unreserved) {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += Hex[c >> 4];
+            out += Hex[c & 0xF];
+        }
+    }
+    return out;
+}
+
 void UrlOpener::Open(const std::string& url)
 {
     if (!IsAcceptable(url)) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Tamarind::Platform {
@@ -25,6 +26,9 @@ public:
     std::vector<std::string> TakeNew();
 
     static bool IsAcceptable(const std::string& url);
+    // Every byte but the unreserved letters, digits and "-._~" as %XX, so that
+    // a text from outside (a player's id, a title) stays one part of a link.
+    static std::string PercentEncode(std::string_view text);
 
 private:
     std::function<void(const std::string&)> launcher;

@@ -21,3 +21,16 @@ TEST(UrlOpenerTest, RecordsWhatItOpensAndRefusesTheRest)
     EXPECT_EQ(launched, opened);
     EXPECT_TRUE(urls.TakeNew().empty());
 }
+
+TEST(UrlOpenerTest, PercentEncodingKeepsOnlyTheUnreservedCharacters)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"abc-XYZ_0.9~", "abc-XYZ_0.9~"},
+        {"a b", "a%20b"},
+        {"&=?#/+%", "%26%3D%3F%23%2F%2B%25"},
+        {"\r\n", "%0D%0A"},
+        {"ö", "%C3%B6"},
+        {"", ""},
+    };
+    for (auto [text, encoded] : cases) EXPECT_EQ(UrlOpener::PercentEncode(text), encoded) << text;
+}

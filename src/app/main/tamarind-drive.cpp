@@ -26,6 +26,7 @@ int main(int argc, char** argv)
         while (std::getline(std::cin, line)) {
             if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
             std::cout << driver.Handle(line) << '\n' << std::flush;
+            if (driver.Quitting()) break;
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tamarind-drive: %s\n", e.what());

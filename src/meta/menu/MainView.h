@@ -44,7 +44,4 @@ public:
     void OfferWheel();
 };
 
-// The offline screen: registered with the others; nothing makes it current.
-class RequireInternetConnectionView : public GameView<RequireInternetConnectionView> {};
-
 } // namespace Tamarind::UI

@@ -19,7 +19,6 @@ constexpr Vec2 MenuCardSize{900, 800};
 constexpr Vec2 MenuIconSize{240, 240};
 constexpr float MenuGap = (MenuCardSize.y - TitleTop - Ui::TitleHeight - MenuIconSize.y) / 2;
 constexpr Ui::Column MenuStack{.gap = MenuGap, .top = TitleTop, .bottom = MenuGap};
-constexpr const char* AdminTitle = "Admin";
 
 void CloseWith(Button& close, Node& popup)
 {
@@ -46,14 +45,5 @@ void MenuCard(Node& popup, TextNames title, const std::string& icon)
 } // namespace
 
 void RegisterPopupView::Build(Node& content) { MenuCard(content, TextNames::ingame189, Theme::SignInIcon); }
-
-void SettingsPopupView::Build(Node& content) { MenuCard(content, TextNames::SettingsText, Theme::SettingsIcon); }
-
-void AdminPopupView::Build(Node& content)
-{
-    auto& card = Ui::Card(content, MenuCardSize, MenuStack);
-    Ui::Title(card, "titleText").SetText(AdminTitle);
-    MenuCardIcon(card, content, Theme::SettingsIcon);
-}
 
 } // namespace Tamarind::UI
