@@ -23,12 +23,12 @@ constexpr Vec2 IconSize{300, 300};
 constexpr Vec2 MessageSize{760, 260};
 } // namespace
 
-void RequireInternetConnectionView::Build(Node& screen)
+void RequireInternetConnectionView::Build(Node& content)
 {
     // A shade over whatever lies behind, so the message reads on its own.
-    auto& shade = Ui::Layer(screen, "shade");
+    auto& shade = Ui::Layer(content, "shade");
     shade.AddComponent<Image>().SetColor(Theme::Shade.WithAlpha(0.6f));
-    auto& card = Ui::Card(screen, CardSize, Stack);
+    auto& card = Ui::Card(content, CardSize, Stack);
     auto& picture = Ui::Icon(card, "icon", "UI/Icons/offline", IconSize);
     picture.SetColor(Theme::OrangeDeep);
     Ui::Title(card, TextNames::ConnectionText1);

@@ -25,7 +25,7 @@ public:
     // Scene parts; the content is the screen's "Content" child.
     Engine::Ref<Engine::Button> closeButton;
 
-    void Build(Engine::Node& screen);
+    void Build(Engine::Node& content);
     void OnViewOpen() override;
     void OnViewClose() override;
     void CloseForOnline();

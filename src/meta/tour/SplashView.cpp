@@ -52,46 +52,46 @@ bool SplashView::ShouldChangeCountry()
     return LS::Get(SKe::ProgressAnimationPlayedFor) != LSh::CurrentLevel() && Bootstrap::IsSinglePlayer();
 }
 
-void SplashView::Build(Node& root)
+void SplashView::Build(Node& content)
 {
-    auto& group = root.AddComponent<CanvasGroup>();
+    auto& group = content.AddComponent<CanvasGroup>();
     group.SetAlpha(0);
     canvasGroup = group.Weak<CanvasGroup>();
 
     // Behind the row, what the zoomed-out pictures lie on.
-    auto& backdrop = root.AddChild("canvas");
+    auto& backdrop = content.AddChild("canvas");
     backdrop.Rect().Stretch();
     backdrop.AddComponent<Image>().SetColor(Theme::Navy);
 
-    auto& slide = root.AddChild("wrapper");
+    auto& slide = content.AddChild("wrapper");
     slide.Rect().Stretch();
     wrapper = slide.Weak();
     auto& row = slide.AddChild("layout");
     row.Rect().Stretch();
     layers = row.Weak();
 
-    auto& shade = root.AddChild("gradient");
+    auto& shade = content.AddChild("gradient");
     shade.Rect().Stretch();
     auto& shadeImage = shade.AddComponent<RawImage>();
     shadeImage.SetColor(Theme::NoColor);
     shadeImage.SetRaycastTarget(false);
     gradient = shadeImage.Weak<RawImage>();
 
-    auto& title = root.AddChild("titlePosition");
+    auto& title = content.AddChild("titlePosition");
     title.Rect().Place(TitlePlace, {0, 0});
     titlePosition = title.Weak();
-    auto& text = root.AddChild("textPosition");
+    auto& text = content.AddChild("textPosition");
     text.Rect().Place(TextPlace, {0, 0});
     textPosition = text.Weak();
 
-    auto& tapArea = root.AddChild("buttonSplash");
+    auto& tapArea = content.AddChild("buttonSplash");
     tapArea.Rect().Stretch();
     tapArea.AddComponent<Image>().SetColor(Color::Clear());
     auto& tap = tapArea.AddComponent<Button>();
     tapArea.SetActive(false);
     buttonSplash = tap.Weak<Button>();
 
-    auto& play = Ui::PrimaryButton(root, "buttonPlay", TextNames::PlayText, {}, PlayButtonSize);
+    auto& play = Ui::PrimaryButton(content, "buttonPlay", TextNames::PlayText, {}, PlayButtonSize);
     play.Rect().Place({0.5f, PlayButtonY}, PlayButtonSize);
     buttonPlayCanvas = play.GetNode().AddComponent<CanvasGroup>().Weak<CanvasGroup>();
     play.GetNode().SetActive(false);

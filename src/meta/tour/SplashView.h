@@ -81,7 +81,7 @@ public:
     int currentLevel = 0;
     bool skip = false;
 
-    void Build(Engine::Node& root);
+    void Build(Engine::Node& content);
 
     // The two sequences; the caller opens the splash first. A request while
     // one runs is ignored.

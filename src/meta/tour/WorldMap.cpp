@@ -67,22 +67,22 @@ float Distance(Vec3 a, Vec3 b)
 }
 } // namespace
 
-void WorldMap::Build(Node& root)
+void WorldMap::Build(Node& content)
 {
-    alpha = root.AddComponent<CanvasGroup>().Weak<CanvasGroup>();
+    alpha = content.AddComponent<CanvasGroup>().Weak<CanvasGroup>();
     const auto map = ReadPlaces();
 
-    auto& sea = root.AddChild("sea");
+    auto& sea = content.AddChild("sea");
     sea.Rect().Stretch();
     auto& seaColour = sea.AddComponent<Image>();
     seaColour.SetColor(map.sea);
 
-    auto& viewport = root.AddChild("rect");
+    auto& viewport = content.AddChild("rect");
     viewport.Rect().Stretch();
     rect = viewport.Weak();
     auto& world = viewport.AddChild("content");
     world.Rect().Place({0.5f, 0.5f}, map.size);
-    content = world.Weak();
+    this->content = world.Weak(); // the member: the map that travels
     auto& seaAround = world.AddChild("seaAround");
     seaAround.Rect().Place({0.5f, 0.5f}, map.size * SeaReach);
     seaAround.AddComponent<Image>().SetColor(map.sea);

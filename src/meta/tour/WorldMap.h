@@ -58,7 +58,7 @@ public:
 
     // The map picture, its sea around it and a country for every place the
     // content build wrote.
-    void Build(Engine::Node& root);
+    void Build(Engine::Node& content);
 
     // Readies a flight between the countries of those English names: the
     // map at rest on the origin, fading in. False (and logged) when either

@@ -210,7 +210,7 @@ void LuckyWheelPopupView::Enter()
     auto* launch = Button.Get();
     if (launch && launch->ActiveInHierarchy()) {
         inner->Rect().SetPosition(launch->Rect().Position());
-        MakeButtonCopy(*launch);
+        CopyLaunchButton(*launch);
     } else {
         inner->Rect().SetAnchoredPosition({0, 0});
     }
@@ -240,7 +240,7 @@ void LuckyWheelPopupView::Enter()
     sequence.SetLink(GetNode());
 }
 
-void LuckyWheelPopupView::MakeButtonCopy(Node& launch)
+void LuckyWheelPopupView::CopyLaunchButton(Node& launch)
 {
     auto* content = GetNode().Find("Content");
     if (!content) return;

@@ -126,7 +126,7 @@ private:
     void FadeLamps(float alpha, float seconds);
     float WheelAngle() const;
     void SetWheelAngle(float degrees);
-    void MakeButtonCopy(Engine::Node& launch);
+    void CopyLaunchButton(Engine::Node& launch);
 
     bool isSpinning = false;
     float anglePerItem = 30;

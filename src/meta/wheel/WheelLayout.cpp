@@ -197,13 +197,13 @@ void BottomParts(Node& inner, Parts& parts)
 }
 } // namespace
 
-Parts Build(Node& popup)
+Parts Build(Node& content)
 {
     Parts parts;
-    auto& content = popup.AddChild("Content");
-    content.Rect().Stretch();
-    content.AddComponent<CanvasGroup>();
-    auto& inner = Group(content, "innerContent", InnerSize);
+    auto& holder = content.AddChild("Content");
+    holder.Rect().Stretch();
+    holder.AddComponent<CanvasGroup>();
+    auto& inner = Group(holder, "innerContent", InnerSize);
     parts.innerContent = inner.Weak();
     WheelParts(inner, parts);
     TopParts(inner, parts);

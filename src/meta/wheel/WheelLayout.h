@@ -55,6 +55,6 @@ struct Parts {
 };
 
 // Builds the wheel under popup, whose first child becomes "Content".
-Parts Build(Engine::Node& popup);
+Parts Build(Engine::Node& content);
 
 } // namespace Tamarind::UI::WheelLayout
